@@ -1,0 +1,54 @@
+#pragma once
+// Files opened by a CString path (Japanese code page; converted to the file system's names).
+// Files are always opened in binary: CStdioFile turns "\n" into CR LF when it writes text.
+#include <cstdio>
+
+#include "CString.h"
+#include "Exceptions.h"
+
+class CFile {
+public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0, modeWrite = 0x1, modeReadWrite = 0x2,
+    shareCompat = 0x0, shareExclusive = 0x10, shareDenyWrite = 0x20, shareDenyRead = 0x30, shareDenyNone = 0x40,
+    modeNoInherit = 0x80, modeCreate = 0x1000, modeNoTruncate = 0x2000,
+    typeText = 0x4000, typeBinary = 0x8000
+  };
+  enum SeekPosition { begin = 0, current = 1, end = 2 };
+
+  CFile() = default;
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+  virtual ~CFile();
+
+  // Opens path; false when it cannot (the cause goes to error when given).
+  virtual BOOL Open(const char* path, UINT flags, CFileException* error = nullptr);
+  virtual void Close();
+  bool IsOpen() const { return m_fp != nullptr; }
+
+  UINT Read(void* buf, UINT count);
+  void Write(const void* buf, UINT count);
+  long long Seek(long long offset, UINT from);
+  void SeekToBegin() { Seek(0, begin); }
+  long long SeekToEnd() { return Seek(0, end); }
+  long long GetPosition() const;
+  long long GetLength() const;
+  void Flush();
+  const CString& GetFilePath() const { return m_path; }
+  CString GetFileName() const;
+
+protected:
+  void RequireOpen(const char* what) const;
+  std::FILE* m_fp = nullptr;
+  CString m_path;
+  UINT m_flags = 0;
+};
+
+class CStdioFile : public CFile {
+public:
+  CStdioFile() = default;
+  // Reads one line without its line end (CR LF or LF); false at the end of the file.
+  BOOL ReadString(CString& line);
+  // Writes text; each "\n" is written as CR LF unless the file was opened with typeBinary.
+  void WriteString(const char* text);
+};

@@ -1,0 +1,27 @@
+#pragma once
+// Helpers for bytes in the Japanese code page (CP932).
+#include <string>
+
+namespace cp932 {
+
+// True for the first byte of a double-byte character.
+inline bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// Index of the byte after the character that starts at i.
+size_t NextChar(const std::string& s, size_t i);
+
+// True when byte index i is the trail byte of a double-byte character.
+bool IsTrailByteAt(const std::string& s, size_t i);
+
+// The first n bytes of s; a double-byte character that would be split stops the cut and a blank
+// takes its place, so the result is always n bytes long when s has at least n bytes.
+std::string CutBytes(const std::string& s, size_t n);
+
+// Conversions. `ok` (when given) is set false when a character cannot be converted
+// (a character CP932 cannot hold, or bytes that are not valid in the source encoding).
+std::string ToUtf8(const std::string& cp932, bool* ok = nullptr);
+std::string FromUtf8(const std::string& utf8, bool* ok = nullptr);
+
+}  // namespace cp932

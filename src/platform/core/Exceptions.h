@@ -1,0 +1,29 @@
+#pragma once
+// The class library's exceptions, thrown by file and archive operations.
+#include <exception>
+#include <string>
+
+class CException : public std::exception {
+public:
+  explicit CException(std::string what = "CException") : m_what(std::move(what)) {}
+  const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+  std::string m_what;
+};
+
+class CFileException : public CException {
+public:
+  enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull };
+  explicit CFileException(int cause = genericException, std::string what = "file error")
+      : CException(std::move(what)), m_cause(cause) {}
+  int m_cause;
+};
+
+class CArchiveException : public CException {
+public:
+  enum { none, genericException, readOnly, endOfFile, writeOnly, badIndex, badClass, badSchema };
+  explicit CArchiveException(int cause = genericException, std::string what = "archive error")
+      : CException(std::move(what)), m_cause(cause) {}
+  int m_cause;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Folders and paths. Paths are CString in the Japanese code page inside the programs and UTF-8
+// in the file system; NativePath converts at that edge.
+#include <string>
+
+#include "CString.h"
+
+namespace platform {
+
+// The limit of a composed path, in bytes of the file system's name.
+constexpr int kMaxPath = 4095;
+
+std::string NativePath(const CString& path);   // CP932 -> file system (UTF-8)
+CString FromNativePath(const std::string& p);  // file system -> CP932
+
+CString GetCurrentFolder();
+bool SetCurrentFolder(const CString& folder);
+CString FolderOf(const CString& path);    // the folder part, without the trailing '/'
+CString FileNameOf(const CString& path);  // the name after the last '/'
+bool FileExists(const CString& path);
+bool FolderExists(const CString& path);
+bool CreateFolders(const CString& path);  // creates every missing folder of path
+
+// $XDG_DATA_HOME, else ~/.local/share.
+CString ApplicationDataFolder();
+// The XDG documents folder (user-dirs.dirs), else ~/Documents.
+CString DocumentsFolder();
+// The folder of the running program.
+CString ProgramFolder();
+
+// Joins a folder and a name with '/'.
+CString JoinPath(const CString& folder, const CString& name);
+
+}  // namespace platform

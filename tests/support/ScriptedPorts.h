@@ -1,0 +1,65 @@
+#pragma once
+// Scripted ports for tests: each expects the given calls in order, answers as scripted, and
+// fails the running test on any other call. Installed for the lifetime of the object.
+#include <deque>
+
+#include "Ports.h"
+
+class ScriptedMessageBox : public IMessageBoxPort {
+public:
+  ScriptedMessageBox();
+  ~ScriptedMessageBox() override;  // fails the test when expected messages were not shown
+  // Expects text (byte for byte) and answers with answer; type is checked when not ~0u.
+  ScriptedMessageBox& Expect(const CString& text, int answer = IDOK, UINT type = ~0u);
+  int Show(const CString& text, const CString& caption, UINT type) override;
+  int Remaining() const { return static_cast<int>(m_script.size()); }
+
+private:
+  struct Step { CString text; int answer; UINT type; };
+  std::deque<Step> m_script;
+  IMessageBoxPort* m_previous;
+};
+
+class ScriptedFileDialog : public IFileDialogPort {
+public:
+  ScriptedFileDialog();
+  ~ScriptedFileDialog() override;
+  // The next dialog ends with answer and path; the request it was shown with is kept.
+  ScriptedFileDialog& Answer(int answer, const CString& path = CString());
+  FileDialogResult Show(const FileDialogRequest& request) override;
+  const std::deque<FileDialogRequest>& Requests() const { return m_requests; }
+  int Remaining() const { return static_cast<int>(m_script.size()); }
+
+private:
+  std::deque<FileDialogResult> m_script;
+  std::deque<FileDialogRequest> m_requests;
+  IFileDialogPort* m_previous;
+};
+
+// A clock fixed at the given time.
+class FixedClock : public IClockPort {
+public:
+  explicit FixedClock(LocalTime t);
+  ~FixedClock() override;
+  LocalTime Now() override { return m_time; }
+
+private:
+  LocalTime m_time;
+  IClockPort* m_previous;
+};
+
+// Makes a fresh empty folder under the test temp folder, current for the lifetime of the object.
+class TempFolder {
+public:
+  TempFolder();
+  ~TempFolder();
+  const CString& Path() const { return m_path; }
+  CString File(const char* name) const;
+
+private:
+  CString m_path;
+  CString m_previous;
+};
+
+// Printable form of CP932 bytes for failure messages.
+std::string Printable(const CString& s);
