@@ -1,0 +1,128 @@
+#include "CExFileControl.h"
+
+#include "Folders.h"
+#include "Ports.h"
+#include "res/VostrelkitStrings.h"
+
+namespace {
+
+const char kNotCorrectFile[] = " Not Correct File ! ";
+
+CString Text(const char* s) { return CString(s ? s : ""); }
+
+CString FolderOrCurrent(const char* folder) {
+  return folder ? CString(folder) : platform::GetCurrentFolder();
+}
+
+CString FileFilter(const char* word, const char* ext) {
+  CString filter;
+  filter.Format("%s Files (*.%s)|*.%s||", word, ext, ext);
+  return filter;
+}
+
+// A path the file system cannot take is refused with a message, never cut to fit.
+bool PathFits(const CString& path) {
+  if (platform::NativePath(path).size() <= static_cast<size_t>(platform::kMaxPath)) return true;
+  CString text;
+  text.Format("ファイルのパスが長すぎます（%d バイトまで）。\n%s", platform::kMaxPath, path.GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  return false;
+}
+
+int OpenText(CStdioFile& file, const CString& path, UINT mode) {
+  return file.Open(path, mode | CFile::typeText) ? 1 : 0;
+}
+
+FileDialogResult SaveDialog(const char* name, const char* folder, const char* ext, const CString& filter) {
+  FileDialogRequest request;
+  request.open = false;
+  request.defExt = ext;
+  request.initialName = platform::JoinPath(FolderOrCurrent(folder), name);
+  request.filter = filter;
+  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  return ports::RunFileDialog(request);
+}
+
+bool Chosen(const FileDialogResult& r) { return r.answer == IDOK && !r.path.IsEmpty(); }
+
+}  // namespace
+
+CExFileControl::~CExFileControl() = default;
+
+int CExFileControl::OpenDataFileRead(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  if (!name || !ext) return 0;
+  CString path = platform::JoinPath(FolderOrCurrent(folder), Text(name) + "." + ext);
+  if (!PathFits(path)) return 0;
+  const CString expected = Text(name) + "." + ext;
+  FileDialogRequest request;
+  request.defExt = ext;
+  request.initialName = name;
+  request.filter = FileFilter(name, ext);
+  request.flags = OFN_READONLY;
+  for (;;) {
+    if (OpenText(file, path, CFile::modeRead)) return 1;
+    CString question;
+    question.LoadString(IDS_FILE_NOT_FOUND);
+    question.Format(CString(question), name, ext);
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) return 0;
+    FileDialogResult r = ports::RunFileDialog(request);
+    if (r.answer == IDCANCEL) return 0;
+    if (r.answer != IDOK) continue;
+    if (platform::FileNameOf(r.path) == expected) path = r.path;
+    else AfxMessageBox(kNotCorrectFile, MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+int CExFileControl::OpenDataFileSave(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  if (!name || !ext) return 0;
+  if (!PathFits(platform::JoinPath(FolderOrCurrent(folder), Text(name) + "." + ext))) return 0;
+  FileDialogResult r = SaveDialog(name, folder, ext, FileFilter(name, ext));
+  if (!Chosen(r)) return 0;
+  return OpenText(file, r.path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+}
+
+int CExFileControl::OpenDataFileSaveNew(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  if (!name || !ext) return 0;
+  if (!PathFits(platform::JoinPath(FolderOrCurrent(folder), Text(name) + "." + ext))) return 0;
+  const CString expected = Text(name) + "." + ext;
+  const CString filter = FileFilter(ext, ext);
+  for (;;) {
+    FileDialogResult r = SaveDialog(name, folder, ext, filter);
+    if (r.answer == IDCANCEL) return 0;
+    if (r.answer != IDOK) continue;
+    // Readers look only for name.ext: another name is never created nor emptied, it is asked again.
+    if (platform::FileNameOf(r.path) == expected)
+      return OpenText(file, r.path, CFile::modeWrite | CFile::modeCreate);
+    AfxMessageBox(kNotCorrectFile, MB_OK | MB_ICONEXCLAMATION);
+  }
+}
+
+int CExFileControl::OpenDataFileOverWrite(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  if (!name || !ext) return 0;
+  CString path = platform::JoinPath(FolderOrCurrent(folder), Text(name) + "." + ext);
+  if (!PathFits(path)) return 0;
+  return OpenText(file, path, CFile::modeWrite | CFile::modeCreate);
+}
+
+int CExFileControl::OpenDataFileAppendWrite(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  if (!name || !ext) return 0;
+  CString path = platform::JoinPath(FolderOrCurrent(folder), Text(name) + "." + ext);
+  if (!PathFits(path)) return 0;
+  return OpenText(file, path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
+}
+
+CString CExFileControl::GetFullPass(const char* kind, const char* startFolder, const char* ext) {
+  const CString previous = platform::GetCurrentFolder();
+  if (startFolder) platform::SetCurrentFolder(startFolder);
+  CString filter;
+  filter.Format("%s Files (*.%s)|*.%s|Text Files (*.txt)|*.txt||", Text(kind).GetString(),
+                Text(ext).GetString(), Text(ext).GetString());
+  FileDialogRequest request;
+  request.defExt = Text(ext);
+  request.initialName = Text(kind);
+  request.filter = filter;
+  request.flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT;
+  FileDialogResult r = ports::RunFileDialog(request);
+  if (!previous.IsEmpty()) platform::SetCurrentFolder(previous);
+  return Chosen(r) ? r.path : Text(kind);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Opens the system's data files (name.ext in a given folder or in the current folder), letting
+// the user find or choose them with the file dialog; finds a file's full path; writes BMP files.
+// Every dialog leaves the current folder at the folder the user chose, except GetFullPass.
+#include "Bitmap.h"
+#include "CFile.h"
+#include "CString.h"
+
+class CExFileControl {
+public:
+  CExFileControl() {}
+  CExFileControl(const CExFileControl&) {}
+  CExFileControl& operator=(const CExFileControl&) { return *this; }
+  virtual ~CExFileControl();
+
+  // Each returns 1 when file is open afterwards (text mode), else 0 with file closed.
+  // name: without extension; folder: without trailing '/', null for the current folder;
+  // ext: without the point.
+
+  // Reads folder/name.ext; when it is missing, asks whether to look elsewhere.
+  int OpenDataFileRead(const char* name, const char* folder, const char* ext, CStdioFile& file);
+  // Save dialog; the chosen file is opened for writing without truncation.
+  int OpenDataFileSave(const char* name, const char* folder, const char* ext, CStdioFile& file);
+  // Save dialog accepting only name.ext (in any folder); the file is created or truncated.
+  int OpenDataFileSaveNew(const char* name, const char* folder, const char* ext, CStdioFile& file);
+  // No dialog: folder/name.ext created or truncated.
+  int OpenDataFileOverWrite(const char* name, const char* folder, const char* ext, CStdioFile& file);
+  // No dialog: folder/name.ext created when missing, not truncated, written from its start.
+  int OpenDataFileAppendWrite(const char* name, const char* folder, const char* ext, CStdioFile& file);
+
+  // Open dialog started in startFolder (null: the current folder); the chosen full path, or kind
+  // after Cancel. The current folder is the one before the call afterwards.
+  CString GetFullPass(const char* kind, const char* startFolder, const char* ext);
+
+  // Save dialog for a ".bmp" file, then writes bitmap with bitsPerPixel (1, 4, 8, 16, 24 or 32).
+  // 1 when the whole file was written, else 0.
+  int BitmapFileSave(const char* defaultName, const platform::Bitmap* bitmap, int bitsPerPixel);
+};
