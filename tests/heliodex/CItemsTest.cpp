@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "CFile.h"
+#include "CItems.h"
+#include "Places.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+struct Place {
+  const char* name;
+  int idod, idof, keidod, keidof;
+  double timeDiff, db, wb;
+  int zone;
+};
+
+// One record exactly as the location editor writes it.
+CString Record(const Place& p) {
+  CString s;
+  s.Format("%-20.20s,%-4d,%-4d,%-4d,%-4d,%-5.1f,%-5.1f,%-5.1f,%-3d,", p.name, p.idod, p.idof,
+           p.keidod, p.keidof, p.timeDiff, p.db, p.wb, p.zone);
+  return s;
+}
+
+void WriteFile(const char* path, const CString& bytes) {
+  CFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite));
+  f.Write(bytes.GetString(), bytes.GetLength());
+  f.Close();
+}
+
+CString Lines(std::initializer_list<Place> places) {
+  CString all;
+  for (const Place& p : places) all += Record(p) + "\r\n";
+  return all;
+}
+
+const Place kTokyo{"東京", 35, 41, 139, 46, 0, 34.8, 27.1, 0};
+const Place kNaha{"那覇", 26, 12, 127, 41, 0, 33.1, 27.8, 2};
+const Place kNewYork{"New York", 40, 43, 286, 0, -14, 32.2, 23.5, 7};
+
+TEST(ItemsConstruction, StartsEmptyAndCopiesEveryMember) {
+  CItems empty;
+  EXPECT_STREQ(empty.GetCountryName(), "");
+  EXPECT_EQ(empty.GetIdod() + empty.GetIdof() + empty.GetKeidod() + empty.GetKeidof() +
+                empty.GetAlt() + empty.GetZone(), 0);
+  EXPECT_EQ(empty.GetTimeDiff() + empty.GetOaDb() + empty.GetOaWb() + empty.GetOaRh(), 0.0);
+  EXPECT_EQ(empty.m_arrCountryData.GetSize(), 0);
+
+  CItems a = MakePlace(35, 41, 139, 46, -1.5, 2, 40);
+  a.SetCountryName("東京");
+  a.SetOaDb(34.8);
+  a.SetOaWb(27.1);
+  a.SetOaRh(60);
+  a.m_arrCountryData.Add("record");
+  CItems copy(a);
+  CItems assigned;
+  assigned = a;
+  for (const CItems* c : {&copy, &assigned}) {
+    EXPECT_STREQ(c->GetCountryName(), "東京");
+    EXPECT_EQ(c->GetIdof(), 41);
+    EXPECT_EQ(c->GetKeidod(), 139);
+    EXPECT_EQ(c->GetAlt(), 40);
+    EXPECT_EQ(c->GetZone(), 2);
+    EXPECT_EQ(c->GetTimeDiff(), -1.5);
+    EXPECT_EQ(c->GetOaRh(), 60.0);
+    ASSERT_EQ(c->m_arrCountryData.GetSize(), 1);
+    EXPECT_EQ(c->m_arrCountryData[0], "record");
+  }
+}
+
+TEST(ItemsAngles, ConvertDegreesAndMinutes) {
+  CItems p;
+  EXPECT_DOUBLE_EQ(p.Deg_cal(35, 30), 35.5);
+  EXPECT_DOUBLE_EQ(p.Ido_cal(35, 30), 35.5 * 0.0174532925199433);
+  EXPECT_DOUBLE_EQ(p.Keido_cal(139, 46), (139 + 46 / 60.0) * 0.0174532925199433);
+  EXPECT_DOUBLE_EQ(p.Ido_cal(-33, 52), (-33 + 52 / 60.0) * 0.0174532925199433);
+}
+
+class ItemsRecord : public ::testing::TestWithParam<std::pair<Place, const char*>> {};
+
+TEST_P(ItemsRecord, ParsesBackWhatTheEditorWrites) {
+  const Place& p = GetParam().first;
+  CString record = Record(p);
+  ASSERT_EQ(record.GetLength(), 63);
+  CItems items;
+  items.SetAlt(12);
+  items.SetOaRh(55);
+  items.GetCountryData(record);
+  EXPECT_STREQ(items.GetCountryName(), GetParam().second);
+  EXPECT_EQ(items.GetIdod(), p.idod);
+  EXPECT_EQ(items.GetIdof(), p.idof);
+  EXPECT_EQ(items.GetKeidod(), p.keidod);
+  EXPECT_EQ(items.GetKeidof(), p.keidof);
+  EXPECT_DOUBLE_EQ(items.GetTimeDiff(), p.timeDiff);
+  EXPECT_DOUBLE_EQ(items.GetOaDb(), p.db);
+  EXPECT_DOUBLE_EQ(items.GetOaWb(), p.wb);
+  EXPECT_EQ(items.GetZone(), p.zone);
+  EXPECT_EQ(items.GetAlt(), 12);  // not in the record
+  EXPECT_EQ(items.GetOaRh(), 55.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ItemsRecord,
+    ::testing::Values(std::make_pair(kTokyo, "東京"), std::make_pair(kNaha, "那覇"),
+                      // a blank inside a name ends it
+                      std::make_pair(kNewYork, "New"),
+                      std::make_pair(Place{"Tokyo", 35, 41, 139, 46, 0, 0, 0, 0}, "Tokyo"),
+                      // a name that fills its 20 bytes
+                      std::make_pair(Place{"北海道旭川市東旭川町", -9, -59, 9, 0, 10.5, -10.5, -20, 10},
+                                     "北海道旭川市東旭川町")));
+
+TEST(ItemsRecordShort, MissingFieldsReadAsZeroNotAsThePreviousRecord) {
+  struct Case {
+    const char* record;
+    const char* name;
+    int idod, idof;
+    double timeDiff;
+    int zone;
+  } cases[] = {
+      {"札幌                ,43  ,3", "札幌", 43, 3, 0, 0},
+      {"札幌,43,3,141,21,0.5", "札幌", 43, 3, 0.5, 0},
+      {"", "", 0, 0, 0, 0},
+      {",,,,,,,,", "", 0, 0, 0, 0},
+      {"  Osaka ,x,34.6,,,abc,,,2", "Osaka", 0, 34, 0, 2},
+      {"Nowhere,1,2,3,4,nan,inf,1e999,5", "Nowhere", 1, 2, 0, 5},
+  };
+  for (const Case& c : cases) {
+    CItems items;
+    items.GetCountryData(Record(kNewYork));
+    items.GetCountryData(c.record);
+    EXPECT_STREQ(items.GetCountryName(), c.name) << c.record;
+    EXPECT_EQ(items.GetIdod(), c.idod) << c.record;
+    EXPECT_EQ(items.GetIdof(), c.idof) << c.record;
+    EXPECT_EQ(items.GetTimeDiff(), c.timeDiff) << c.record;
+    EXPECT_EQ(items.GetOaDb(), 0.0) << c.record;
+    EXPECT_EQ(items.GetOaWb(), 0.0) << c.record;
+    EXPECT_EQ(items.GetZone(), c.zone) << c.record;
+  }
+}
+
+TEST(ItemsFile, ReadsEachRecordInFileOrderAndAppendsOnEveryRead) {
+  TempFolder folder;
+  WriteFile(folder.File("countrydata.cty"), Lines({kTokyo, kNaha, kNewYork}));
+  CItems items;
+  ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 3);
+  EXPECT_EQ(items.m_arrCountryData[0], Record(kTokyo));
+  EXPECT_EQ(items.m_arrCountryData[2], Record(kNewYork));
+
+  ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 6);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(items.m_arrCountryData[i + 3], items.m_arrCountryData[i]);
+
+  items.GetCountryData(items.m_arrCountryData[4]);
+  EXPECT_STREQ(items.GetCountryName(), "那覇");
+  EXPECT_EQ(items.GetZone(), 2);
+}
+
+TEST(ItemsFile, EmptyFileIsReadWithNothingAdded) {
+  TempFolder folder;
+  WriteFile(folder.File("countrydata.cty"), "");
+  CItems items;
+  items.m_arrCountryData.Add("kept");
+  EXPECT_EQ(items.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 1);
+  EXPECT_EQ(items.m_arrCountryData[0], "kept");
+}
+
+TEST(ItemsFile, ShortTailIsLeftOutWithoutStaleBytes) {
+  struct Case {
+    CString tail;
+    int records;
+  } cases[] = {
+      {"", 2},
+      {"\r\n", 2},
+      {"札幌                ,43  ,3", 2},
+      {Record(kNewYork), 3},  // the last line end may be missing
+      {Record(kNewYork).Left(62), 2},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    WriteFile(folder.File("countrydata.cty"), Lines({kTokyo, kNaha}) + c.tail);
+    CItems items;
+    ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1) << Printable(c.tail);
+    ASSERT_EQ(items.m_arrCountryData.GetSize(), c.records) << Printable(c.tail);
+    EXPECT_EQ(items.m_arrCountryData[1], Record(kNaha));
+    for (int i = 0; i < items.m_arrCountryData.GetSize(); ++i)
+      EXPECT_EQ(items.m_arrCountryData[i].GetLength(), 63);
+  }
+}
+
+TEST(ItemsFile, MissingFileAnsweredNoLeavesTheListAsItWas) {
+  TempFolder folder;
+  ScriptedMessageBox box;
+  box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+  CItems items;
+  items.m_arrCountryData.Add("kept");
+  EXPECT_EQ(items.CountryDataFileRead("countrydata"), 0);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 1);
+}
+
+}  // namespace
