@@ -1,8 +1,16 @@
 #include "CItems.h"
 
 CItems::CItems()
-    : m_nIdod(0), m_nIdof(0), m_nKeidod(0), m_nKeidof(0), m_dTimeDiff(0), m_nAlt(0),
-      m_dOaDb(0), m_dOaWb(0), m_dOaRh(0), m_nZone(0) {}
+    : m_nIdod(0),
+      m_nIdof(0),
+      m_nKeidod(0),
+      m_nKeidof(0),
+      m_dTimeDiff(0),
+      m_nAlt(0),
+      m_dOaDb(0),
+      m_dOaWb(0),
+      m_dOaRh(0),
+      m_nZone(0) {}
 
 CItems::CItems(const CItems& other) = default;
 CItems& CItems::operator=(const CItems& other) = default;

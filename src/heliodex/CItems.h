@@ -5,7 +5,7 @@
 #include "CString.h"
 
 class CItems {
-public:
+ public:
   CItems();
   CItems(const CItems& other);
   CItems& operator=(const CItems& other);

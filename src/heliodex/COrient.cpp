@@ -34,11 +34,12 @@ double COrient::S2_cal(double declination, double hourAngle) const {
 }
 
 // A wall the sun only grazes still counts as lit at 0.01.
-double COrient::Cosi_cal(double sinh, int b, double declination, double hourAngle, double latitude) const {
+double COrient::Cosi_cal(double sinh, int b, double declination, double hourAngle,
+                         double latitude) const {
   if (sinh <= 0) return 0.0;
-  double x = Cosg_cal(b) * sinh +
-             Sing_cal(b) * (Cosa_cal(b) * S1_cal(declination, hourAngle, latitude) +
-                            Sina_cal(b) * S2_cal(declination, hourAngle));
+  double x =
+      Cosg_cal(b) * sinh + Sing_cal(b) * (Cosa_cal(b) * S1_cal(declination, hourAngle, latitude) +
+                                          Sina_cal(b) * S2_cal(declination, hourAngle));
   if (x > 0 && x < 0.01) x = 0.01;
   return std::max(0.0, x);
 }
@@ -51,7 +52,8 @@ double COrient::TanP_cal(double sinh, double cosi, int b, double declination, do
          cosi;
 }
 
-double COrient::TanG_cal(double cosi, int b, double declination, double hourAngle, double latitude) const {
+double COrient::TanG_cal(double cosi, int b, double declination, double hourAngle,
+                         double latitude) const {
   if (cosi == 0) return 0.0;
   return (S2_cal(declination, hourAngle) * Cosa_cal(b) -
           S1_cal(declination, hourAngle, latitude) * Sina_cal(b)) /

@@ -17,7 +17,7 @@ struct COrientData {
 };
 
 class COrient {
-public:
+ public:
   COrient();
   // unit 1 gives W/m2; any other value kcal/m2h.
   explicit COrient(int unit);
@@ -28,7 +28,8 @@ public:
   COrientData OrientSun(CDate* date, CItems* location, double hour, int b) const;
 
   double Cosi_cal(double sinh, int b, double declination, double hourAngle, double latitude) const;
-  double TanP_cal(double sinh, double cosi, int b, double declination, double hourAngle, double latitude) const;
+  double TanP_cal(double sinh, double cosi, int b, double declination, double hourAngle,
+                  double latitude) const;
   double TanG_cal(double cosi, int b, double declination, double hourAngle, double latitude) const;
 
   // Exported with the class although only the class itself calls them.

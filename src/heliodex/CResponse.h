@@ -2,7 +2,7 @@
 // The twelve weights that turn hourly sol-air temperature differences into the equivalent
 // temperature difference of heavy ('H'), medium ('M') and light ('L') walls.
 class CResponse {
-public:
+ public:
   CResponse() = default;
   CResponse(const CResponse&) = default;
   CResponse& operator=(const CResponse&) = default;
@@ -11,7 +11,7 @@ public:
   // Weight n (1 to 12) of the class; 0 for any other class or n.
   double CResponse_cal(int wallClass, int n) const;
 
-private:
+ private:
   double CHigh_cal(int n) const;
   double CMid_cal(int n) const;
   double CLight_cal(int n) const;

@@ -6,7 +6,7 @@
 #include "CDate.h"
 
 namespace {
-const double kE = 0.016719;                    // orbital eccentricity
+const double kE = 0.016719;  // orbital eccentricity
 const double kTwoE = 0.033438;
 const double kObliquity = -0.4091435739110148;  // taken as sin and cos of the negative angle
 const double kDeg = 0.0174532925199433;
@@ -105,11 +105,13 @@ double CSpace::HalfDay(double latitude, double declination) const {
   return std::acos(c) / kHourAngle;
 }
 
-double CSpace::SunRise(double latitude, double longitude, double declination, double timeDiff) const {
+double CSpace::SunRise(double latitude, double longitude, double declination,
+                       double timeDiff) const {
   return 12 - HalfDay(latitude, declination) - Time_a(longitude, timeDiff);
 }
 
-double CSpace::SunSet(double latitude, double longitude, double declination, double timeDiff) const {
+double CSpace::SunSet(double latitude, double longitude, double declination,
+                      double timeDiff) const {
   return 12 + HalfDay(latitude, declination) - Time_a(longitude, timeDiff);
 }
 

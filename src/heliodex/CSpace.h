@@ -13,7 +13,7 @@ struct CSpaceData {
 };
 
 class CSpace {
-public:
+ public:
   CSpace() = default;
   CSpace(const CSpace&) = default;
   CSpace& operator=(const CSpace&) = default;
@@ -27,8 +27,10 @@ public:
   double Jikaku(double hour, double timeDiff, double longitude, double eot) const;
   double Sin_h(double declination, double hourAngle, double latitude) const;
   double Ajst_altitude(int altitude) const;
-  double IdnSun(double sinh, int month, double hour, double pressureRatio, double j0, unsigned zone) const;
-  double IshSun(double sinh, int month, double hour, double pressureRatio, double j0, unsigned zone) const;
+  double IdnSun(double sinh, int month, double hour, double pressureRatio, double j0,
+                unsigned zone) const;
+  double IshSun(double sinh, int month, double hour, double pressureRatio, double j0,
+                unsigned zone) const;
 
   // Exported with the class although only the class itself calls them.
   double VmCal(int year, int n) const;
@@ -40,7 +42,7 @@ public:
   double TaikiToka(int month, double hour, unsigned zone) const;
   double W_Cal(int n) const;
 
-private:
+ private:
   double Perihelion(int year, double m) const;
   double HalfDay(double latitude, double declination) const;
 };

@@ -43,7 +43,8 @@ TEST(ItemsConstruction, StartsEmptyAndCopiesEveryMember) {
   CItems empty;
   EXPECT_STREQ(empty.GetCountryName(), "");
   EXPECT_EQ(empty.GetIdod() + empty.GetIdof() + empty.GetKeidod() + empty.GetKeidof() +
-                empty.GetAlt() + empty.GetZone(), 0);
+                empty.GetAlt() + empty.GetZone(),
+            0);
   EXPECT_EQ(empty.GetTimeDiff() + empty.GetOaDb() + empty.GetOaWb() + empty.GetOaRh(), 0.0);
   EXPECT_EQ(empty.m_arrCountryData.GetSize(), 0);
 
@@ -107,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_pair(kNewYork, "New"),
                       std::make_pair(Place{"Tokyo", 35, 41, 139, 46, 0, 0, 0, 0}, "Tokyo"),
                       // a name that fills its 20 bytes
-                      std::make_pair(Place{"北海道旭川市東旭川町", -9, -59, 9, 0, 10.5, -10.5, -20, 10},
+                      std::make_pair(Place{"北海道旭川市東旭川町", -9, -59, 9, 0, 10.5, -10.5, -20,
+                                           10},
                                      "北海道旭川市東旭川町")));
 
 TEST(ItemsRecordShort, MissingFieldsReadAsZeroNotAsThePreviousRecord) {

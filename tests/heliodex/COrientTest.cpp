@@ -33,7 +33,10 @@ SunAt Sun(CDate& date, CItems& place, double hour) {
 }
 
 TEST(OrientUnit, OnlyUnitOneSelectsWatts) {
-  struct { int unit; double factor; } cases[] = {{1, 1.16279}, {0, 1.0}, {2, 1.0}, {-1, 1.0}};
+  struct {
+    int unit;
+    double factor;
+  } cases[] = {{1, 1.16279}, {0, 1.0}, {2, 1.0}, {-1, 1.0}};
   for (const auto& c : cases) EXPECT_EQ(COrient(c.unit).m_dFactor, c.factor) << c.unit;
   EXPECT_EQ(COrient().m_dFactor, 1.0);
 
@@ -75,7 +78,8 @@ TEST(OrientSun, HorizontalTakesTheFullDiffuseAndSinhAsIncidence) {
   EXPECT_DOUBLE_EQ(r.m_dIvs, sun.ish);
   EXPECT_DOUBLE_EQ(r.m_dIvd, sun.idn * sun.sinh);
   double c = sun.sinh;
-  EXPECT_NEAR(r.m_dCid, 3.4167 * c - 4.389 * c * c + 2.4948 * c * c * c - 0.5224 * c * c * c * c, 1e-14);
+  EXPECT_NEAR(r.m_dCid, 3.4167 * c - 4.389 * c * c + 2.4948 * c * c * c - 0.5224 * c * c * c * c,
+              1e-14);
 }
 
 TEST(OrientSun, WallFacingAwayKeepsHalfTheDiffuseOnly) {
@@ -165,7 +169,8 @@ TEST(OrientSun, PolarDaysNeverGiveNaN) {
           COrientData r = COrient(1).OrientSun(&date, &place, hour, b);
           for (double v : {r.m_dIvs, r.m_dIvd, r.m_dCid, r.m_dCosi, r.m_dTanG, r.m_dTanP,
                            r.m_dSunRise, r.m_dSunSet})
-            ASSERT_TRUE(std::isfinite(v)) << place.GetIdod() << " month " << month << " hour " << hour;
+            ASSERT_TRUE(std::isfinite(v))
+                << place.GetIdod() << " month " << month << " hour " << hour;
         }
       }
     }
