@@ -1,0 +1,3 @@
+#include "COtherData.h"
+
+IMPLEMENT_DYNAMIC(COtherData, CObject)

@@ -1,0 +1,3 @@
+#include "CRoomData.h"
+
+IMPLEMENT_DYNAMIC(CRoomData, CObject)

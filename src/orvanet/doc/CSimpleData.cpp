@@ -1,0 +1,3 @@
+#include "CSimpleData.h"
+
+IMPLEMENT_DYNAMIC(CSimpleData, CObject)
