@@ -1,5 +1,6 @@
 #include "BmpEncoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
@@ -27,19 +28,6 @@ size_t PaddedRowSize(int width, int bits) {
   return (static_cast<size_t>(width) * bits + 31) / 32 * 4;
 }
 
-unsigned GetIndex(const BYTE* row, int x, int bits) {
-  const size_t bit = static_cast<size_t>(x) * bits;
-  const unsigned shift = 8 - bits - bit % 8;
-  return (row[bit / 8] >> shift) & ((1u << bits) - 1);
-}
-
-void SetIndex(BYTE* row, int x, int bits, unsigned index) {
-  const size_t bit = static_cast<size_t>(x) * bits;
-  const unsigned shift = 8 - bits - bit % 8;
-  const unsigned mask = ((1u << bits) - 1) << shift;
-  row[bit / 8] = static_cast<BYTE>((row[bit / 8] & ~mask) | ((index << shift) & mask));
-}
-
 BYTE Expand5(unsigned v) { return static_cast<BYTE>((v << 3) | (v >> 2)); }
 
 RgbColour ReadPixel(const Bitmap& b, const BYTE* row, int x) {
@@ -51,7 +39,7 @@ RgbColour ReadPixel(const Bitmap& b, const BYTE* row, int x) {
     case 24: return RgbColour{row[3 * x + 2], row[3 * x + 1], row[3 * x]};
     case 32: return RgbColour{row[4 * x + 2], row[4 * x + 1], row[4 * x]};
     default: {
-      const unsigned i = GetIndex(row, x, b.bitsPerPixel);
+      const unsigned i = Bitmap::IndexAt(row, x, b.bitsPerPixel);
       return i < b.palette.size() ? b.palette[i] : RgbColour{};
     }
   }
@@ -100,7 +88,7 @@ void WritePixel(BYTE* row, int x, int bits, const RgbColour& c, PaletteMatcher& 
       row[step * x + 2] = c.red;
       break;
     }
-    default: SetIndex(row, x, bits, matcher.Index(c));
+    default: Bitmap::SetIndexAt(row, x, bits, matcher.Index(c));
   }
 }
 

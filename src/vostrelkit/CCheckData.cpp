@@ -110,7 +110,7 @@ CString CCheckData::separate_lower(int digits, double value) const {
   return fraction.Left(digits < 29 ? digits : 29);
 }
 
-int CCheckData::Inspection_Orient(CString text) {
+int CCheckData::Inspection_Orient(CString text) const {
   for (const char* code : kOrientCodes) {
     if (text == code) return 1;
   }

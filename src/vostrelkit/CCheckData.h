@@ -16,7 +16,7 @@ public:
   // value with thousands commas and `digits` fraction digits, cut rather than rounded.
   CString nci(int digits, double value) const;
   // 1 when text is exactly one of the orientation codes, else 0.
-  int Inspection_Orient(CString text);
+  int Inspection_Orient(CString text) const;
   // Index 0 to 8 of the orientation code (letter case ignored), -1 when it is none.
   int OrientSorting(const char* text) const;
 

@@ -28,10 +28,7 @@ Bitmap FourBitBitmap(int width, int height) {
   for (int i = 0; i < 16; ++i) b.palette.push_back(RgbColour{static_cast<BYTE>(i), static_cast<BYTE>(16 * i), 200});
   b.pixels.assign(b.Stride() * height, 0);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      BYTE& byte = b.Row(y)[x / 2];
-      byte |= static_cast<BYTE>(((x + 3 * y) % 16) << (x % 2 ? 0 : 4));
-    }
+    for (int x = 0; x < width; ++x) b.SetIndex(x, y, (x + 3 * y) % 16);
   return b;
 }
 
@@ -186,6 +183,22 @@ TEST(BitmapFileSave, AFileThatCannotBeCreatedGivesZero) {
   const Bitmap b = FourBitBitmap(10, 3);
   CExFileControl control;
   EXPECT_EQ(0, control.BitmapFileSave("chart", &b, 4));
+}
+
+TEST(Bitmap, IndicesArePackedLeftmostPixelInTheHighBits) {
+  Bitmap b;
+  b.width = 9;
+  b.height = 1;
+  b.bitsPerPixel = 1;
+  b.pixels.assign(b.Stride(), 0);
+  ASSERT_EQ(2u, b.Stride());
+  b.SetIndex(0, 0, 1);
+  b.SetIndex(8, 0, 1);
+  b.SetIndex(3, 0, 1);
+  b.SetIndex(3, 0, 0);
+  EXPECT_EQ(0x80, b.pixels[0]);
+  EXPECT_EQ(0x80, b.pixels[1]);
+  EXPECT_EQ(1u, Bitmap::IndexAt(b.Row(0), 8, 1));
 }
 
 TEST(StandardPalette, HasTheSizeOfItsDepth) {

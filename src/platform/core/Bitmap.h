@@ -47,6 +47,21 @@ struct Bitmap {
   // The bytes of row y, counted from the top.
   const BYTE* Row(int y) const { return pixels.data() + Stride() * static_cast<size_t>(y); }
   BYTE* Row(int y) { return pixels.data() + Stride() * static_cast<size_t>(y); }
+
+  // Palette index of pixel x of an indexed row of the given depth, and its setter.
+  static unsigned IndexAt(const BYTE* row, int x, int bits) {
+    const size_t bit = static_cast<size_t>(x) * bits;
+    const unsigned shift = 8 - bits - bit % 8;
+    return (row[bit / 8] >> shift) & ((1u << bits) - 1);
+  }
+  static void SetIndexAt(BYTE* row, int x, int bits, unsigned index) {
+    const size_t bit = static_cast<size_t>(x) * bits;
+    const unsigned shift = 8 - bits - bit % 8;
+    const unsigned mask = ((1u << bits) - 1) << shift;
+    row[bit / 8] = static_cast<BYTE>((row[bit / 8] & ~mask) | ((index << shift) & mask));
+  }
+  // Sets pixel (x, y from the top) of an indexed bitmap to a palette index.
+  void SetIndex(int x, int y, unsigned index) { SetIndexAt(Row(y), x, bitsPerPixel, index); }
 };
 
 }  // namespace platform
