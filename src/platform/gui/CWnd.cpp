@@ -1,0 +1,125 @@
+#include "CWnd.h"
+
+#include <wx/window.h>
+
+#include "CDialog.h"
+#include "WxText.h"
+
+CWnd::~CWnd() { Detach(); }
+
+void CWnd::SetWindowText(const char* text) { StoreText(CString(text)); }
+
+void CWnd::StoreText(const CString& text) {
+  m_text = text;
+  if (m_wx) m_wx->SetLabel(gui::ToWx(m_text));
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  BOOL wasDisabled = !m_enabled;
+  m_enabled = enable ? TRUE : FALSE;
+  if (m_wx) m_wx->Enable(m_enabled);
+  return wasDisabled;
+}
+
+BOOL CWnd::ShowWindow(int cmdShow) {
+  BOOL wasShown = m_visible;
+  m_visible = cmdShow != SW_HIDE;
+  if (m_wx) {
+    m_wx->Show(m_visible);
+    if (m_visible) m_wx->Raise();
+  }
+  return wasShown;
+}
+
+CWnd* CWnd::SetFocus() {
+  auto* dlg = dynamic_cast<CDialog*>(m_parent);
+  CWnd* old = dlg ? dlg->GetFocus() : nullptr;
+  if (dlg) dlg->SetFocusedControl(this, true);
+  if (m_wx) m_wx->SetFocus();
+  return old;
+}
+
+BOOL CWnd::HasFocus() const {
+  auto* dlg = dynamic_cast<CDialog*>(m_parent);
+  return dlg && m_id != 0 && dlg->FocusedId() == m_id;
+}
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+  m_rect = CRect(x, y, x + width, y + height);
+  if (m_wx) m_wx->SetSize(x, y, width, height);
+}
+
+void CWnd::GetWindowRect(CRect* r) const {
+  if (!m_wx) {
+    *r = m_rect;
+    return;
+  }
+  const wxRect s = m_wx->GetScreenRect();
+  *r = CRect(s.x, s.y, s.x + s.width, s.y + s.height);
+}
+
+void CWnd::GetClientRect(CRect* r) const {
+  if (!m_wx) {
+    *r = CRect(0, 0, m_rect.Width(), m_rect.Height());
+    return;
+  }
+  const wxSize s = m_wx->GetClientSize();
+  *r = CRect(0, 0, s.x, s.y);
+}
+
+void CWnd::ScreenToClient(CRect* r) const {
+  CPoint p(r->left, r->top);
+  ScreenToClient(&p);
+  r->OffsetRect(p.x - r->left, p.y - r->top);
+}
+
+void CWnd::ScreenToClient(CPoint* p) const {
+  if (!m_wx) return;  // without windows, the dialog's client area is the screen
+  const wxPoint c = m_wx->ScreenToClient(wxPoint(p->x, p->y));
+  p->x = c.x;
+  p->y = c.y;
+}
+
+void CWnd::Invalidate(BOOL) {
+  if (m_wx) m_wx->Refresh();
+}
+
+void CWnd::Attach(wxWindow* window) {
+  m_wx = window;
+  if (!m_wx) return;
+  m_wx->SetClientData(this);
+  BindWindowEvents();
+  SyncToWindow();
+}
+
+void CWnd::Detach() {
+  if (m_wx && m_wx->GetClientData() == this) m_wx->SetClientData(nullptr);
+  m_wx = nullptr;
+}
+
+void CWnd::AdoptFrom(CWnd& other) {
+  m_text = other.m_text;
+  m_enabled = other.m_enabled;
+  m_visible = other.m_visible;
+  m_rect = other.m_rect;
+  m_id = other.m_id;
+  m_parent = other.m_parent;
+  wxWindow* w = other.m_wx;
+  other.Detach();
+  m_wx = w;
+  if (m_wx) m_wx->SetClientData(this);
+}
+
+void CWnd::OnWindowEvent(wxEvent&) {}
+
+void CWnd::Notify(UINT code) {
+  if (auto* dlg = dynamic_cast<CDialog*>(m_parent)) dlg->SendCommand(m_id, code);
+}
+
+void CWnd::SyncToWindow() {
+  if (!m_wx) return;
+  if (!m_text.IsEmpty()) m_wx->SetLabel(gui::ToWx(m_text));
+  m_wx->Enable(m_enabled);
+  m_wx->Show(m_visible);
+  if (m_rect.Width() > 0) m_wx->SetSize(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height());
+}

@@ -1,0 +1,245 @@
+#include "DataExchange.h"
+
+#include <cfloat>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Ports.h"
+
+namespace {
+
+// The standard texts, registered once in the string table.
+struct StandardTexts {
+  StandardTexts() {
+    RegisterString(AFX_IDP_PARSE_INT, "整数を入力してください。");
+    RegisterString(AFX_IDP_PARSE_REAL, "数値を入力してください。");
+    RegisterString(AFX_IDP_PARSE_INT_RANGE, "%1 から %2 までの整数を入力してください。");
+    RegisterString(AFX_IDP_PARSE_REAL_RANGE, "%1 から %2 までの数値を入力してください。");
+    RegisterString(AFX_IDP_PARSE_STRING_SIZE, "%1 文字以内で入力してください。");
+    RegisterString(AFX_IDP_PARSE_RADIO_BUTTON, "項目を選択してください。");
+    RegisterString(AFX_IDP_PARSE_BYTE, "0 から 255 までの整数を入力してください。");
+    RegisterString(AFX_IDP_PARSE_UINT, "正の整数を入力してください。");
+  }
+};
+const StandardTexts g_standardTexts;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The class library's number reading: blanks around, nothing else after the number, and a
+// result of 0 only when the text starts with '0'.
+bool ParseLong(const CString& text, bool isSigned, long& out) {
+  const char* p = text;
+  while (IsBlank(*p)) ++p;
+  const char first = *p;
+  if (!isSigned && first == '-') return false;
+  char* end = nullptr;
+  out = isSigned ? std::strtol(p, &end, 10) : static_cast<long>(std::strtoul(p, &end, 10));
+  if (out == 0 && first != '0') return false;
+  while (IsBlank(*end)) ++end;
+  return *end == '\0';
+}
+
+bool ParseDouble(const CString& text, double& out) {
+  const char* p = text;
+  while (IsBlank(*p)) ++p;
+  const char first = *p;
+  char* end = nullptr;
+  out = std::strtod(p, &end);
+  if (out == 0.0 && first != '0') return false;
+  while (IsBlank(*end)) ++end;
+  return *end == '\0';
+}
+
+void FailWith(CDataExchange* pDX, UINT id) {
+  AfxMessageBox(id, MB_ICONEXCLAMATION);
+  pDX->Fail();
+}
+
+template <class T>
+void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, long hi, UINT message) {
+  CWnd* w = pDX->PrepareEditCtrl(id);
+  if (pDX->m_bSaveAndValidate) {
+    long v = 0;
+    if (!ParseLong(w->GetWindowText(), isSigned, v) || v < lo || v > hi) FailWith(pDX, message);
+    value = static_cast<T>(v);
+  } else {
+    CString t;
+    if (isSigned) t.Format("%ld", static_cast<long>(value));
+    else t.Format("%lu", static_cast<unsigned long>(value));
+    w->SetWindowText(t);
+  }
+}
+
+template <class T>
+void TextReal(CDataExchange* pDX, int id, T& value, int digits) {
+  CWnd* w = pDX->PrepareEditCtrl(id);
+  if (pDX->m_bSaveAndValidate) {
+    double v = 0;
+    if (!ParseDouble(w->GetWindowText(), v)) FailWith(pDX, AFX_IDP_PARSE_REAL);
+    value = static_cast<T>(v);
+  } else {
+    CString t;
+    t.Format("%.*g", digits, static_cast<double>(value));
+    w->SetWindowText(t);
+  }
+}
+
+void FailRange(CDataExchange* pDX, UINT id, const CString& lo, const CString& hi) {
+  AfxFormatStringMessage(id, lo, hi);
+  pDX->Fail();
+}
+
+template <class T>
+void RangeInteger(CDataExchange* pDX, T value, T lo, T hi, const char* fmt) {
+  if (!pDX->m_bSaveAndValidate || (value >= lo && value <= hi)) return;
+  CString a, b;
+  a.Format(fmt, lo);
+  b.Format(fmt, hi);
+  FailRange(pDX, AFX_IDP_PARSE_INT_RANGE, a, b);
+}
+
+void RangeReal(CDataExchange* pDX, double value, double lo, double hi, int digits) {
+  if (!pDX->m_bSaveAndValidate || (value >= lo && value <= hi)) return;
+  CString a, b;
+  a.Format("%.*g", digits, lo);
+  b.Format("%.*g", digits, hi);
+  FailRange(pDX, AFX_IDP_PARSE_REAL_RANGE, a, b);
+}
+
+}  // namespace
+
+CWnd* CDataExchange::PrepareCtrl(int id) {
+  m_idLastControl = id;
+  m_bEditLastControl = FALSE;
+  CWnd* w = m_pDlgWnd->GetDlgItem(id);
+  if (!w) {
+    std::fprintf(stderr, "data exchange with control %d, which the dialog does not have\n", id);
+    std::abort();
+  }
+  return w;
+}
+
+CWnd* CDataExchange::PrepareEditCtrl(int id) {
+  CWnd* w = PrepareCtrl(id);
+  m_bEditLastControl = TRUE;
+  return w;
+}
+
+void CDataExchange::Fail() {
+  if (CWnd* w = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+    if (m_bEditLastControl) m_pDlgWnd->GotoDlgCtrl(w);
+    else w->SetFocus();
+  }
+  throw CUserException();
+}
+
+void AfxFormatStringMessage(UINT id, const char* arg1, const char* arg2) {
+  CString text;
+  text.LoadString(id);
+  text.Replace("%1", arg1 ? arg1 : "");
+  text.Replace("%2", arg2 ? arg2 : "");
+  AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value) {
+  CWnd* w = pDX->PrepareEditCtrl(id);
+  if (pDX->m_bSaveAndValidate) value = w->GetWindowText();
+  else w->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, int& value) {
+  TextInteger(pDX, id, value, true, INT_MIN, INT_MAX, AFX_IDP_PARSE_INT);
+}
+void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
+  TextInteger(pDX, id, value, false, 0, static_cast<long>(UINT_MAX), AFX_IDP_PARSE_UINT);
+}
+void DDX_Text(CDataExchange* pDX, int id, long& value) {
+  TextInteger(pDX, id, value, true, LONG_MIN, LONG_MAX, AFX_IDP_PARSE_INT);
+}
+void DDX_Text(CDataExchange* pDX, int id, short& value) {
+  TextInteger(pDX, id, value, true, SHRT_MIN, SHRT_MAX, AFX_IDP_PARSE_INT);
+}
+void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
+  TextInteger(pDX, id, value, false, 0, 255, AFX_IDP_PARSE_BYTE);
+}
+void DDX_Text(CDataExchange* pDX, int id, double& value) { TextReal(pDX, id, value, DBL_DIG); }
+void DDX_Text(CDataExchange* pDX, int id, float& value) { TextReal(pDX, id, value, FLT_DIG); }
+
+void DDX_Check(CDataExchange* pDX, int id, int& value) {
+  auto* b = dynamic_cast<CButton*>(pDX->PrepareCtrl(id));
+  if (!b) return;
+  if (pDX->m_bSaveAndValidate) value = b->GetCheck();
+  else b->SetCheck(value);
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, int& value) {
+  pDX->PrepareCtrl(id);
+  const std::vector<int> group = pDX->m_pDlgWnd->RadioGroup(id);
+  if (pDX->m_bSaveAndValidate) value = -1;
+  for (size_t i = 0; i < group.size(); ++i) {
+    if (pDX->m_bSaveAndValidate) {
+      if (pDX->m_pDlgWnd->IsDlgButtonChecked(group[i]) == BST_CHECKED) value = static_cast<int>(i);
+    } else {
+      pDX->m_pDlgWnd->CheckDlgButton(group[i], static_cast<int>(i) == value ? BST_CHECKED : BST_UNCHECKED);
+    }
+  }
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
+  auto* c = dynamic_cast<CListModelCtrl*>(pDX->PrepareCtrl(id));
+  if (!c) return;
+  if (pDX->m_bSaveAndValidate) index = c->GetCurSel();
+  else c->SetCurSel(index);
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { DDX_CBIndex(pDX, id, index); }
+
+void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
+  auto* c = dynamic_cast<CComboBox*>(pDX->PrepareCtrl(id));
+  if (!c) return;
+  if (pDX->m_bSaveAndValidate) {
+    value = c->GetWindowText();
+  } else if (c->SelectString(-1, value) < 0) {
+    c->SetWindowText(value);
+  }
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
+  if (pDX->m_pDlgWnd->FindControl(id) == &control) return;
+  pDX->m_pDlgWnd->BindControl(id, control);
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
+  if (!pDX->m_bSaveAndValidate) {
+    if (auto* e = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(pDX->m_idLastControl))) e->LimitText(maxChars);
+    return;
+  }
+  if (value.GetLength() <= maxChars) return;
+  CString n;
+  n.Format("%d", maxChars);
+  AfxFormatStringMessage(AFX_IDP_PARSE_STRING_SIZE, n);
+  pDX->Fail();
+}
+
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
+  RangeInteger<long>(pDX, value, minVal, maxVal, "%ld");
+}
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
+  RangeInteger<unsigned long>(pDX, value, minVal, maxVal, "%lu");
+}
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
+  RangeInteger<long>(pDX, value, minVal, maxVal, "%ld");
+}
+void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal) {
+  RangeInteger<long>(pDX, value, minVal, maxVal, "%ld");
+}
+void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
+  RangeInteger<unsigned long>(pDX, value, minVal, maxVal, "%lu");
+}
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
+  RangeReal(pDX, value, minVal, maxVal, DBL_DIG);
+}
+void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
+  RangeReal(pDX, value, minVal, maxVal, FLT_DIG);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Data exchange between a dialog's members and its controls, with the class library's checks
+// and its standard messages (in Japanese, string ids AFX_IDP_PARSE_*). A failed check shows its
+// message through the message-box port, puts the focus on the control and stops the exchange:
+// UpdateData returns FALSE and the dialog stays open.
+#include "CDialog.h"
+
+enum : UINT {
+  AFX_IDP_PARSE_INT = 0xF110,
+  AFX_IDP_PARSE_REAL = 0xF111,
+  AFX_IDP_PARSE_INT_RANGE = 0xF112,
+  AFX_IDP_PARSE_REAL_RANGE = 0xF113,
+  AFX_IDP_PARSE_STRING_SIZE = 0xF114,
+  AFX_IDP_PARSE_RADIO_BUTTON = 0xF115,
+  AFX_IDP_PARSE_BYTE = 0xF116,
+  AFX_IDP_PARSE_UINT = 0xF117
+};
+
+// Thrown by Fail, caught by UpdateData.
+class CUserException : public CException {
+public:
+  CUserException() : CException("user exception") {}
+};
+
+class CDataExchange {
+public:
+  CDataExchange(CDialog* dlg, BOOL saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dlg) {}
+  BOOL m_bSaveAndValidate;
+  CDialog* m_pDlgWnd;
+  int m_idLastControl = 0;
+  BOOL m_bEditLastControl = FALSE;
+
+  CWnd* PrepareCtrl(int id);
+  CWnd* PrepareEditCtrl(int id);
+  // Puts the focus on the last control (selecting an edit's text) and ends the exchange.
+  [[noreturn]] void Fail();
+};
+
+// Shows a standard message with %1 (and %2) replaced, as the checks do.
+void AfxFormatStringMessage(UINT id, const char* arg1, const char* arg2 = nullptr);
+
+void DDX_Text(CDataExchange* pDX, int id, CString& value);
+void DDX_Text(CDataExchange* pDX, int id, int& value);
+void DDX_Text(CDataExchange* pDX, int id, UINT& value);
+void DDX_Text(CDataExchange* pDX, int id, long& value);
+void DDX_Text(CDataExchange* pDX, int id, short& value);
+void DDX_Text(CDataExchange* pDX, int id, BYTE& value);
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+void DDX_Text(CDataExchange* pDX, int id, float& value);
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
+void DDX_CBString(CDataExchange* pDX, int id, CString& value);
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);
+void DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal);
+void DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal);
+void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal);
+void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal);

@@ -1,0 +1,207 @@
+#include "DialogLayout.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/gauge.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "ControlIds.h"
+#include "WxText.h"
+
+CDialogLayout::CDialogLayout(CDialog& dlg, wxWindow* window) : m_dlg(dlg), m_window(window) {
+  if (m_window) Push(new wxBoxSizer(wxVERTICAL));
+}
+
+CDialogLayout::~CDialogLayout() = default;
+
+template <class T>
+T& CDialogLayout::Declare(int id) {
+  T& c = m_dlg.DeclareControl<T>(id);
+  return c;
+}
+
+int CDialogLayout::CharWidth() const { return m_window ? m_window->GetCharWidth() : 8; }
+
+void CDialogLayout::Push(wxSizer* s) {
+  m_stack.push_back(s);
+  m_groupBoxes.push_back(nullptr);
+}
+
+void CDialogLayout::Add(wxWindow* w, int proportion) {
+  m_stack.back()->Add(w, proportion, wxALL | wxALIGN_CENTER_VERTICAL, 3);
+}
+
+void CDialogLayout::Caption(const char* text) { m_dlg.SetWindowText(text); }
+
+void CDialogLayout::BeginRow() {
+  if (m_window) Push(new wxBoxSizer(wxHORIZONTAL));
+}
+
+void CDialogLayout::BeginColumn() {
+  if (m_window) Push(new wxBoxSizer(wxVERTICAL));
+}
+
+void CDialogLayout::BeginGroup(const char* caption) {
+  if (!m_window) return;
+  auto* box = new wxStaticBoxSizer(wxVERTICAL, m_window, gui::ToWx(caption));
+  Push(box);
+}
+
+void CDialogLayout::BeginForm(int columns) {
+  if (!m_window) return;
+  auto* grid = new wxFlexGridSizer(columns, 2, 6);
+  Push(grid);
+}
+
+void CDialogLayout::End() {
+  if (!m_window || m_stack.size() < 2) return;
+  wxSizer* s = m_stack.back();
+  m_stack.pop_back();
+  m_groupBoxes.pop_back();
+  m_stack.back()->Add(s, 0, wxALL | wxEXPAND, 3);
+}
+
+CStatic& CDialogLayout::Text(int id, const char* text, int widthChars) {
+  CStatic* c = nullptr;
+  if (id > 0) {
+    c = &Declare<CStatic>(id);
+    c->SetWindowText(text);
+  }
+  if (m_window) {
+    auto* w = new wxStaticText(m_window, gui::ToWxId(id), gui::ToWx(text), wxDefaultPosition,
+                               widthChars > 0 ? wxSize(widthChars * CharWidth(), -1) : wxDefaultSize);
+    Add(w);
+    if (c) c->Attach(w);
+  }
+  static CStatic unnamed;  // texts without an id are never addressed
+  return c ? *c : unnamed;
+}
+
+void CDialogLayout::Label(const char* text) { Text(-1, text); }
+
+CEdit& CDialogLayout::Edit(int id, int widthChars) {
+  CEdit& c = Declare<CEdit>(id);
+  if (m_window) {
+    auto* w = new wxTextCtrl(m_window, gui::ToWxId(id), wxString(), wxDefaultPosition,
+                             wxSize(widthChars * CharWidth() + 12, -1));
+    Add(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CEdit& CDialogLayout::OverlayEdit(int id) {
+  CEdit& c = Declare<CEdit>(id);
+  if (m_window) {
+    auto* w = new wxTextCtrl(m_window, gui::ToWxId(id), wxString(), wxDefaultPosition,
+                             wxDefaultSize, wxBORDER_SIMPLE);
+    m_overlays.push_back(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CButton& CDialogLayout::Button(int id, const char* text) {
+  CButton& c = Declare<CButton>(id);
+  c.SetKind(CButton::push);
+  c.SetWindowText(text);
+  if (m_window) {
+    auto* w = new wxButton(m_window, gui::ToWxId(id), gui::ToWx(text));
+    Add(w);
+    c.Attach(w);
+    if (id == m_dlg.GetDefID()) w->SetDefault();
+  }
+  return c;
+}
+
+CButton& CDialogLayout::Check(int id, const char* text) {
+  CButton& c = Declare<CButton>(id);
+  c.SetKind(CButton::check);
+  c.SetWindowText(text);
+  if (m_window) {
+    auto* w = new wxCheckBox(m_window, gui::ToWxId(id), gui::ToWx(text));
+    Add(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CButton& CDialogLayout::Radio(int id, const char* text, bool groupStart) {
+  CButton& c = Declare<CButton>(id);
+  c.SetKind(CButton::radio);
+  c.SetWindowText(text);
+  m_dlg.NoteRadio(id, groupStart);
+  if (m_window) {
+    auto* w = new wxRadioButton(m_window, gui::ToWxId(id), gui::ToWx(text), wxDefaultPosition,
+                                wxDefaultSize, groupStart ? wxRB_GROUP : 0);
+    Add(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CComboBox& CDialogLayout::Combo(int id, int widthChars, bool editable) {
+  CComboBox& c = Declare<CComboBox>(id);
+  c.SetEditable(editable);
+  if (m_window) {
+    const wxSize size(widthChars * CharWidth() + 40, -1);
+    wxWindow* w = editable ? static_cast<wxWindow*>(new wxComboBox(m_window, gui::ToWxId(id), wxString(), wxDefaultPosition, size))
+                           : static_cast<wxWindow*>(new wxChoice(m_window, gui::ToWxId(id), wxDefaultPosition, size));
+    Add(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CListBox& CDialogLayout::List(int id, int widthChars, int lines) {
+  CListBox& c = Declare<CListBox>(id);
+  if (m_window) {
+    auto* w = new wxListBox(m_window, gui::ToWxId(id), wxDefaultPosition,
+                            wxSize(widthChars * CharWidth() + 12, lines * m_window->GetCharHeight() + 8));
+    Add(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CProgressCtrl& CDialogLayout::Progress(int id, int widthChars) {
+  CProgressCtrl& c = Declare<CProgressCtrl>(id);
+  if (m_window) {
+    auto* w = new wxGauge(m_window, gui::ToWxId(id), 100, wxDefaultPosition,
+                          wxSize(widthChars * CharWidth(), -1));
+    Add(w, 1);
+    c.Attach(w);
+  }
+  return c;
+}
+
+void CDialogLayout::Space(int pixels) {
+  if (m_window) m_stack.back()->AddSpacer(pixels);
+}
+
+void CDialogLayout::Stretch() {
+  if (m_window) m_stack.back()->AddStretchSpacer();
+}
+
+void CDialogLayout::OkCancel(const char* okText, const char* cancelText) {
+  BeginRow();
+  Stretch();
+  Button(IDOK, okText);
+  Button(IDCANCEL, cancelText);
+  End();
+}
+
+void CDialogLayout::Finish() {
+  if (!m_window) return;
+  while (m_stack.size() > 1) End();
+  m_window->SetSizerAndFit(m_stack.front());
+  // Overlays lie above the controls laid out before them.
+  for (wxWindow* w : m_overlays) w->Raise();
+}

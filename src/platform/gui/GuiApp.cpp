@@ -1,0 +1,113 @@
+#include "GuiApp.h"
+
+#include <wx/app.h>
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+#include <wx/image.h>
+
+#include "Folders.h"
+#include "WxPorts.h"
+#include "WxText.h"
+
+namespace {
+CWinApp* g_app = nullptr;
+constexpr const char* kRecentSection = "Recent File List";
+}  // namespace
+
+CWinApp::CWinApp(const char* appName) : m_strAppName(appName ? appName : "") { g_app = this; }
+
+CWinApp::~CWinApp() {
+  if (g_app == this) g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() { return g_app; }
+CString AfxGetAppName() { return g_app ? g_app->m_strAppName : CString(); }
+CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
+
+void CWinApp::SetRegistryKey(const char* vendor) {
+  m_vendor = vendor;
+  m_profile.reset();
+}
+
+CProfile& CWinApp::Profile() {
+  if (!m_profile) m_profile = std::make_unique<CProfile>(m_vendor, m_strAppName);
+  return *m_profile;
+}
+
+UINT CWinApp::GetProfileInt(const char* section, const char* entry, int defaultValue) {
+  return Profile().GetInt(section, entry, defaultValue);
+}
+BOOL CWinApp::WriteProfileInt(const char* section, const char* entry, int value) {
+  return Profile().WriteInt(section, entry, value);
+}
+CString CWinApp::GetProfileString(const char* section, const char* entry, const char* defaultValue) {
+  return Profile().GetString(section, entry, defaultValue);
+}
+BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const char* value) {
+  return Profile().WriteString(section, entry, value);
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxFiles) {
+  m_history = std::make_unique<wxFileHistory>(maxFiles);
+  // The list is read oldest first so that the newest ends in front.
+  for (int i = static_cast<int>(maxFiles); i >= 1; --i) {
+    CString entry;
+    entry.Format("File%d", i);
+    const CString path = GetProfileString(kRecentSection, entry, "");
+    if (!path.IsEmpty()) m_history->AddFileToHistory(gui::ToWx(path));
+  }
+}
+
+void CWinApp::SaveStdProfileSettings() {
+  if (!m_history) return;
+  for (int i = 0; i < m_history->GetMaxFiles(); ++i) {
+    CString entry;
+    entry.Format("File%d", i + 1);
+    WriteProfileString(kRecentSection, entry, i < GetRecentFileCount() ? GetRecentFile(i).GetString() : "");
+  }
+  Profile().Flush();
+}
+
+void CWinApp::AddToRecentFileList(const char* path) {
+  if (!m_history) LoadStdProfileSettings();
+  m_history->AddFileToHistory(gui::ToWx(path));
+  SaveStdProfileSettings();
+}
+
+int CWinApp::GetRecentFileCount() const { return m_history ? static_cast<int>(m_history->GetCount()) : 0; }
+
+CString CWinApp::GetRecentFile(int index) const {
+  if (!m_history || index < 0 || index >= GetRecentFileCount()) return CString();
+  return gui::FromWx(m_history->GetHistoryFile(index));
+}
+
+namespace {
+
+class BridgeApp : public wxApp {
+public:
+  explicit BridgeApp(CWinApp& app) : m_app(app) {}
+  bool OnInit() override {
+    wxInitAllImageHandlers();
+    SetAppName(gui::ToWx(m_app.m_strAppName));
+    SetVendorName(gui::ToWx("Vostrel Lab"));
+    gui::InstallRealPorts();
+    for (int i = 1; i < argc; ++i) m_app.m_args.push_back(gui::FromWx(argv[i]));
+    if (!m_app.InitInstance()) return false;
+    return m_app.m_pMainWnd != nullptr;
+  }
+  int OnExit() override { return m_app.ExitInstance(); }
+
+private:
+  CWinApp& m_app;
+};
+
+}  // namespace
+
+namespace gui {
+
+int RunApplication(CWinApp& app, int argc, char** argv) {
+  wxApp::SetInstance(new BridgeApp(app));
+  return wxEntry(argc, argv);
+}
+
+}  // namespace gui

@@ -1,0 +1,54 @@
+#pragma once
+// The application object: the program's name, its settings (vendor "Vostrel Lab"), the recent
+// files, the main window and the start-up through wxWidgets.
+#include <memory>
+#include <vector>
+
+#include "CWnd.h"
+#include "Profile.h"
+
+class wxFileHistory;
+
+class CWinApp {
+public:
+  explicit CWinApp(const char* appName = nullptr);
+  virtual ~CWinApp();
+
+  virtual BOOL InitInstance() { return TRUE; }
+  virtual int ExitInstance() { return 0; }
+
+  // Opens the settings of vendor (the class library's registry key).
+  void SetRegistryKey(const char* vendor);
+  UINT GetProfileInt(const char* section, const char* entry, int defaultValue);
+  BOOL WriteProfileInt(const char* section, const char* entry, int value);
+  CString GetProfileString(const char* section, const char* entry, const char* defaultValue = nullptr);
+  BOOL WriteProfileString(const char* section, const char* entry, const char* value);
+
+  // Loads the list of recent files (at most maxFiles).
+  void LoadStdProfileSettings(UINT maxFiles = 4);
+  void AddToRecentFileList(const char* path);
+  int GetRecentFileCount() const;
+  CString GetRecentFile(int index) const;
+  wxFileHistory* GetFileHistory() const { return m_history.get(); }
+  void SaveStdProfileSettings();
+
+  CString m_strAppName;
+  CWnd* m_pMainWnd = nullptr;
+  std::vector<CString> m_args;  // the command line after the program name
+
+private:
+  CProfile& Profile();
+  std::unique_ptr<CProfile> m_profile;
+  std::unique_ptr<wxFileHistory> m_history;
+  CString m_vendor = "Vostrel Lab";
+};
+
+CWinApp* AfxGetApp();
+CString AfxGetAppName();
+CWnd* AfxGetMainWnd();
+
+namespace gui {
+// Runs app under wxWidgets: installs the real ports, calls InitInstance and, when it returns
+// TRUE with a main window, the event loop; returns the exit code.
+int RunApplication(CWinApp& app, int argc, char** argv);
+}  // namespace gui

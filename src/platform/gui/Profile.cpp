@@ -1,0 +1,54 @@
+#include "Profile.h"
+
+#include <wx/fileconf.h>
+
+#include <cstdlib>
+
+#include "Folders.h"
+#include "WxText.h"
+
+namespace {
+wxString Key(const char* section, const char* entry) {
+  return "/" + gui::ToWx(section) + "/" + gui::ToWx(entry);
+}
+}  // namespace
+
+CString CProfile::FilePath(const CString& vendor, const CString& program) {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  CString base;
+  if (xdg && *xdg) base = platform::FromNativePath(xdg);
+  else base = platform::JoinPath(platform::FromNativePath(std::getenv("HOME") ? std::getenv("HOME") : "."), ".config");
+  return platform::JoinPath(platform::JoinPath(base, vendor), program + ".conf");
+}
+
+CProfile::CProfile(const CString& vendor, const CString& program) {
+  const CString path = FilePath(vendor, program);
+  platform::CreateFolders(platform::FolderOf(path));
+  m_config = std::make_unique<wxFileConfig>(gui::ToWx(program), gui::ToWx(vendor), gui::ToWx(path),
+                                            wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+}
+
+CProfile::~CProfile() { Flush(); }
+
+UINT CProfile::GetInt(const char* section, const char* entry, int defaultValue) const {
+  long v = defaultValue;
+  m_config->Read(Key(section, entry), &v, defaultValue);
+  return static_cast<UINT>(v);
+}
+
+BOOL CProfile::WriteInt(const char* section, const char* entry, int value) {
+  return m_config->Write(Key(section, entry), static_cast<long>(value));
+}
+
+CString CProfile::GetString(const char* section, const char* entry, const char* defaultValue) const {
+  wxString v;
+  if (!m_config->Read(Key(section, entry), &v)) return CString(defaultValue ? defaultValue : "");
+  return gui::FromWx(v);
+}
+
+BOOL CProfile::WriteString(const char* section, const char* entry, const char* value) {
+  if (!value) return m_config->DeleteEntry(Key(section, entry));
+  return m_config->Write(Key(section, entry), gui::ToWx(value));
+}
+
+void CProfile::Flush() { m_config->Flush(); }

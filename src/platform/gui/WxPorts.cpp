@@ -1,0 +1,100 @@
+#include "WxPorts.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "Folders.h"
+#include "GuiApp.h"
+#include "WxText.h"
+
+namespace gui {
+
+namespace {
+
+long StyleOf(UINT type) {
+  long style = 0;
+  switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: style = wxOK | wxCANCEL; break;
+    case MB_YESNO: style = wxYES_NO; break;
+    case MB_YESNOCANCEL: style = wxYES_NO | wxCANCEL; break;
+    case MB_RETRYCANCEL: style = wxOK | wxCANCEL; break;
+    default: style = wxOK; break;
+  }
+  switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: style |= wxICON_ERROR; break;
+    case MB_ICONQUESTION: style |= wxICON_QUESTION; break;
+    case MB_ICONEXCLAMATION: style |= wxICON_EXCLAMATION; break;
+    case MB_ICONASTERISK: style |= wxICON_INFORMATION; break;
+    default: style |= wxICON_NONE; break;
+  }
+  if (type & MB_DEFBUTTON2) style |= (type & MB_TYPEMASK) == MB_OKCANCEL ? wxCANCEL_DEFAULT : wxNO_DEFAULT;
+  return style;
+}
+
+int AnswerOf(int wxAnswer, UINT type) {
+  switch (wxAnswer) {
+    case wxID_YES: return IDYES;
+    case wxID_NO: return IDNO;
+    case wxID_CANCEL: return IDCANCEL;
+    default: return (type & MB_TYPEMASK) == MB_RETRYCANCEL ? IDRETRY : IDOK;
+  }
+}
+
+}  // namespace
+
+int WxMessageBox::Show(const CString& text, const CString& caption, UINT type) {
+  const CString title = caption.IsEmpty() ? AfxGetAppName() : caption;
+  wxMessageDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(text), ToWx(title), StyleOf(type));
+  dlg.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
+  if ((type & MB_TYPEMASK) == MB_RETRYCANCEL) dlg.SetOKCancelLabels(ToWx("再試行(&R)"), ToWx("キャンセル"));
+  else dlg.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
+  return AnswerOf(dlg.ShowModal(), type);
+}
+
+CString WildcardOf(const CString& filter) {
+  CString w = filter;
+  while (!w.IsEmpty() && w[w.GetLength() - 1] == '|') w = w.Left(w.GetLength() - 1);
+  return w.IsEmpty() ? CString("*") : w;
+}
+
+CString WithDefaultExtension(const CString& path, const CString& defExt) {
+  if (defExt.IsEmpty() || platform::FileNameOf(path).Find('.') >= 0) return path;
+  return path + "." + defExt;
+}
+
+FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
+  long style = request.open ? wxFD_OPEN : wxFD_SAVE;
+  if (request.open && (request.flags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
+  if (!request.open && (request.flags & OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
+  CString folder = platform::FolderOf(request.initialName);
+  if (folder.IsEmpty()) folder = platform::GetCurrentFolder();
+  const CString name = platform::FileNameOf(request.initialName);
+  wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                   ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),
+                   ToWx(WildcardOf(request.filter)), style);
+  FileDialogResult result;
+  while (dlg.ShowModal() == wxID_OK) {
+    bool ok = true;
+    const CString path = FromWx(dlg.GetPath(), &ok);
+    if (ok) {
+      result.answer = IDOK;
+      result.path = WithDefaultExtension(path, request.defExt);
+      return result;
+    }
+    AfxMessageBox(kUnstorableCharacterMessage, MB_ICONEXCLAMATION);
+  }
+  return result;
+}
+
+void InstallRealPorts() {
+  static WxMessageBox messageBox;
+  static WxFileDialog fileDialog;
+  ports::SetMessageBox(&messageBox);
+  ports::SetFileDialog(&fileDialog);
+  ports::SetClock(&ports::SystemClock());
+  ports::SetProgramStart(&ports::SystemProgramStart());
+  ports::SetTextEditor(&ports::SystemTextEditor());
+}
+
+}  // namespace gui

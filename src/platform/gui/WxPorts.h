@@ -1,0 +1,25 @@
+#pragma once
+// The real message box and file dialog ports, on wxWidgets dialogs.
+#include "Ports.h"
+
+namespace gui {
+
+class WxMessageBox : public IMessageBoxPort {
+public:
+  int Show(const CString& text, const CString& caption, UINT type) override;
+};
+
+class WxFileDialog : public IFileDialogPort {
+public:
+  FileDialogResult Show(const FileDialogRequest& request) override;
+};
+
+// The file dialog's wildcard from the class library's filter ("A (*.a)|*.a||").
+CString WildcardOf(const CString& filter);
+// The chosen path with the default extension added when the name has none.
+CString WithDefaultExtension(const CString& path, const CString& defExt);
+
+// Sets every port that needs no test double to its real implementation.
+void InstallRealPorts();
+
+}  // namespace gui

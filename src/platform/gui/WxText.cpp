@@ -1,0 +1,25 @@
+#include "WxText.h"
+
+#include "Cp932.h"
+
+namespace gui {
+
+const char* const kUnstorableCharacterMessage = "この文字は入力できません。";
+
+wxString ToWx(const CString& text) { return ToWx(text.GetString()); }
+
+wxString ToWx(const char* text) {
+  if (!text) return wxString();
+  const std::string utf8 = cp932::ToUtf8(text);
+  return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+CString FromWx(const wxString& text, bool* ok) {
+  const wxScopedCharBuffer utf8 = text.utf8_str();
+  bool converted = true;
+  const std::string bytes = cp932::FromUtf8(std::string(utf8.data(), utf8.length()), &converted);
+  if (ok) *ok = converted;
+  return CString(bytes);
+}
+
+}  // namespace gui
