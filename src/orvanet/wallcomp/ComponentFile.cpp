@@ -1,0 +1,123 @@
+#include "ComponentFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "CExFileControl.h"
+#include "Cp932.h"
+
+namespace wallcomp {
+
+namespace {
+
+constexpr int kCodeWidth = 5;
+constexpr int kNameWidth = 30;
+constexpr int kUWidth = 9;
+constexpr int kFactors = 24;
+constexpr int kFields = 3 + kFactors;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool AllBlank(const std::string& s) {
+  for (char c : s)
+    if (!IsBlank(c)) return false;
+  return true;
+}
+
+// Left-aligned in width bytes, blank-padded; a longer text is cut without splitting a character.
+std::string Fixed(const CString& text, size_t width) {
+  std::string s = text.str();
+  if (s.size() > width) return cp932::CutBytes(s, width);
+  return s + std::string(width - s.size(), ' ');
+}
+
+std::string FirstWord(const std::string& field) {
+  size_t begin = 0;
+  while (begin < field.size() && IsBlank(field[begin])) ++begin;
+  size_t end = begin;
+  while (end < field.size() && !IsBlank(field[end])) ++end;
+  return field.substr(begin, end - begin);
+}
+
+// A finite number with nothing but blanks around it.
+bool ParseFactor(const std::string& field, double& value) {
+  const char* text = field.c_str();
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  if (end == text || !std::isfinite(value)) return false;
+  const size_t used = static_cast<size_t>(end - text);
+  return AllBlank(field.substr(used));
+}
+
+// The fields before each comma; false unless there are exactly kFields of them and nothing but
+// blanks after the last comma.
+bool SplitFields(const std::string& line, std::vector<std::string>& fields) {
+  size_t start = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    if (fields.size() == static_cast<size_t>(kFields)) return false;
+    fields.push_back(line.substr(start, comma - start));
+  }
+  return fields.size() == static_cast<size_t>(kFields) && AllBlank(line.substr(start));
+}
+
+}  // namespace
+
+CString FormatComponentLine(const CWallCompData& comp) {
+  CString line((Fixed(comp.m_strCode, kCodeWidth) + ',' + Fixed(comp.m_strName, kNameWidth) + ',' +
+                Fixed(comp.m_strU, kUWidth) + ','));
+  for (double f : comp.m_dFactor) line.AppendFormat("%-2.3f,", f);
+  return line;
+}
+
+bool ParseComponentLine(const CString& line, CWallCompData& comp) {
+  std::vector<std::string> fields;
+  if (!SplitFields(line.str(), fields)) return false;
+  double factors[kFactors];
+  for (int j = 0; j < kFactors; ++j)
+    if (!ParseFactor(fields[3 + j], factors[j])) return false;
+  comp.m_strCode = CString(FirstWord(fields[0]));
+  comp.m_strName = CString(fields[1]);
+  comp.m_strU = CString(FirstWord(fields[2]));
+  for (int j = 0; j < kFactors; ++j) comp.m_dFactor[j] = factors[j];
+  return true;
+}
+
+void WriteComponents(CStdioFile& file, const CWallCompArray& list) {
+  for (int i = 0; i < list.GetSize(); ++i) file.WriteString(FormatComponentLine(list[i]) + "\n");
+}
+
+int ReadComponents(CStdioFile& file, CWallCompArray& list) {
+  list.RemoveAll();
+  int skipped = 0;
+  CString line;
+  while (file.ReadString(line)) {
+    CWallCompData comp;
+    if (ParseComponentLine(line, comp)) list.Add(comp);
+    else if (!AllBlank(line.str())) ++skipped;
+  }
+  return skipped;
+}
+
+int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
+  CStdioFile file;
+  CExFileControl opener;
+  const int opened = opener.OpenDataFileRead(kComponentFileName, folder, kComponentFileExt, file);
+  if (opened != 1) return opened;
+  const int left = ReadComponents(file, list);
+  if (skipped) *skipped = left;
+  file.Close();
+  return 1;
+}
+
+bool WriteComponentFile(const char* folder, const CWallCompArray& list) {
+  CStdioFile file;
+  CExFileControl opener;
+  if (opener.OpenDataFileSaveNew(kComponentFileName, folder, kComponentFileExt, file) != 1) return false;
+  WriteComponents(file, list);
+  file.Close();
+  return true;
+}
+
+}  // namespace wallcomp

@@ -1,0 +1,32 @@
+#pragma once
+// The wall component file "Component Data.cmp": one text line per component, CR LF ended, of
+// fixed-width fields each followed by a comma: code (5), composition name (30), U text (9) and
+// the 24 factors with three decimals (191 characters while every factor is below 10).
+#include "CFile.h"
+#include "CWallCompData.h"
+
+namespace wallcomp {
+
+constexpr const char* kComponentFileName = "Component Data";
+constexpr const char* kComponentFileExt = "cmp";
+
+// The line of a component, without its line end.
+CString FormatComponentLine(const CWallCompData& comp);
+// Reads a line into comp; false (comp unchanged) when the line is not one component's fields.
+bool ParseComponentLine(const CString& line, CWallCompData& comp);
+
+// Writes every component to an opened file.
+void WriteComponents(CStdioFile& file, const CWallCompArray& list);
+// Replaces list with the components of an opened file, line by line. A line that is not one
+// component's fields is left out (blank lines are ignored); returns how many were left out.
+int ReadComponents(CStdioFile& file, CWallCompArray& list);
+
+// Opens the file in folder (null: the current folder; when it is missing the user may look for
+// it elsewhere) and reads it. 1 when the list was replaced, otherwise the opener's 0 with the list
+// unchanged. *skipped, when given, gets the number of lines left out.
+int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
+// Offers the file in folder with the save dialog and writes the whole list; nothing is written
+// when the dialog is cancelled. True when written.
+bool WriteComponentFile(const char* folder, const CWallCompArray& list);
+
+}  // namespace wallcomp

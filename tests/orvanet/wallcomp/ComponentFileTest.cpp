@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ComponentFile.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+using wallcomp::FormatComponentLine;
+using wallcomp::ParseComponentLine;
+using wallcomp::ReadComponents;
+using wallcomp::WriteComponents;
+
+CWallCompData Component(const char* code, const char* name, const char* u, double first = 0.0117) {
+  CWallCompData c;
+  c.m_strCode = code;
+  c.m_strName = name;
+  c.m_strU = u;
+  double rest = 1.0 - first;
+  for (int j = 0; j < 24; ++j) c.m_dFactor[j] = j == 0 ? first : rest / 23.0;
+  return c;
+}
+
+std::string ReadAll(const CString& path) {
+  CFile f;
+  EXPECT_TRUE(f.Open(path, CFile::modeRead));
+  std::string bytes(static_cast<size_t>(f.GetLength()), '\0');
+  if (!bytes.empty()) f.Read(&bytes[0], static_cast<UINT>(bytes.size()));
+  return bytes;
+}
+
+void WriteAll(const CString& path, const std::string& bytes) {
+  CFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite));
+  if (!bytes.empty()) f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+}
+
+void WriteList(const CString& path, const CWallCompArray& list) {
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  WriteComponents(f, list);
+}
+
+int ReadList(const CString& path, CWallCompArray& list) {
+  CStdioFile f;
+  EXPECT_TRUE(f.Open(path, CFile::modeRead | CFile::typeText));
+  return ReadComponents(f, list);
+}
+
+TEST(ComponentFile, LineLayout) {
+  CWallCompData c = Component("W1", "普通コンクリート150", "3.1898");
+  c.m_dFactor[23] = 0.0012;
+  const CString line = FormatComponentLine(c);
+  ASSERT_EQ(line.GetLength(), 191);
+  EXPECT_EQ(line.Left(47), "W1   ," + CString("普通コンクリート150") + CString(' ', 11) + ",3.1898   ,");
+  EXPECT_EQ(line.Mid(47, 6), CString("0.012,"));
+  EXPECT_EQ(line.Right(6), CString("0.001,"));
+}
+
+TEST(ComponentFile, LongTextsAreCutToTheirFields) {
+  const CString line = FormatComponentLine(
+      Component("ABCDEFG", "123456789012345678901234567890XYZ", "3.18981234567"));
+  EXPECT_EQ(line.Left(47), CString("ABCDE,123456789012345678901234567890,3.1898123,"));
+  // A double-byte character that would be split stops the cut; a blank keeps the width.
+  const CString kanji = FormatComponentLine(Component("AB外壁", "外壁外壁外壁外壁外壁外壁外壁外壁", "1.0"));
+  EXPECT_EQ(kanji.Left(37), CString("AB外 ,外壁外壁外壁外壁外壁外壁外壁外,"));
+  EXPECT_EQ(kanji.GetLength(), 191);
+}
+
+TEST(ComponentFile, RoundTrip) {
+  TempFolder folder;
+  CWallCompArray list;
+  list.Add(Component("W1", "普通コンクリート150", "3.1898", 0.01172));
+  list.Add(Component("ROOF-12", "屋根 断熱あり", "0.5123", 0.00049));
+  list.Add(Component("F 2", "", "", 0.0));
+  WriteList(folder.File("Component Data.cmp"), list);
+
+  const std::string bytes = ReadAll(folder.File("Component Data.cmp"));
+  ASSERT_EQ(bytes.size(), 3u * 193u);
+  EXPECT_EQ(bytes.substr(191, 2), "\r\n");
+
+  CWallCompArray back;
+  back.Add(Component("OLD", "old", "1"));
+  EXPECT_EQ(ReadList(folder.File("Component Data.cmp"), back), 0);
+  ASSERT_EQ(back.GetSize(), 3);
+  EXPECT_EQ(back[0].m_strCode, CString("W1"));
+  EXPECT_EQ(back[0].m_strName, CString("普通コンクリート150") + CString(' ', 11));
+  EXPECT_EQ(back[0].m_strName.GetLength(), 30);
+  EXPECT_EQ(back[0].m_strU, CString("3.1898"));
+  EXPECT_EQ(back[0].m_dFactor[0], 0.012);
+  EXPECT_EQ(back[1].m_strCode, CString("ROOF-"));
+  EXPECT_EQ(back[1].m_dFactor[0], 0.0);
+  EXPECT_NEAR(back[1].m_dFactor[5], 0.043, 1e-15);
+  EXPECT_EQ(back[2].m_strCode, CString("F"));  // the first word only
+  EXPECT_EQ(back[2].m_strName, CString(' ', 30));
+  EXPECT_EQ(back[2].m_strU, CString(""));
+}
+
+TEST(ComponentFile, EmptyListAndEmptyFile) {
+  TempFolder folder;
+  WriteList(folder.File("Component Data.cmp"), CWallCompArray());
+  EXPECT_EQ(ReadAll(folder.File("Component Data.cmp")), "");
+  CWallCompArray list;
+  list.Add(Component("X", "x", "1"));
+  EXPECT_EQ(ReadList(folder.File("Component Data.cmp"), list), 0);
+  EXPECT_EQ(list.GetSize(), 0);
+}
+
+// Lines edited by hand or written with factors outside 0 to 10 are read by their line ends, so a
+// bad line never moves the reading of the next one.
+TEST(ComponentFile, IrregularLines) {
+  const std::string good = FormatComponentLine(Component("G1", "good", "2.0")).str();
+  CWallCompData big = Component("BIG", "large factor", "1.0");
+  big.m_dFactor[3] = 12.3456;
+  big.m_dFactor[4] = -0.25;
+  const std::string bigLine = FormatComponentLine(big).str();
+  std::string badNumber = good;
+  badNumber.replace(47, 5, "0.0x2");
+  std::string shortLine = good.substr(0, 150);
+  std::string twoRecords = good + good;
+  std::string nan = good;
+  nan.replace(47, 5, "nan  ");
+  std::string comma = good;
+  comma[10] = ',';
+
+  struct Case { const char* what; std::string line; bool taken; };
+  const Case cases[] = {
+      {"a factor of 10 or more, and a negative one", bigLine, true},
+      {"a line end only LF", good + "\n", true},  // the CR LF is added below; this leaves an empty line
+      {"a malformed number", badNumber, false},
+      {"a line shorter than 191", shortLine, false},
+      {"two records without a line end", twoRecords, false},
+      {"a factor that is not a number", nan, false},
+      {"a comma inside the name", comma, false},
+      {"blanks only", "      ", false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const CString path = folder.File("Component Data.cmp");
+    WriteAll(path, good + "\r\n" + c.line + "\r\n" + good + "\r\n");
+    CWallCompArray list;
+    const int skipped = ReadList(path, list);
+    ASSERT_EQ(list.GetSize(), c.taken ? 3 : 2) << c.what;
+    EXPECT_EQ(list[0].m_strCode, CString("G1")) << c.what;
+    EXPECT_EQ(list[list.GetSize() - 1].m_strCode, CString("G1")) << c.what;
+    EXPECT_EQ(list[list.GetSize() - 1].m_strName, CString("good                          ")) << c.what;
+    const bool blank = c.line.find_first_not_of(' ') == std::string::npos;
+    EXPECT_EQ(skipped, c.taken || blank ? 0 : 1) << c.what;
+  }
+}
+
+TEST(ComponentFile, LargeFactorsComeBack) {
+  CWallCompData big = Component("BIG", "large factor", "1.0");
+  big.m_dFactor[3] = 12.3456;
+  big.m_dFactor[4] = -0.25;
+  const CString line = FormatComponentLine(big);
+  EXPECT_EQ(line.GetLength(), 193);  // one more character for each of the two
+  CWallCompData back;
+  ASSERT_TRUE(ParseComponentLine(line, back));
+  EXPECT_EQ(back.m_dFactor[3], 12.346);
+  EXPECT_EQ(back.m_dFactor[4], -0.25);
+}
+
+TEST(ComponentFile, LastLineWithoutLineEndAndBinaryJunk) {
+  TempFolder folder;
+  const std::string good = FormatComponentLine(Component("G1", "good", "2.0")).str();
+  WriteAll(folder.File("a.cmp"), good + "\r\n" + std::string("\0\x01\xff,,", 5) + "\r\n" + good);
+  CWallCompArray list;
+  EXPECT_EQ(ReadList(folder.File("a.cmp"), list), 1);
+  EXPECT_EQ(list.GetSize(), 2);
+}
+
+TEST(ComponentFile, ParseLeavesTheRecordOnARefusedLine) {
+  CWallCompData c = Component("KEEP", "kept", "9.9");
+  EXPECT_FALSE(ParseComponentLine("", c));
+  EXPECT_FALSE(ParseComponentLine("W1   ,name,3.0,", c));
+  EXPECT_EQ(c.m_strCode, CString("KEEP"));
+  EXPECT_EQ(c.m_dFactor[0], 0.0117);
+}
+
+TEST(ComponentFile, ThroughTheOpener) {
+  TempFolder folder;
+  CWallCompArray list;
+  list.Add(Component("W1", "普通コンクリート150", "3.1898"));
+  {
+    ScriptedFileDialog dialog;
+    dialog.Answer(IDOK, folder.File("Component Data.cmp"));
+    EXPECT_TRUE(wallcomp::WriteComponentFile(folder.Path(), list));
+    ASSERT_EQ(dialog.Requests().size(), 1u);
+    EXPECT_EQ(dialog.Requests()[0].filter, CString("cmp Files (*.cmp)|*.cmp||"));
+  }
+  {
+    ScriptedFileDialog dialog;
+    dialog.Answer(IDCANCEL);
+    CWallCompArray other;
+    other.Add(Component("X", "x", "1"));
+    EXPECT_FALSE(wallcomp::WriteComponentFile(folder.Path(), other));
+  }
+  CWallCompArray back;
+  int skipped = -1;
+  EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), back, &skipped), 1);
+  EXPECT_EQ(skipped, 0);
+  ASSERT_EQ(back.GetSize(), 1);
+  EXPECT_EQ(back[0].m_strU, CString("3.1898"));
+
+  // Missing, and the user declines to look for it: the list stays.
+  TempFolder empty;
+  ScriptedMessageBox box;
+  box.Expect("Can not find a file (Component Data.cmp Files ), Serch other folder ?", IDNO);
+  EXPECT_EQ(wallcomp::ReadComponentFile(empty.Path(), back), 0);
+  EXPECT_EQ(back.GetSize(), 1);
+}
+
+TEST(WallCompData, CopiesEverything) {
+  CWallCompData a = Component("W1", "name", "3.1");
+  a.m_dFactor[23] = 0.5;
+  CWallCompData b;
+  b = a;
+  CWallCompData c(a);
+  for (const CWallCompData* x : {&b, &c}) {
+    EXPECT_EQ(x->m_strCode, a.m_strCode);
+    EXPECT_EQ(x->m_strName, a.m_strName);
+    EXPECT_EQ(x->m_strU, a.m_strU);
+    for (int j = 0; j < 24; ++j) EXPECT_EQ(x->m_dFactor[j], a.m_dFactor[j]);
+  }
+  CWallCompData empty;
+  EXPECT_TRUE(empty.m_strCode.IsEmpty());
+  EXPECT_EQ(empty.m_dFactor[0], 0.0);
+}
+
+}  // namespace
