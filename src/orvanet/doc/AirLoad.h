@@ -1,0 +1,25 @@
+#pragma once
+// Sensible and latent loads of air entering a room: infiltration and outdoor air.
+#include "CHyxmathApp.h"
+
+class CItems;
+
+struct CAirLoad {
+    double dSensible = 0.0;  // kcal/h
+    double dLatent = 0.0;    // kcal/h
+};
+
+namespace loadcalc {
+
+// The outdoor state of one hour: from the month's temperature and humidity when the humidity
+// block was read, else the location's design dry and wet bulb.
+_HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, double oaTemp, int oaRh,
+                      const CItems& location);
+
+// quantity m3/h of outdoor state O replacing room air R. The sensible part is the dry-bulb
+// change at the room's humidity ratio and the latent part the humidity change, each with its
+// own sign, so air colder and drier than the room gives negative loads.
+CAirLoad AirLoadOf(const CHyxmathApp& hx, const _HYXMATH& outdoor, const _HYXMATH& room,
+                   double quantity);
+
+}  // namespace loadcalc

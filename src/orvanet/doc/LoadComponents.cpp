@@ -1,0 +1,58 @@
+#include "LoadComponents.h"
+
+#include <cstdlib>
+
+namespace loadcalc {
+
+EtdKind EtdKindOf(const CString& etdText, double* fixed) {
+    CString text = etdText;
+    text.MakeUpper();
+    *fixed = 0.0;
+    if (text == "A" || text == "AUTO") return EtdKind::SolAir;
+    if (text == "R") return EtdKind::Inner;
+    *fixed = std::atof(text);
+    return EtdKind::Fixed;
+}
+
+double Convolve(const double factors[24], const double etd[24], int hour) {
+    double sum = 0.0;
+    for (int k = 0; k < 24; ++k) {
+        int j = hour - k >= 1 ? hour - k : hour - k + 24;
+        sum += factors[k] * etd[j - 1];
+    }
+    return sum;
+}
+
+double WinterClamp(double load, int winter) {
+    return (load <= 0.0 && winter == 1) ? 0.0 : load;
+}
+
+double SolAirEtd(double direct, double diffuse, double absorptance, double alphaO, double oaTemp,
+                 double roomDb) {
+    return (direct + diffuse) * absorptance / alphaO + oaTemp - roomDb;
+}
+
+double InnerEtd(double oaTemp, double roomDb) {
+    return oaTemp - roomDb - 1.0;
+}
+
+double GlassIrradiation(double glassFactor, double shaded, double direct, double diffuse) {
+    return glassFactor * (1 - shaded) * direct + 0.91 * diffuse;
+}
+
+double GlassSolarGain(double area, double gf, double irradiation, int winter) {
+    double absorbed = WinterClamp(area * 0.85 * (0.305 - gf * 0.333333) * irradiation, winter);
+    return absorbed + area * 0.85 * gf * irradiation;
+}
+
+double GlassConduction(double area, double u, double oaTemp, double roomDb, int winter) {
+    double dt = oaTemp - 0.5031 - roomDb;
+    double frame = 1 - 0.9;  // kept as computed: 0.09999999999999998
+    return WinterClamp(area * 0.9 * u * dt + area * frame * 2.455 * dt, winter);
+}
+
+double PatternFactor(int mode, const int pattern[24], int hour) {
+    return mode == 0 ? 1.0 : pattern[hour - 1] / 100.0;
+}
+
+}  // namespace loadcalc

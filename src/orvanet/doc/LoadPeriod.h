@@ -1,0 +1,27 @@
+#pragma once
+// The operating period of a room calculation and the order in which its months are visited.
+
+// Start hour, end hour (1 to 24), start month, end month (1 to 12), in this order. The start
+// month may lie after the end month: the period then runs over the year end.
+struct CLoadPeriod {
+    int nStartHour = 0;
+    int nEndHour = 0;
+    int nStartMonth = 0;
+    int nEndMonth = 0;
+};
+
+// Month and hour of a load peak or minimum.
+struct CMonthHour {
+    int nMonth = 0;
+    int nHour = 0;
+};
+
+// The month that pass i (0 to 11) looks at: the start month first, in calendar order.
+int PassMonth(int pass, const CLoadPeriod& period);
+
+// The span of months that pass i may compute, as first and last month in the last two members
+// (the hours are 0).
+CLoadPeriod GetMonthSpan(int pass, const CLoadPeriod& period);
+
+// True when pass i computes its month.
+bool PassComputes(int pass, const CLoadPeriod& period);

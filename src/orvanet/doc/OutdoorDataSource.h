@@ -1,0 +1,32 @@
+#pragma once
+// The yearly outdoor data file ("<location>.kvd") as one room calculation reads it: the
+// temperature block month by month and the humidity block of the same file.
+#include "CFile.h"
+#include "CString.h"
+#include "LoadComponents.h"
+
+class CKvdSource {
+public:
+    // folder: the data folder; empty means the current folder.
+    explicit CKvdSource(const CString& folder);
+
+    // Opens name.kvd through the data-file opener. A file the user picked in another folder is
+    // used for the rest of the calculation; once the user has declined the search, nothing is
+    // asked again and every open fails.
+    BOOL Open(const CString& name, CStdioFile& file);
+
+    // Month m's temperatures into oaTemp[.][m - 1]. A line without exactly 12 values shows
+    // "外気温度データが破損しているようです。" and fails.
+    BOOL ReadTemperature(const CString& name, int month, loadcalc::HourMonthTable& oaTemp);
+    // Month m's relative humidities into oaRh[.][m - 1]; fails silently on a bad line.
+    BOOL ReadHumidity(const CString& name, int month, int (&oaRh)[24][12]);
+
+private:
+    CString m_strFolder;
+    CString m_strFound;
+    bool m_bDeclined = false;
+};
+
+// Splits the line of at most 72 bytes at offset into its comma-separated values (empty pieces
+// are skipped); keeps the first 12 in fields and returns how many there were.
+int ReadKvdLine(CFile& file, long long offset, CString fields[12]);

@@ -1,0 +1,81 @@
+#pragma once
+// One room's hourly cooling load on the document's tables. Doc is the document type: it holds
+// the sun and outdoor tables, the location, the wall components, the rooms, their results and
+// the calculation flags under their usual member names, and offers ClearSunTables and
+// UpdateAllViews. One object serves one calculation: the outdoor data file it found, the
+// search the user declined and the humidity blocks it read are remembered while it lives.
+#include <cmath>
+
+#include "AirLoad.h"
+#include "CAirconData.h"
+#include "CCheckData.h"
+#include "CDate.h"
+#include "COrient.h"
+#include "CResultData.h"
+#include "CShading.h"
+#include "CWallCompData.h"
+#include "GlassDlgTables.h"
+#include "LoadComponents.h"
+#include "LoadPeriod.h"
+#include "LoadProgress.h"
+#include "OtherDlgTables.h"
+#include "OutdoorDataSource.h"
+#include "Ports.h"
+#include "RoomLoadPeak.h"
+
+// The settings of one room calculation besides its period.
+struct CLoadSettings {
+    CLoadPeriod period;
+    int nElevation = 10;        // m
+    double dAbsorptance = 0.7;  // fraction
+    double dAlphaO = 15.0;      // kcal/h m2 degC
+};
+
+template <class Doc>
+class CRoomLoadCalc {
+public:
+    explicit CRoomLoadCalc(Doc& doc) : m_doc(doc), m_kvd(doc.m_strDataFolder) {}
+
+    // Steps of the room calculation after the operating dialog: months, internal loads, peak.
+    // A batch run neither clears the room's result and the tables nor reports unregistered wall
+    // components. room receives the calculated copy of the room. FALSE when a month failed.
+    BOOL RunRoomLoad(int r, const CLoadSettings& settings, CLoadProgress& progress, bool batch,
+                     CAirconData& room);
+
+    BOOL CalcMonthLoad(const CAirconData& room, const LocalTime& time, const CLoadPeriod& period,
+                       int month, int elevation, int r, double a, double alphaO);
+    BOOL ReadTemperatureData(const CString& name, int month);
+    BOOL ReadHumidityData(const CString& name, int month);
+
+    double CalcWallLoad(const CAirconData& room, int month, int hour, int w, double a, double alphaO);
+    double CalcWallSolAirLoad(int month, int hour, int orient, double roomDb, const CString& code,
+                              double a, double alphaO);
+    double CalcWallTempLoad(int month, int hour, double roomDb, const CString& code);
+    double CalcWallConstantLoad(double dt, const CString& code);
+    int FindWallComp(const CString& code);
+    CString GetWallCompU(const CString& code) const;
+
+    double CalcGlassLoad(const CAirconData& room, int month, int hour, int g);
+
+    void CalcInternalLoad(CAirconData& room, const CLoadPeriod& period, int r);
+    void CalcPeopleLoad(CAirconData& room, const CLoadPeriod& period, int r);
+    void CalcAirLoadTables(const CAirconData& room, const CLoadPeriod& period, int r);
+    CAirLoad CalcAirLoadHour(double quantity, int r, int hour, int month);
+
+private:
+    void CalcSunTables(CDate& date, int month);
+    double SunAt(const loadcalc::SunTable& table, int orient, int hour, int month) const;
+    double ConvolveComponent(const CString& code, const double etd[24], int hour);
+    _HYXMATH RoomState(const CAirconData& room) const;
+    void CalcLightLoad(const CAirconData& room, const CLoadPeriod& period, int r);
+    void CalcMachineLoad(const CAirconData& room, const CLoadPeriod& period, int r);
+    void CalcOutdoorAirLoad(const CLoadPeriod& period, int r);
+    template <class Fn> void ForEachPeriodMonth(const CLoadPeriod& period, Fn fn) const;
+
+    Doc& m_doc;
+    CKvdSource m_kvd;
+    CHyxmathApp m_hx;
+    int m_nHumidity[12] = {};  // per month: 0 not read yet, 1 read, -1 failed
+};
+
+#include "RoomLoadCalc.inl"

@@ -1,0 +1,125 @@
+// The load formulas on plain numbers: month order, convolution, windows, patterns, air.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "AirLoad.h"
+#include "CItems.h"
+#include "LoadComponents.h"
+#include "LoadPeriod.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+std::vector<int> ComputedMonths(CLoadPeriod p) {
+    std::vector<int> months;
+    for (int pass = 0; pass < 12; ++pass)
+        if (PassComputes(pass, p)) months.push_back(PassMonth(pass, p));
+    return months;
+}
+
+TEST(LoadPeriod, PassesVisitThePeriodInCalendarOrderOverTheYearEnd) {
+    EXPECT_EQ(ComputedMonths({8, 18, 11, 2}), (std::vector<int>{11, 12, 1, 2}));
+    EXPECT_EQ(ComputedMonths({8, 18, 5, 9}), (std::vector<int>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(ComputedMonths({8, 18, 5, 5}), (std::vector<int>{5}));
+    EXPECT_EQ(ComputedMonths({8, 18, 3, 2}),
+              (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2}));
+}
+
+TEST(LoadPeriod, MonthSpanOfAPeriodOverTheYearEnd) {
+    CLoadPeriod p{8, 18, 11, 2};
+    CLoadPeriod first = GetMonthSpan(1, p);   // December: still the first year
+    CLoadPeriod second = GetMonthSpan(2, p);  // January
+    EXPECT_EQ(first.nStartHour, 0);
+    EXPECT_EQ(first.nStartMonth, 11);
+    EXPECT_EQ(first.nEndMonth, 12);
+    EXPECT_EQ(second.nStartMonth, 1);
+    EXPECT_EQ(second.nEndMonth, 2);
+}
+
+TEST(Convolve, FactorKMeetsTheHourKBeforeWrappingToTheSameDay) {
+    double etd[24];
+    for (int j = 1; j <= 24; ++j) etd[j - 1] = j;  // the value names its hour
+    struct Case { int hour, k, metHour; };
+    for (Case c : {Case{1, 0, 1}, Case{1, 1, 24}, Case{1, 23, 2}, Case{5, 4, 1}, Case{5, 5, 24},
+                   Case{24, 23, 1}}) {
+        double factors[24] = {};
+        factors[c.k] = 1.0;
+        EXPECT_EQ(loadcalc::Convolve(factors, etd, c.hour), c.metHour) << c.hour << " " << c.k;
+    }
+}
+
+TEST(EtdText, KindsAreReadInUpperCase) {
+    double fixed = -1;
+    EXPECT_EQ(loadcalc::EtdKindOf("auto", &fixed), loadcalc::EtdKind::SolAir);
+    EXPECT_EQ(loadcalc::EtdKindOf("A", &fixed), loadcalc::EtdKind::SolAir);
+    EXPECT_EQ(loadcalc::EtdKindOf("r", &fixed), loadcalc::EtdKind::Inner);
+    EXPECT_EQ(loadcalc::EtdKindOf("12.5", &fixed), loadcalc::EtdKind::Fixed);
+    EXPECT_DOUBLE_EQ(fixed, 12.5);
+    EXPECT_EQ(loadcalc::EtdKindOf("abc", &fixed), loadcalc::EtdKind::Fixed);
+    EXPECT_DOUBLE_EQ(fixed, 0.0);
+}
+
+TEST(GlassFormulas, WinterSwitchDropsNonPositiveTermsOnly) {
+    // A Gf of 1.0 makes the absorbed term 2 x 0.85 x (0.305 - 0.333333) x 100 = -4.81661;
+    // the transmitted term 2 x 0.85 x 1.0 x 100 = 170 stays.
+    EXPECT_NEAR(loadcalc::GlassSolarGain(2.0, 1.0, 100.0, 1), 170.0, 1e-9);
+    EXPECT_NEAR(loadcalc::GlassSolarGain(2.0, 1.0, 100.0, 0), 170.0 - 4.81661, 1e-9);
+    // Night, 20 degC outside, 26 degC inside: dT = -6.5031;
+    // 2 x 0.9 x 5.16 x dT + 2 x 0.1 x 2.455 x dT = -60.40079... + -3.19302... = -63.5938...
+    double cold = 2.0 * 0.9 * 5.16 * -6.5031 + 2.0 * (1 - 0.9) * 2.455 * -6.5031;
+    EXPECT_NEAR(loadcalc::GlassConduction(2.0, 5.16, 20.0, 26.0, 0), cold, 1e-9);
+    EXPECT_LT(cold, -63.59);
+    EXPECT_EQ(loadcalc::GlassConduction(2.0, 5.16, 20.0, 26.0, 1), 0.0);
+}
+
+TEST(GlassFormulas, ShadedFractionTakesOffOnlyTheDirectPart) {
+    EXPECT_NEAR(loadcalc::GlassIrradiation(0.8, 0.25, 400.0, 50.0), 0.8 * 0.75 * 400 + 0.91 * 50, 1e-9);
+}
+
+TEST(PatternFactor, ModeZeroIsFullUseAndModeOneThePercentage) {
+    int pattern[24] = {};
+    pattern[9] = 50;  // hour 10
+    EXPECT_EQ(loadcalc::PatternFactor(0, pattern, 10), 1.0);
+    EXPECT_EQ(loadcalc::PatternFactor(1, pattern, 10), 0.5);
+    EXPECT_EQ(loadcalc::PatternFactor(1, pattern, 11), 0.0);
+}
+
+// Air of the given state entering a room at 26 degC, 50 %.
+struct AirCase {
+    double db, rh;
+    int sensibleSign, latentSign;
+};
+
+TEST(AirLoad, EachPartKeepsItsOwnSignInBothBranches) {
+    CHyxmathApp hx;
+    _HYXMATH room = hx.cal_DBRH(26, 50, 1013.25);
+    // Hot and humid; cold and dry (a ratio above saturation at 5 degC); warm but dry enough
+    // to lie below the room's enthalpy; cool but humid enough to lie above it.
+    for (AirCase c : {AirCase{33, 60, 1, 1}, AirCase{5, 40, -1, -1}, AirCase{28, 20, 1, -1},
+                      AirCase{24, 95, -1, 1}}) {
+        _HYXMATH out = hx.cal_DBRH(c.db, c.rh, 1013.25);
+        CAirLoad load = loadcalc::AirLoadOf(hx, out, room, 100.0);
+        double mass = 100.0 * 1.20479;
+        EXPECT_NEAR(load.dSensible + load.dLatent, mass * (out.Hi - room.Hi), 1e-9) << c.db;
+        EXPECT_EQ(load.dSensible > 0 ? 1 : -1, c.sensibleSign) << c.db;
+        EXPECT_EQ(load.dLatent > 0 ? 1 : -1, c.latentSign) << c.db;
+        // Sensible: the dry-bulb change at the room's humidity ratio.
+        EXPECT_NEAR(load.dSensible, mass * (hx.Entalpy(c.db, room.Xi) - room.Hi), 1e-9) << c.db;
+    }
+}
+
+TEST(AirLoad, WithoutHumidityTheDesignStateStandsForTheHour) {
+    CHyxmathApp hx;
+    CItems tokyo;
+    tokyo.SetOaDb(34.4);
+    tokyo.SetOaWb(27.1);
+    _HYXMATH design = loadcalc::OutdoorState(hx, false, 20.0, 50, tokyo);
+    EXPECT_DOUBLE_EQ(design.Db, 34.4);
+    EXPECT_DOUBLE_EQ(design.Wb, 27.1);
+    _HYXMATH hour = loadcalc::OutdoorState(hx, true, 20.0, 50, tokyo);
+    EXPECT_DOUBLE_EQ(hour.Db, 20.0);
+    EXPECT_DOUBLE_EQ(hour.Rh, 50.0);
+}
+
+}  // namespace

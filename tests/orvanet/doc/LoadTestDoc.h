@@ -1,0 +1,102 @@
+#pragma once
+// A stand-in document for the load calculation: the members it reads and writes, nothing else,
+// and a writer of yearly outdoor data files for the tests.
+#include <cstdio>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "CAirconData.h"
+#include "CArray.h"
+#include "CFile.h"
+#include "CItems.h"
+#include "CResultData.h"
+#include "CWallCompData.h"
+#include "LoadProgress.h"
+
+struct LoadTestDoc {
+    int m_nWinter = 1;
+    int m_bWallTypesFound = 1;
+    int m_nShadeMode = 0;
+    int m_bHumidityRead = 0;
+    CItems m_Location;
+    CString m_strRoom, m_strFloor, m_strDataFolder;
+    double m_dAbsorptance = 0.0, m_dAlphaO = 0.0, m_dGlassU = 0.0;
+    double m_dSunTanA[9][24][12] = {};
+    double m_dSunTanB[9][24][12] = {};
+    double m_dSunGlass[9][24][12] = {};
+    double m_dSunCos[9][24][12] = {};
+    double m_dSunDirect[9][24][12] = {};
+    double m_dSunDiffuse[9][24][12] = {};
+    double m_dOaTemp[24][12] = {};
+    int m_nOaRh[24][12] = {};
+    CArray<CResultData, CResultData> m_ResultArray;
+    CWallCompArray m_WallCompArray;
+    CArray<CAirconData, CAirconData> m_RoomArray;
+    int m_nUpdates = 0;
+
+    void ClearSunTables() {
+        for (auto* t : {&m_dSunTanA, &m_dSunTanB, &m_dSunGlass, &m_dSunDirect, &m_dSunDiffuse})
+            for (auto& o : *t)
+                for (auto& h : o)
+                    for (double& v : h) v = 0.0;
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 12; ++m) {
+                m_dOaTemp[h][m] = 0.0;
+                m_nOaRh[h][m] = 0;
+            }
+    }
+    void UpdateAllViews(void* sender, long hint, void* object) {
+        EXPECT_EQ(sender, nullptr);
+        EXPECT_EQ(hint, 0);
+        EXPECT_EQ(object, nullptr);
+        ++m_nUpdates;
+    }
+};
+
+// Records what a calculation shows of its progress.
+struct RecordingProgress : CLoadProgress {
+    std::vector<CString> calls;
+    std::function<void(int)> onPos;
+    void BeginProgress(int n) override { calls.push_back(Text("begin %d", n)); }
+    void SetProgressTitle(const CString& t) override { calls.push_back("title " + t); }
+    void SetProgressPos(int i) override {
+        calls.push_back(Text("pos %d", i));
+        if (onPos) onPos(i);
+    }
+    void EndProgress() override { calls.push_back("end"); }
+    static CString Text(const char* f, int n) {
+        CString s;
+        s.Format(f, n);
+        return s;
+    }
+};
+
+// Writes a yearly outdoor data file at path: temp(month, hour) and rh(month, hour) give the
+// values; lineFields(month, line) may shorten a temperature line to fewer values.
+inline void WriteKvdFile(const CString& path, const std::function<double(int, int)>& temp,
+                         const std::function<int(int, int)>& rh,
+                         const std::function<int(int, int)>& lineFields = nullptr) {
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(path, CFile::modeWrite | CFile::modeCreate));
+    CString header;
+    header.Format("%-44.44s,%-3d,%-3d,%-3d,%-3d,%-4d,%-2d,%-2d,\n", "test data", 35, 41, 139,
+                  46, 2026, 1, 1);
+    f.WriteString(header);
+    for (int block = 0; block < 2; ++block)
+        for (int m = 1; m <= 12; ++m)
+            for (int line = 0; line < 2; ++line) {
+                int fields = lineFields && block == 0 ? lineFields(m, line) : 12;
+                CString text;
+                for (int j = 1; j <= 12; ++j) {
+                    int h = line * 12 + j;
+                    CString v;
+                    if (j > fields) v = ",,,,,,";
+                    else if (block == 0) v.Format("%-5.1f,", temp(m, h));
+                    else v.Format("%-5d,", rh(m, h));
+                    text += v;
+                }
+                f.WriteString(text + "\n");
+            }
+    f.Close();
+}

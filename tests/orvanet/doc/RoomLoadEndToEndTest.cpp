@@ -1,0 +1,183 @@
+// A small project in Tokyo, calculated from May to September from a yearly outdoor data file
+// made here, checked against the load formulas worked out by hand below.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "LoadTestDoc.h"
+#include "RoomLoadCalc.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+CWallData Wall(const char* orient, const char* area, const char* u, const char* etd) {
+    CWallData w;
+    w.m_strOrient = orient;
+    w.m_strType = "RC15";
+    w.m_strArea = area;
+    w.m_strU = u;
+    w.m_strEtd = etd;
+    return w;
+}
+
+CGlassData Window(const char* orient, const char* gf, const char* width, const char* height) {
+    CGlassData g;
+    g.m_strOrient = orient;
+    g.m_strGf = gf;
+    g.m_strWidth = width;
+    g.m_strHeight = height;
+    g.m_strType = "0";
+    return g;
+}
+
+// Monthly level of the outdoor temperature, May to September; every day has a sharp rise of
+// 6 degC at 14 h, so the hot hour dominates every room's outdoor air load.
+double OutdoorTemp(int month, int hour) {
+    const double base[13] = {0, 5, 6, 10, 15, 22, 24, 27, 28, 26, 18, 12, 7};
+    return base[month] + (hour == 14 ? 6.0 : 0.0);
+}
+
+struct EndToEnd : ::testing::Test {
+    TempFolder folder;
+    FixedClock clock{LocalTime{2026, 4, 20, 10, 0, 0}};
+    std::unique_ptr<LoadTestDoc> doc = std::make_unique<LoadTestDoc>();
+
+    void SetUp() override {
+        WriteKvdFile(folder.File("日本-東京.kvd"), OutdoorTemp, [](int, int) { return 60; });
+        doc->m_strDataFolder = folder.Path();
+        doc->m_Location.SetCountryName("日本-東京");
+        doc->m_Location.SetIdod(35);
+        doc->m_Location.SetIdof(41);
+        doc->m_Location.SetKeidod(139);
+        doc->m_Location.SetKeidof(46);
+        doc->m_Location.SetOaDb(34.4);
+        doc->m_Location.SetOaWb(27.1);
+        CWallCompData rc;
+        rc.m_strCode = "RC15";
+        rc.m_strU = "2.5000";
+        rc.m_dFactor[0] = 0.5;
+        rc.m_dFactor[1] = 0.3;
+        rc.m_dFactor[2] = 0.2;
+        doc->m_WallCompArray.Add(rc);
+        doc->m_RoomArray.Add(Office());
+        doc->m_RoomArray.Add(Meeting());
+    }
+
+    static CAirconData Office() {
+        CAirconData r;
+        r.m_strFloor = "2";
+        r.m_strRoom = "事務室";
+        r.m_strArea = "100";
+        r.m_strRoomDb = "26";
+        r.m_strRoomRh = "50";
+        r.m_WallArray.Add(Wall("N", "20", "2.5", "R"));
+        r.m_WallArray.Add(Wall("S", "10", "2.5", "6.0"));
+        r.m_GlassArray.Add(Window("N", "0.7", "2", "1.5"));
+        COtherData& o = r.m_OtherData;
+        o.m_dLightWatt = 20.0;
+        o.m_nPersons = 10;
+        o.m_nActivity = -1;
+        o.m_dPersonSensible = 55.0;
+        o.m_dPersonLatent = 60.0;
+        o.m_dDiversity = 50.0;
+        o.m_dMachineKw = 2.0;
+        o.m_dOaTotal = 250.0;
+        return r;
+    }
+
+    static CAirconData Meeting() {
+        CAirconData r;
+        r.m_strFloor = "2";
+        r.m_strRoom = "会議室";
+        r.m_strArea = "50";
+        r.m_strRoomDb = "24";
+        r.m_strRoomRh = "50";
+        r.m_nGlassType = 1;
+        r.m_WallArray.Add(Wall("H", "50", "1.5", "A"));
+        r.m_GlassArray.Add(Window("W", "0.5", "3", "2"));
+        COtherData& o = r.m_OtherData;
+        o.m_nPersons = 20;
+        o.m_nActivity = 0;
+        o.m_dInfiltration = 30.0;
+        o.m_dOaTotal = 500.0;
+        return r;
+    }
+
+    BOOL Run(int r, CAirconData& copy) {
+        RecordingProgress progress;
+        CLoadSettings s;
+        s.period = {8, 18, 5, 9};
+        s.nElevation = 10;
+        s.dAbsorptance = 0.7;
+        s.dAlphaO = 15.0;
+        return CRoomLoadCalc<LoadTestDoc>(*doc).RunRoomLoad(r, s, progress, false, copy);
+    }
+};
+
+TEST_F(EndToEnd, TokyoOfficeAndMeetingRoomFromMayToSeptember) {
+    CAirconData office, meeting;
+    ASSERT_TRUE(Run(0, office));
+    const CResultData& r = doc->m_ResultArray[0];
+    // Sun on the north window at 14 h on 15 August, as the month's tables hold it: the sun
+    // stands in the south-west, so no direct light reaches the north face.
+    double glassFactor = doc->m_dSunGlass[0][13][7];
+    double direct = doc->m_dSunDirect[0][13][7];
+    double diffuse = doc->m_dSunDiffuse[0][13][7];
+    EXPECT_EQ(direct, 0.0);
+    EXPECT_GT(diffuse, 10.0);
+
+    // Peak: August, 14 h (the outdoor air of the hot hour outweighs every other change).
+    EXPECT_EQ(r.m_nPeakMonth, 8);
+    EXPECT_EQ(r.m_nPeakHour, 14);
+
+    // Walls at (14 h, August), outdoor 34 degC at 14 h and 28 degC before:
+    //   inner wall N: 2.5 x 20 x (0.5 x (34 - 26 - 1) + 0.3 x (28 - 27) + 0.2 x (28 - 27)) = 200
+    //   fixed wall S: 2.5 x 10 x 6.0 x (0.5 + 0.3 + 0.2) = 150
+    EXPECT_NEAR(r.m_dWall[13][7], 350.0, 1e-9);
+    // North window, 2 x 1.5 = 3 m2, Gf 0.7, single glazing U 5.16:
+    //   I = glass factor x direct + 0.91 x diffuse = 0.91 x diffuse
+    //   solar = 3 x 0.85 x (0.305 - 0.7 x 0.333333) x I + 3 x 0.85 x 0.7 x I = 1.96775 x I
+    //   dT = 34 - 0.5031 - 26 = 7.4969; conduction = 3 x 0.9 x 5.16 x dT + 3 x 0.1 x 2.455 x dT
+    //      = 104.4470... + 5.5215... = 109.9685...
+    double irradiation = glassFactor * direct + 0.91 * diffuse;
+    double solar = 1.96775 * irradiation;
+    double conduction = 3 * 0.9 * 5.16 * 7.4969 + 3 * 0.1 * 2.455 * 7.4969;
+    EXPECT_NEAR(conduction, 109.9685, 1e-3);
+    EXPECT_EQ(r.m_dGlass[13][7], std::floor(solar + conduction));
+    // Internal loads at every operating hour:
+    //   light 100 m2 x 20 W/m2 x 0.86 = 1720; people 10 x 55 = 550 and 10 x 60 = 600;
+    //   machines floor(50 / 100 x 2.0 kW x 860) = 860.
+    EXPECT_NEAR(r.m_dLight[13], 1720.0, 1e-9);
+    EXPECT_EQ(r.m_dPeopleSensible[13], 550.0);
+    EXPECT_EQ(r.m_dPeopleLatent[13], 600.0);
+    EXPECT_EQ(r.m_dMachine[13], 860.0);
+    // Outdoor air 250 m3/h x 1.20479 = 301.1975 kg/h. From the saturation pressure over water
+    // (Hyland-Wexler): room 26 degC 50 %: pw 16.8157 hPa, x 0.0104964, h 12.63748 kcal/kg;
+    // outdoor 34 degC 60 %: pw 31.9435 hPa, x 0.0202466, h 20.56481 kcal/kg; outdoor dry bulb
+    // at the room's ratio: h = 0.2388886 x (1.006 x 34 + (2501.1 + 1.805 x 34) x 0.0104964)
+    // = 14.59622. Sensible 301.1975 x (14.59622 - 12.63748) = 589.98;
+    // latent 301.1975 x (20.56481 - 14.59622) = 1797.71.
+    EXPECT_NEAR(r.m_dOaSensible[13][7], 589.98, 0.05);
+    EXPECT_NEAR(r.m_dOaLatent[13][7], 1797.71, 0.05);
+    EXPECT_EQ(r.m_dInfiltSensible[13][7], 0.0);
+    double total = 350.0 + std::floor(solar + conduction) + 1720 + 550 + 600 + 860 + 589.98 + 1797.71;
+    EXPECT_NEAR(RoomTotalLoad(r, 14, 8), total, 0.1);
+    EXPECT_EQ(r.m_nStatus, 1);
+
+    ASSERT_TRUE(Run(1, meeting));
+    const CResultData& m = doc->m_ResultArray[1];
+    // Office activity at 24 degC: floor(285.249 - 6.524 x 24 - 1604.19 / 24) = 61 and
+    // floor(-196.61 + 7.046 x 24 + 1881.52 / 24) = 50, written into the calculated copy.
+    EXPECT_EQ(meeting.m_OtherData.m_dPersonSensible, 61.0);
+    EXPECT_EQ(meeting.m_OtherData.m_dPersonLatent, 50.0);
+    EXPECT_EQ(m.m_dPeopleSensible[9], 20 * 61.0);
+    EXPECT_EQ(m.m_nPeakMonth, 8);
+    EXPECT_EQ(m.m_nPeakHour, 14);
+    // The first room's result is left as it was.
+    EXPECT_EQ(doc->m_ResultArray[0].m_nPeakHour, 14);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dWall[13][7], 350.0, 1e-9);
+    EXPECT_EQ(doc->m_bHumidityRead, 1);
+}
+
+}  // namespace
