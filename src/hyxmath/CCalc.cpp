@@ -1,0 +1,107 @@
+#include "CCalc.h"
+
+#include <cstdlib>
+
+#include "CHyxmathApp.h"
+#include "Ports.h"
+
+namespace {
+
+enum Property { kDb, kWb, kRh, kDp, kHi, kXi, kPropertyCount };
+
+struct Range {
+  double lo, hi;
+};
+// What a typed value may be, inclusive; enthalpy in kcal/kg.
+constexpr Range kRanges[kPropertyCount] = {
+    {-50, 100}, {-50, 100}, {0, 100}, {-50, 100}, {-10, 50}, {0, 0.055}};
+
+using StateFunction = _HYXMATH (CHyxmathApp::*)(double, double, double) const;
+
+// The state function of each ordered pair; none for dew point with humidity ratio, which fix the
+// same quantity.
+const StateFunction kPairs[kPropertyCount][kPropertyCount] = {
+    {nullptr, &CHyxmathApp::cal_DBWB, &CHyxmathApp::cal_DBRH, &CHyxmathApp::cal_DBDP,
+     &CHyxmathApp::cal_DBH, &CHyxmathApp::cal_DBX},
+    {nullptr, nullptr, &CHyxmathApp::cal_WBRH, &CHyxmathApp::cal_WBDP, &CHyxmathApp::cal_WBH,
+     &CHyxmathApp::cal_WBX},
+    {nullptr, nullptr, nullptr, &CHyxmathApp::cal_RHDP, &CHyxmathApp::cal_RHH,
+     &CHyxmathApp::cal_RHX},
+    {nullptr, nullptr, nullptr, nullptr, &CHyxmathApp::cal_DPH, nullptr},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, &CHyxmathApp::cal_HX},
+    {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+CString TextOf(const CDataManager& data, int property) {
+  switch (property) {
+    case kDb: return data.GetStrDb();
+    case kWb: return data.GetStrWb();
+    case kRh: return data.GetStrRh();
+    case kDp: return data.GetStrDp();
+    case kHi: return data.GetStrHi();
+    default: return data.GetStrXi();
+  }
+}
+
+bool Given(const CDataManager& data, int property) { return !TextOf(data, property).IsEmpty(); }
+
+bool InRange(double v, int property) {
+  return v >= kRanges[property].lo && v <= kRanges[property].hi;
+}
+
+}  // namespace
+
+CCalc::CCalc() = default;
+
+CCalc::~CCalc() = default;
+
+bool CCalc::EnableCalCheck(CDataManager* data) {
+  int given = 0;
+  for (int p = kDb; p < kPropertyCount; ++p)
+    if (Given(*data, p)) ++given;
+  return given == 2;
+}
+
+_HYXMATH CCalc::Cal_HyxmathPoint(CDataManager* data, double P) {
+  const _HYXMATH result = Cal_Initia();
+  if (Given(*data, kDb)) return Cal_Db(data, P);
+  if (Given(*data, kWb)) return Cal_Wb(data, P);
+  if (Given(*data, kRh)) return Cal_Rh(data, P);
+  if (Given(*data, kDp)) return Cal_Dp(data, P);
+  if (Given(*data, kHi)) return Cal_Hi(data, P);
+  return result;
+}
+
+_HYXMATH CCalc::Cal_Db(CDataManager* data, double P) { return Cal_Pair(data, P, kDb); }
+_HYXMATH CCalc::Cal_Wb(CDataManager* data, double P) { return Cal_Pair(data, P, kWb); }
+_HYXMATH CCalc::Cal_Rh(CDataManager* data, double P) { return Cal_Pair(data, P, kRh); }
+_HYXMATH CCalc::Cal_Dp(CDataManager* data, double P) { return Cal_Pair(data, P, kDp); }
+_HYXMATH CCalc::Cal_Hi(CDataManager* data, double P) { return Cal_Pair(data, P, kHi); }
+
+_HYXMATH CCalc::Cal_Pair(CDataManager* data, double P, int first) {
+  int second = first + 1;
+  while (second < kPropertyCount && !Given(*data, second)) ++second;
+  if (second == kPropertyCount) return Cal_Initia();
+
+  const double v1 = std::atof(TextOf(*data, first));
+  if (!InRange(v1, first)) return Cal_Error();
+  const double v2 = std::atof(TextOf(*data, second));
+  if (!InRange(v2, second)) return Cal_Error();
+  const StateFunction function = kPairs[first][second];
+  if (function == nullptr) return Cal_Error();
+
+  const CHyxmathApp app;
+  return (app.*function)(v1, v2, P);
+}
+
+_HYXMATH CCalc::Cal_Initia() {
+  const CHyxmathApp app;
+  return app.SetData(0, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+_HYXMATH CCalc::Cal_Error() {
+  const CHyxmathApp app;
+  const _HYXMATH failed = app.SetData(999, 999, 999, 999, 999, 999, 999, 999, 0);
+  AfxMessageBox("Not Available Function !", MB_OK | MB_ICONERROR);
+  return failed;
+}

@@ -1,0 +1,5 @@
+#include "CDataManager.h"
+
+CDataManager::CDataManager() = default;
+
+CDataManager::~CDataManager() = default;
