@@ -41,7 +41,7 @@ void LoadArchive(const Bytes& bytes, F body) {
   {
     CFile f;
     ASSERT_TRUE(f.Open("room.air", CFile::modeCreate | CFile::modeWrite));
-    f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    if (!bytes.empty()) f.Write(bytes.data(), static_cast<UINT>(bytes.size()));
   }
   CFile f;
   ASSERT_TRUE(f.Open("room.air", CFile::modeRead));

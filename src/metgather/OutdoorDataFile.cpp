@@ -1,0 +1,202 @@
+#include "OutdoorDataFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Cp932.h"
+
+namespace kvd {
+
+namespace {
+
+constexpr int kFieldBytes = 6;
+
+long long MonthOffset(long long block, int month) { return block + (month - 1) * kMonthBytes; }
+
+CString PadTitle(const CString& title) {
+  std::string cut = cp932::CutBytes(title.str(), kTitleBytes);
+  cut.resize(kTitleBytes, ' ');
+  return CString(cut);
+}
+
+CString TemperatureField(double v) {
+  CString s;
+  s.Format("%-5.1f,", v);
+  return s;
+}
+
+CString HumidityField(int v) {
+  CString s;
+  s.Format("%-5d,", v);
+  return s;
+}
+
+// The header line without its line end, or empty when a number does not fit its field.
+CString HeaderLine(const Header& h) {
+  struct Field { int value; int width; };
+  const Field fields[] = {{h.latitudeDegrees, 3}, {h.latitudeMinutes, 3}, {h.longitudeDegrees, 3},
+                          {h.longitudeMinutes, 3}, {h.year, 4}, {h.month, 2}, {h.day, 2}};
+  CString line = PadTitle(h.title) + ",";
+  for (const Field& f : fields) {
+    CString s;
+    s.Format("%-*d,", f.width, f.value);
+    if (s.GetLength() != f.width + 1) return CString();
+    line += s;
+  }
+  return line;
+}
+
+template <class Block, class FieldOf>
+WriteResult Check(const Block& block, long long offset, FieldOf field) {
+  WriteResult r;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h)
+      if (field(block[m][h]).GetLength() != kFieldBytes) {
+        r.code = WriteResult::valueTooWide;
+        r.block = offset;
+        r.month = m + 1;
+        r.hour = h + 1;
+        return r;
+      }
+  return r;
+}
+
+template <class Block, class FieldOf>
+void WriteBlock(CFile& file, const Block& block, long long offset, FieldOf field) {
+  std::string out;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h) {
+      out += field(block[m][h]).str();
+      if (h == 11 || h == 23) out += "\r\n";
+    }
+  file.Seek(offset, CFile::begin);
+  file.Write(out.data(), static_cast<UINT>(out.size()));
+}
+
+void WriteHeaderLine(CFile& file, const CString& line) {
+  CString withEnd = line + "\r\n";
+  file.Seek(0, CFile::begin);
+  file.Write(withEnd.GetString(), static_cast<UINT>(withEnd.GetLength()));
+}
+
+WriteResult HeaderTooWide() {
+  WriteResult r;
+  r.code = WriteResult::headerFieldTooWide;
+  return r;
+}
+
+template <class T, class Convert>
+BOOL ReadMonth(CFile& file, long long block, int month, T (&hours)[24], LineCheck check, int chars,
+               Convert convert) {
+  if (month < 1 || month > 12) return FALSE;
+  for (int line = 0; line < 2; ++line) {
+    CString fields[12];
+    int count = ReadLine(file, MonthOffset(block, month) + line * kLineBytes, chars, fields);
+    if (check == LineCheck::twelveValues && count != 12) return FALSE;
+    if (check == LineCheck::notEmpty && count == 0) return FALSE;
+    for (int j = 0; j < count && j < 12; ++j) hours[line * 12 + j] = convert(fields[j]);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+CString WriteResult::Describe() const {
+  CString s;
+  switch (code) {
+    case ok:
+      break;
+    case valueTooWide:
+      s.Format("%d月 %d時の%sがファイルの欄に収まりません。", month, hour,
+               block == kHumidityBlock ? "外気湿度" : "外気温度");
+      break;
+    case headerFieldTooWide:
+      s = "緯度・経度または日付がファイルの欄に収まりません。";
+      break;
+  }
+  return s;
+}
+
+CString FileName(const CString& location) {
+  CString s;
+  s.Format("%s.%s", static_cast<const char*>(location), kExtension);
+  return s;
+}
+
+CString DownloaderTitle(int firstYear, int lastYear, const CString& location) {
+  CString s;
+  s.Format("[%-4d～%-4d]%-12s%-20s", firstYear, lastYear, static_cast<const char*>(location), ":自動生成ファイル");
+  return PadTitle(s);
+}
+
+CString EditorTitle(const CString& title) { return PadTitle(title); }
+
+BOOL OpenForWriting(CFile& file, const CString& path) {
+  return file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::typeBinary);
+}
+
+WriteResult WriteWholeFile(CFile& file, const Header& header, const TemperatureBlock& temperatures,
+                           const HumidityBlock& humidities) {
+  CString line = HeaderLine(header);
+  if (line.IsEmpty()) return HeaderTooWide();
+  if (WriteResult r = Check(temperatures, kTemperatureBlock, TemperatureField); !r) return r;
+  if (WriteResult r = Check(humidities, kHumidityBlock, HumidityField); !r) return r;
+  WriteHeaderLine(file, line);
+  WriteBlock(file, temperatures, kTemperatureBlock, TemperatureField);
+  WriteBlock(file, humidities, kHumidityBlock, HumidityField);
+  return WriteResult();
+}
+
+WriteResult WriteTemperatureFile(CFile& file, const Header& header, const TemperatureBlock& temperatures) {
+  CString line = HeaderLine(header);
+  if (line.IsEmpty()) return HeaderTooWide();
+  if (WriteResult r = Check(temperatures, kTemperatureBlock, TemperatureField); !r) return r;
+  WriteHeaderLine(file, line);
+  WriteBlock(file, temperatures, kTemperatureBlock, TemperatureField);
+  return WriteResult();
+}
+
+WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities) {
+  if (WriteResult r = Check(humidities, kHumidityBlock, HumidityField); !r) return r;
+  WriteBlock(file, humidities, kHumidityBlock, HumidityField);
+  return WriteResult();
+}
+
+int ReadLine(CFile& file, long long offset, int chars, CString (&fields)[12]) {
+  char line[kHeaderChars + 1] = {};
+  if (chars < 0 || chars > kHeaderChars) chars = kHeaderChars;
+  file.Seek(offset, CFile::begin);
+  UINT got = file.Read(line, static_cast<UINT>(chars));
+  line[got] = '\0';
+  line[std::strcspn(line, "\r\n")] = '\0';
+  int count = 0;
+  char* saved = nullptr;
+  for (char* piece = strtok_r(line, ",", &saved); piece; piece = strtok_r(nullptr, ",", &saved)) {
+    if (count < 12) fields[count] = piece;
+    ++count;
+  }
+  return count;
+}
+
+CString ReadTitle(CFile& file) {
+  char line[kHeaderChars + 1] = {};
+  file.Seek(0, CFile::begin);
+  UINT got = file.Read(line, kHeaderChars);
+  line[got] = '\0';
+  line[std::strcspn(line, ",\r\n")] = '\0';
+  return CString(line);
+}
+
+BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars) {
+  return ReadMonth(file, kTemperatureBlock, month, hours, check, chars,
+                   [](const CString& s) { return std::atof(s); });
+}
+
+BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars) {
+  return ReadMonth(file, kHumidityBlock, month, hours, check, chars,
+                   [](const CString& s) { return std::atoi(s); });
+}
+
+}  // namespace kvd

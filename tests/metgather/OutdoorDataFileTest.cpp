@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CFile.h"
+#include "OutdoorDataFile.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+using kvd::LineCheck;
+
+struct Year {
+  double t[12][24];
+  int rh[12][24];
+};
+
+// Distinct values everywhere: month m, hour h gives m.h-like temperatures and 10m+h humidities.
+Year SampleYear(double shift = 0) {
+  Year y;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h) {
+      y.t[m][h] = -5.0 + m * 2.5 + h * 0.1 + shift;
+      y.rh[m][h] = 10 * m + h;
+    }
+  return y;
+}
+
+kvd::Header SampleHeader(const char* title) {
+  kvd::Header h;
+  h.title = title;
+  h.latitudeDegrees = 35;
+  h.latitudeMinutes = 41;
+  h.longitudeDegrees = 139;
+  h.longitudeMinutes = 6;
+  h.year = 2024;
+  h.month = 7;
+  h.day = 3;
+  return h;
+}
+
+std::string Contents(const CString& path) {
+  CFile f;
+  EXPECT_TRUE(f.Open(path, CFile::modeRead));
+  std::string s(static_cast<size_t>(f.GetLength()), '\0');
+  if (!s.empty()) f.Read(&s[0], static_cast<UINT>(s.size()));
+  return s;
+}
+
+template <class F>
+kvd::WriteResult Write(const CString& path, F writer) {
+  CStdioFile f;
+  EXPECT_TRUE(kvd::OpenForWriting(f, path));
+  return writer(f);
+}
+
+kvd::WriteResult WriteWhole(const CString& path, const Year& y, const kvd::Header& h) {
+  return Write(path, [&](CFile& f) { return kvd::WriteWholeFile(f, h, y.t, y.rh); });
+}
+
+TEST(OutdoorDataFileTest, DownloaderFileLayout) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  y.t[0][0] = 25.3;
+  y.rh[0][0] = 65;
+  kvd::Header h = SampleHeader("");
+  h.title = kvd::DownloaderTitle(1995, 2024, "日本-東京");
+  ASSERT_TRUE(WriteWhole("日本-東京.kvd", y, h));
+  std::string s = Contents("日本-東京.kvd");
+  ASSERT_EQ(s.size(), 3626u);
+  EXPECT_EQ(s.substr(72, 2), "\r\n");
+  EXPECT_EQ(s.substr(0, 12), "[1995～2024]");
+  EXPECT_EQ(s.substr(5, 2), "\x81\x60");
+  EXPECT_EQ(s.substr(12, 12), "日本-東京   ");
+  EXPECT_EQ(s.substr(24, 20), ":自動生成ファイル   ");
+  EXPECT_EQ(s.substr(44, 28), ",35 ,41 ,139,6  ,2024,7 ,3 ,");
+  EXPECT_EQ(s.substr(74, 12), "25.3 ,-4.9 ,");
+  EXPECT_EQ(s.substr(74 + 72, 2), "\r\n");
+  EXPECT_EQ(s.substr(1850, 12), "65   ,1    ,");
+  for (int m = 0; m < 12; ++m) {
+    EXPECT_EQ(s.substr(74 + m * 148 + 146, 2), "\r\n") << m;
+    EXPECT_EQ(s.substr(1850 + m * 148 + 72, 2), "\r\n") << m;
+  }
+  EXPECT_EQ(s.substr(3478, 12), "110  ,111  ,");  // month 12 of the humidities
+  EXPECT_EQ(kvd::FileName("日本-東京"), CString("日本-東京.kvd"));
+}
+
+TEST(OutdoorDataFileTest, TitlesAreCutTo44BytesWithoutSplittingACharacter) {
+  // 13 bytes of location: the composed title passes 44 bytes and is cut.
+  CString longName = kvd::DownloaderTitle(2001, 2020, "ABCDEFGHIJKLM");
+  EXPECT_EQ(longName.GetLength(), 44);
+  EXPECT_EQ(longName.Mid(12), CString("ABCDEFGHIJKLM:自動生成ファイル  "));
+  // A double-byte character across byte 44 gives way to a blank.
+  CString editor = kvd::EditorTitle(CString(std::string(43, 'x')) + "東京");
+  EXPECT_EQ(editor, CString(std::string(43, 'x') + " "));
+  EXPECT_EQ(kvd::EditorTitle("短い"), CString(std::string("短い") + std::string(40, ' ')));
+
+  TempFolder tmp;
+  kvd::Header h = SampleHeader("");
+  h.title = kvd::DownloaderTitle(1990, 2020, "とても長い地点の名前です");
+  Year y = SampleYear();
+  ASSERT_TRUE(WriteWhole("a.kvd", y, h));
+  std::string s = Contents("a.kvd");
+  EXPECT_EQ(s.substr(44, 1), ",");
+  EXPECT_EQ(s.substr(72, 2), "\r\n");
+}
+
+TEST(OutdoorDataFileTest, EveryWriterIsReadBackByEveryReader) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  Year editedTemps = SampleYear(0.3);
+  ASSERT_TRUE(WriteWhole("whole.kvd", y, SampleHeader("whole")));
+  ASSERT_TRUE(Write("temps.kvd", [&](CFile& f) {
+    return kvd::WriteTemperatureFile(f, SampleHeader("温度のみ"), editedTemps.t);
+  }));
+  ASSERT_TRUE(Write("rh.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, y.rh); }));
+
+  struct Reader { const char* who; LineCheck check; int chars; };
+  const Reader readers[] = {{"load engine", LineCheck::twelveValues, 72},
+                            {"humidity dialog", LineCheck::notEmpty, 72},
+                            {"temperature editor", LineCheck::none, 72},
+                            {"solar gain program", LineCheck::none, 71}};
+  for (const Reader& r : readers) {
+    for (int month : {1, 7, 12}) {
+      CStdioFile whole, temps, rh;
+      ASSERT_TRUE(whole.Open("whole.kvd", CFile::modeRead));
+      ASSERT_TRUE(temps.Open("temps.kvd", CFile::modeRead));
+      ASSERT_TRUE(rh.Open("rh.kvd", CFile::modeRead));
+      double t[24] = {}, t2[24] = {};
+      int h[24] = {}, h2[24] = {};
+      ASSERT_TRUE(kvd::ReadTemperatureMonth(whole, month, t, r.check, r.chars)) << r.who;
+      ASSERT_TRUE(kvd::ReadHumidityMonth(whole, month, h, r.check, r.chars)) << r.who;
+      ASSERT_TRUE(kvd::ReadTemperatureMonth(temps, month, t2, r.check, r.chars)) << r.who;
+      ASSERT_TRUE(kvd::ReadHumidityMonth(rh, month, h2, r.check, r.chars)) << r.who;
+      for (int k = 0; k < 24; ++k) {
+        EXPECT_NEAR(t[k], y.t[month - 1][k], 0.05) << r.who << " " << month << " " << k;
+        EXPECT_NEAR(t2[k], editedTemps.t[month - 1][k], 0.05) << r.who;
+        EXPECT_EQ(h[k], y.rh[month - 1][k]) << r.who;
+        EXPECT_EQ(h2[k], y.rh[month - 1][k]) << r.who;
+      }
+      EXPECT_EQ(kvd::ReadTitle(whole), CString("whole" + std::string(39, ' ')));
+      EXPECT_EQ(kvd::ReadTitle(temps), CString(std::string("温度のみ") + std::string(36, ' ')));
+    }
+  }
+}
+
+TEST(OutdoorDataFileTest, EditingOneBlockKeepsTheOtherByteForByte) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  kvd::Header h = SampleHeader("");
+  h.title = kvd::DownloaderTitle(1995, 2024, "日本-大阪");
+  ASSERT_TRUE(WriteWhole("x.kvd", y, h));
+  const std::string before = Contents("x.kvd");
+
+  // The editor writes back the title it read: the downloader's title survives.
+  CString title;
+  {
+    CStdioFile f;
+    ASSERT_TRUE(f.Open("x.kvd", CFile::modeRead));
+    title = kvd::ReadTitle(f);
+  }
+  Year edited = SampleYear(1.0);
+  ASSERT_TRUE(Write("x.kvd", [&](CFile& f) {
+    return kvd::WriteTemperatureFile(f, SampleHeader(kvd::EditorTitle(title)), edited.t);
+  }));
+  std::string afterTemps = Contents("x.kvd");
+  ASSERT_EQ(afterTemps.size(), 3626u);
+  EXPECT_EQ(afterTemps.substr(0, 74), before.substr(0, 74));
+  EXPECT_NE(afterTemps.substr(74, 1776), before.substr(74, 1776));
+  EXPECT_EQ(afterTemps.substr(1850), before.substr(1850));
+
+  for (int m = 0; m < 12; ++m) y.rh[m][5] = 99;
+  ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, y.rh); }));
+  std::string afterRh = Contents("x.kvd");
+  ASSERT_EQ(afterRh.size(), 3626u);
+  EXPECT_EQ(afterRh.substr(0, 1850), afterTemps.substr(0, 1850));
+  EXPECT_NE(afterRh.substr(1850), afterTemps.substr(1850));
+}
+
+TEST(OutdoorDataFileTest, HumidityOnlyFileHasZeroBytesWhereTemperaturesBelong) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  ASSERT_TRUE(Write("rh.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, y.rh); }));
+  std::string s = Contents("rh.kvd");
+  ASSERT_EQ(s.size(), 3626u);
+  EXPECT_EQ(s.substr(0, 1850), std::string(1850, '\0'));
+
+  CStdioFile f;
+  ASSERT_TRUE(f.Open("rh.kvd", CFile::modeRead));
+  double t[24] = {};
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::twelveValues));
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::notEmpty));
+  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::none));
+  EXPECT_EQ(t[0], 0.0);
+  EXPECT_EQ(kvd::ReadTitle(f), CString(""));
+}
+
+TEST(OutdoorDataFileTest, ValuesTooWideForTheirFieldsAreRefusedAndNothingIsWritten) {
+  struct Case { const char* what; double t; int rh; bool ok; long long block; };
+  const Case cases[] = {
+      {"lowest temperature", -99.94, 50, true, 0},
+      {"highest temperature", 999.94, 50, true, 0},
+      {"temperature below", -99.96, 50, false, kvd::kTemperatureBlock},
+      {"temperature above", 999.96, 50, false, kvd::kTemperatureBlock},
+      {"humidity of five characters", 20, 99999, true, 0},
+      {"humidity of six characters", 20, 100000, false, kvd::kHumidityBlock},
+      {"negative humidity of six characters", 20, -10000, false, kvd::kHumidityBlock},
+  };
+  for (const Case& c : cases) {
+    TempFolder tmp;
+    Year y = SampleYear();
+    y.t[6][14] = c.t;
+    y.rh[6][14] = c.rh;
+    kvd::WriteResult r = WriteWhole("w.kvd", y, SampleHeader("t"));
+    EXPECT_EQ(static_cast<bool>(r), c.ok) << c.what;
+    if (c.ok) {
+      EXPECT_EQ(Contents("w.kvd").size(), 3626u) << c.what;
+      continue;
+    }
+    EXPECT_EQ(r.code, kvd::WriteResult::valueTooWide) << c.what;
+    EXPECT_EQ(r.block, c.block) << c.what;
+    EXPECT_EQ(r.month, 7) << c.what;
+    EXPECT_EQ(r.hour, 15) << c.what;
+    EXPECT_FALSE(r.Describe().IsEmpty());
+    EXPECT_EQ(Contents("w.kvd").size(), 0u) << c.what;
+  }
+
+  TempFolder tmp;
+  kvd::Header wide = SampleHeader("t");
+  wide.longitudeDegrees = -135;
+  Year y = SampleYear();
+  kvd::WriteResult r = WriteWhole("h.kvd", y, wide);
+  EXPECT_EQ(r.code, kvd::WriteResult::headerFieldTooWide);
+  EXPECT_EQ(Contents("h.kvd").size(), 0u);
+}
+
+TEST(OutdoorDataFileTest, DamagedLinesFollowEachReadersCheck) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  ASSERT_TRUE(WriteWhole("d.kvd", y, SampleHeader("d")));
+  {
+    // Month 2's second temperature line loses a comma: 11 values; month 3's first line is blank.
+    CFile f;
+    ASSERT_TRUE(f.Open("d.kvd", CFile::modeReadWrite));
+    f.Seek(74 + 148 + 74 + 5, CFile::begin);
+    f.Write(" ", 1);
+    f.Seek(74 + 2 * 148, CFile::begin);
+    std::string blanks(72, ' ');
+    f.Write(blanks.data(), 72);
+  }
+  CStdioFile f;
+  ASSERT_TRUE(f.Open("d.kvd", CFile::modeRead));
+  double t[24] = {};
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 2, t, LineCheck::twelveValues));
+  for (double& v : t) v = 777;
+  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 2, t, LineCheck::none));
+  // Hours 13 and 14 ran together: the later values move up and hour 24 keeps what it had.
+  EXPECT_NEAR(t[12], y.t[1][12], 0.05);
+  EXPECT_NEAR(t[13], y.t[1][14], 0.05);
+  EXPECT_EQ(t[23], 777);
+  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::notEmpty));  // one piece of blanks
+  EXPECT_EQ(t[0], 0.0);
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::twelveValues));
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 0, t, LineCheck::none));
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 13, t, LineCheck::none));
+}
+
+}  // namespace
