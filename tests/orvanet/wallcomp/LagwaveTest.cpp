@@ -147,6 +147,26 @@ TEST(Lagwave, FiftyLayersAreCalculated) {
   for (int j = 0; j < 24; ++j) EXPECT_NEAR(lw.m_dFactorU[j], reference.m_dFactorU[j], 1e-8) << j;
 }
 
+// The search ends at the first root above 300 (a thin light layer has no other) or at 100 roots.
+TEST(Lagwave, RootSearchLimits) {
+  struct Case { const char* what; Layer layer; int roots; };
+  const Case cases[] = {
+      {"1 mm of glass wool", {0.001, 0.036, 4.8}, 1},
+      {"150 mm of concrete", kConcrete, 17},
+      {"2 m of concrete", {2.0, 1.41, 481.0}, 100},
+  };
+  for (const Case& c : cases) {
+    CLagwave lw;
+    ASSERT_EQ(Calc(lw, {kInsideFilm, c.layer, kOutsideFilm}), response::kComputed) << c.what;
+    ASSERT_EQ(lw.m_nRoots, c.roots) << c.what;
+    if (c.roots < 100) {
+      EXPECT_GT(lw.m_dAlpha[c.roots - 1], 300.0) << c.what;
+    }
+    for (int k = 0; k + 1 < c.roots; ++k) EXPECT_LT(lw.m_dAlpha[k], 300.0) << c.what;
+    EXPECT_NEAR(Sum(lw.m_dFactorU), 1.0, 1e-9) << c.what;
+  }
+}
+
 TEST(Lagwave, CalcFactorsFromStoredRoots) {
   CLagwave lw;
   ASSERT_EQ(Calc(lw, {kInsideFilm, kConcrete, kOutsideFilm}), response::kComputed);
