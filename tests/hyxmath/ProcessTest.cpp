@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HyxTestUtil.h"
 
 namespace {
@@ -183,4 +185,12 @@ TEST_F(Processes, AFailingStepIsReportedAndItsRecordCarriedOn) {
   box.Expect(OutOfRange(" cal_HX "), IDOK, kErrorBox);
   box.Expect(OutOfRange(" cal_DBH "), IDOK, kErrorBox);
   ExpectFailureRecord(app.cal_Heat_Hum(room, 100, 1, kAtm));
+}
+
+TEST_F(Processes, NoDryBulbForTheTargetHumidityFailsWithoutMessage) {
+  for (double rhf : {-0.5, 1e-300, std::nan("")}) {
+    const _HYXMATH r = app.cal_SHF(room, 0.8, rhf, 10, kAtm, 10);
+    EXPECT_EQ(r.Db, 999.0) << rhf;
+    EXPECT_EQ(r.Mt, 10.0) << rhf;
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,4 +194,23 @@ TEST_F(StatePoints, RefusalsReportTheirTagOnceAndReturnTheFailureRecord) {
 TEST_F(StatePoints, TheMessageShowsTwoBlanksInsideEachParenthesis) {
   box.Expect("Out of Range (  cal_DBX  ) !", IDOK, MB_OK | MB_ICONERROR);
   app.cal_DBX(20, 0, kAtm);
+}
+
+// Humidities for which no dry bulb exists end with a report instead of searching forever.
+TEST_F(StatePoints, HumidityWithoutADryBulbEndsWithAReport) {
+  const Refusal refusals[] = {
+      {" cal_RHX ", [](const CHyxmathApp& a) { return a.cal_RHX(-5, 0.01, kAtm); }},
+      {" cal_RHX / Wb_dbxi ", [](const CHyxmathApp& a) { return a.cal_RHX(1e-300, 0.01, kAtm); }},
+      {" cal_RHX / Wb_dbxi ", [](const CHyxmathApp& a) { return a.cal_RHX(NAN, 0.01, kAtm); }},
+      {" cal_RHDP / Wb_dbxi ", [](const CHyxmathApp& a) { return a.cal_RHDP(1e-300, 10, kAtm); }},
+      {" cal_RHDP / Wb_dbxi ", [](const CHyxmathApp& a) { return a.cal_RHDP(NAN, 10, kAtm); }},
+      {" cal_WBRH ", [](const CHyxmathApp& a) { return a.cal_WBRH(NAN, 50, kAtm); }},
+      {" cal_RHH ", [](const CHyxmathApp& a) { return a.cal_RHH(NAN, 10, kAtm); }},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.tag);
+    ScriptedMessageBox expect;
+    expect.Expect(OutOfRange(r.tag), IDOK, kErrorBox);
+    ExpectFailureRecord(r.call(app));
+  }
 }
