@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "ControlIds.h"
+#include "FlexGridView.h"
 #include "WxText.h"
 
 CDialogLayout::CDialogLayout(CDialog& dlg, wxWindow* window) : m_dlg(dlg), m_window(window) {
@@ -177,6 +178,17 @@ CProgressCtrl& CDialogLayout::Progress(int id, int widthChars) {
     auto* w = new wxGauge(m_window, gui::ToWxId(id), 100, wxDefaultPosition,
                           wxSize(widthChars * CharWidth(), -1));
     Add(w, 1);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CMSFlexGrid& CDialogLayout::Grid(int id, int width, int height) {
+  CMSFlexGrid& c = Declare<CMSFlexGrid>(id);
+  if (m_window) {
+    auto* w = new FlexGridView(m_window, gui::ToWxId(id), wxSize(width, height));
+    Add(w);
+    c.SetView(w);
     c.Attach(w);
   }
   return c;

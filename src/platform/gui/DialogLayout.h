@@ -8,6 +8,7 @@
 
 class wxWindow;
 class wxSizer;
+class CMSFlexGrid;
 
 class CDialogLayout {
 public:
@@ -34,6 +35,8 @@ public:
   CComboBox& Combo(int id, int widthChars = 12, bool editable = false);
   CListBox& List(int id, int widthChars, int lines);
   CProgressCtrl& Progress(int id, int widthChars = 30);
+  // A text grid of the given size in pixels.
+  CMSFlexGrid& Grid(int id, int width, int height);
   void Space(int pixels = 8);
   void Stretch();
   // The OK and Cancel buttons in a right-aligned row.
