@@ -46,6 +46,7 @@ int CLagwave::CalcResponse(int n) {
 }
 
 void CLagwave::CalcFactors(int count, double U) {
+  count = std::clamp(count, 0, response::kMaxRoots);
   response::RootTable roots = Roots();
   response::Series series = Results();
   response::Factors(count, U, roots, series);

@@ -15,7 +15,7 @@ public:
   // response::Outcome: a count outside 1 to 50 or an unusable layer is refused with every result
   // 0; a wall without capacity gets steady conduction (normalised factors 1, 0, 0, …).
   int CalcResponse(int n);
-  // The series from the stored roots and residues.
+  // The series from the first count stored roots and residues (at most 100).
   void CalcFactors(int count, double U);
   // Stores U and the 24 normalised factors; loads nothing.
   void Serialize(CArchive& ar) override;

@@ -205,3 +205,33 @@ TEST(Lagwave, StoresUAndTheNormalisedFactors) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search itself gives up on a wall whose B does not change with s instead of stepping forever.
+TEST(ResponseMethod, RootSearchGivesUpOnAnInfiniteStep) {
+  double R[2] = {0.1, 0.2}, C[2] = {0.0, 0.0}, RC[2] = {0.0, 0.0};
+  response::LayerMatrix matrix[2];
+  response::LayerTable layers{2, R, C, RC, matrix};
+  double alpha[100], ry[100], rz[100], e[100], ty[100], tz[100];
+  response::RootTable roots{alpha, ry, rz, e, ty, tz};
+  response::SearchState state;
+  bool converged = true;
+  EXPECT_EQ(response::FindRoots(layers, state, roots, &converged), 0);
+  EXPECT_FALSE(converged);
+}
+
+TEST(ResponseMethod, LayerMatrixAtZeroIsTheLimitOfTheMatrixBelowIt) {
+  const double R = 0.15 / 1.41, C = 0.15 * 481.0, RC = R * C;
+  const response::LayerMatrix zero = response::MatrixAtZero(R, C, RC);
+  const double s = -1e-7;
+  const response::LayerMatrix near = response::MatrixAt(s, R, C, RC);
+  EXPECT_NEAR(near.a, 1.0 + s * zero.da, 1e-12);
+  EXPECT_NEAR(near.b, R + s * zero.db, 1e-12);
+  EXPECT_NEAR(near.c, s * zero.dc, 1e-9);
+  EXPECT_NEAR(near.da, zero.da, 1e-6 * zero.da);
+  EXPECT_NEAR(near.db, zero.db, 1e-6 * zero.db);
+  EXPECT_NEAR(near.dc, zero.dc, 1e-6 * zero.dc);
+}
+
+}  // namespace
