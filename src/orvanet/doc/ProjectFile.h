@@ -1,0 +1,105 @@
+#pragma once
+// The project file (".air"): an archive of the project texts, the location and the rooms with
+// their wall and window rows. No magic number and no version field. The document's members are
+// reached by name, so the same code serves the document and lighter stand-ins.
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "CAirconData.h"
+#include "CArchive.h"
+#include "CItems.h"
+#include "CWallCompData.h"
+#include "OtherDlgTables.h"
+
+namespace orvanet {
+
+// The U text registered for a wall component code (exact match), or "" when none is.
+CString GetWallCompU(const CWallCompArray& comps, const CString& code);
+
+void StoreLocation(CArchive& ar, const CItems& location);
+void LoadLocation(CArchive& ar, CItems& location);
+
+// The room's activity type recomputed from its stored per-person values at its dry bulb.
+void RecomputeActivity(CAirconData& room);
+
+// Objects read from a project file. A file of this program names every object once; a
+// reference back to an object read before, or a null object, is refused as a damaged file
+// (it would otherwise let a few bytes stand for any number of copies). The objects live until
+// the reader ends.
+class ProjectObjectReader {
+public:
+    explicit ProjectObjectReader(CArchive& ar) : m_ar(ar) {}
+    template <class T>
+    const T& Read(const CRuntimeClass* rc)
+    {
+        return static_cast<const T&>(ReadNew(rc));
+    }
+    int ReadCount();
+
+private:
+    const CObject& ReadNew(const CRuntimeClass* rc);
+    CArchive& m_ar;
+    std::vector<std::unique_ptr<CObject>> m_objects;
+    std::unordered_set<const CObject*> m_seen;
+};
+
+template <class Doc>
+void StoreProject(CArchive& ar, const Doc& doc)
+{
+    ar << doc.m_strProject << doc.m_strAuthor << CString(doc.m_Location.GetCountryName());
+    StoreLocation(ar, doc.m_Location);
+    ar << static_cast<int>(doc.m_RoomArray.GetSize());
+    for (int i = 0; i < doc.m_RoomArray.GetSize(); ++i) {
+        const CAirconData& room = doc.m_RoomArray[i];
+        ar << static_cast<const CObject*>(&room);
+        ar << static_cast<int>(room.m_WallArray.GetSize());
+        for (int w = 0; w < room.m_WallArray.GetSize(); ++w)
+            ar << static_cast<const CObject*>(&room.m_WallArray[w]);
+        ar << static_cast<int>(room.m_GlassArray.GetSize());
+        for (int g = 0; g < room.m_GlassArray.GetSize(); ++g)
+            ar << static_cast<const CObject*>(&room.m_GlassArray[g]);
+    }
+}
+
+// Reads into doc, whose rooms were emptied before. After each room the report flags are those
+// of a loaded room and doc.AnnounceLoadedRoom(index) tells the views; rooms read before an
+// error stay. With no component registered the walls keep their stored U texts.
+template <class Doc>
+void LoadProject(CArchive& ar, Doc& doc)
+{
+    CString name;
+    ar >> doc.m_strProject >> doc.m_strAuthor >> name;
+    doc.m_Location.SetCountryName(name);
+    doc.m_strLocation = name;
+    LoadLocation(ar, doc.m_Location);
+    ProjectObjectReader reader(ar);
+    const int rooms = reader.ReadCount();
+    for (int i = 0; i < rooms; ++i) {
+        CAirconData room = reader.Read<CAirconData>(RUNTIME_CLASS(CAirconData));
+        RecomputeActivity(room);
+        const int walls = reader.ReadCount();
+        for (int w = 0; w < walls; ++w) {
+            CWallData wall = reader.Read<CWallData>(RUNTIME_CLASS(CWallData));
+            if (!doc.m_WallCompArray.IsEmpty()) {
+                const CString u = GetWallCompU(doc.m_WallCompArray, wall.m_strType);
+                if (u != wall.m_strU) wall.m_strU = u;
+            }
+            room.m_WallArray.Add(wall);
+        }
+        const int glasses = reader.ReadCount();
+        for (int g = 0; g < glasses; ++g) room.m_GlassArray.Add(reader.Read<CGlassData>(RUNTIME_CLASS(CGlassData)));
+        const int index = doc.m_RoomArray.Add(room);
+        doc.m_bViewRoomSheet = 1;
+        doc.m_bPrintRoomSheet = 0;
+        doc.m_bViewTotal = 0;
+        doc.m_bDetail = 0;
+        doc.m_bViewEquip = 0;
+        doc.m_bViewSimple = 0;
+        doc.m_bLoaded = 1;
+        doc.AnnounceLoadedRoom(index);
+    }
+    doc.SetModifiedFlag(TRUE);
+}
+
+}  // namespace orvanet
