@@ -1,0 +1,257 @@
+#include "CGridEditDlg.h"
+
+#include "DataExchange.h"
+
+namespace {
+struct GridEditTexts {
+  GridEditTexts() {
+    RegisterString(IDS_GRID_BAD_DATA, "不正なデータが入力されました　！");
+    RegisterString(IDS_GRID_DELETE_ROW, " [ %d ] 行を削除します。 ! ");
+  }
+};
+const GridEditTexts g_texts;
+}  // namespace
+
+CGridEditDlg::CGridEditDlg(UINT templateId, CWnd* parent, const GridEditSettings& s)
+    : CDialog(templateId, parent),
+      m_nMinRows(s.minRows),
+      m_nVisibleRows(s.visibleRows),
+      m_nRowCount(s.minRows),
+      m_nTopRow(1),
+      m_nCols(s.cols),
+      m_nRowsShown(0),
+      m_nFixedRows(s.fixedRows),
+      m_nFixedCols(s.fixedCols),
+      m_FixedColor(s.fixedColour),
+      m_settings(s) {
+  OnCommand(s.editId, EN_UPDATE, &CGridEditDlg::OnUpdateEdit);
+  OnCommand(s.editId, EN_SETFOCUS, &CGridEditDlg::OnSetfocusEdit);
+  m_grid.OnMouseDown = [this](short b, short sh, long x, long y) { OnMouseDownGrid(b, sh, x, y); };
+  m_grid.OnDblClick = [this] { OnDblClickGrid(); };
+  m_grid.OnScroll = [this] { OnScrollGrid(); };
+}
+
+void CGridEditDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, m_settings.gridId, m_grid);
+  DDX_Control(pDX, m_settings.editId, m_edit);
+}
+
+void CGridEditDlg::AddGridAndEdit(CDialogLayout& layout, long widthTwips) {
+  const long rowsTwips = (m_nFixedRows + m_nVisibleRows) * CMSFlexGrid::kDefaultRowHeight;
+  const int width = static_cast<int>(widthTwips * 96 / 1440) + 24;
+  const int height = static_cast<int>(rowsTwips * 96 / 1440) + 6;
+  layout.Grid(m_settings.gridId, width, height);
+  layout.OverlayEdit(m_settings.editId);
+}
+
+short CGridEditDlg::ColumnAlignment(int) const { return flexAlignCenterCenter; }
+
+int CGridEditDlg::TopRowAfterDelete() const {
+  const int top = m_nRowCount - m_nVisibleRows;
+  return top < 2 ? 1 : top;
+}
+
+int CGridEditDlg::ClampTopRow(int top) const {
+  // The grid never scrolls past its last page of rows.
+  const int last = m_nRowCount - m_nVisibleRows;
+  if (top > last) top = last;
+  return top < 1 ? 1 : top;
+}
+
+BOOL CGridEditDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_nRowCount = m_nMinRows;
+  m_nTopRow = 1;
+  m_gc.SetRowsCols(m_grid, m_nMinRows, m_nCols);
+  m_gc.InitGrid(m_grid, m_nFixedRows, m_nFixedCols, m_FixedColor);
+  SetGridHeader();
+  m_grid.SetColSel(1);
+  FillGrid();
+  MakeCurrent(m_settings.firstEditCol, FirstEmptyRow());
+  m_edit.SetFocus();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  return FALSE;
+}
+
+void CGridEditDlg::FillGrid() {
+  const int records = GetRecordCount();
+  const int n = m_nFixedRows + records;
+  if (n > m_nVisibleRows) {
+    m_nRowCount = n + 1;
+    m_gc.SetRowsCols(m_grid, m_nRowCount, m_nCols);
+    m_gc.InitGrid(m_grid, m_nFixedRows, m_nFixedCols, m_FixedColor);
+    m_nTopRow = m_nRowCount - m_nVisibleRows;
+    m_grid.SetTopRow(m_nTopRow);
+  }
+  for (int i = 0; i < records; ++i) FillRow(i, m_nFixedRows + i);
+  m_nRowsShown = records;
+}
+
+void CGridEditDlg::MakeCurrent(int col, int row) {
+  const CPoint p = m_gc.SelectCell(m_grid, m_nRowCount, row, col);
+  m_nCurCol = p.x;
+  m_nCurRow = p.y;
+}
+
+void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
+  if (!CanPlaceAt(col)) return;
+  const int px = grid.PixelsPerInchX();
+  const int py = grid.PixelsPerInchY();
+  const int y0 = static_cast<int>(grid.GetRowPos(row) * py / 1440);
+  const int h = static_cast<int>(grid.GetRowHeight(row) * py / 1440);
+  const int x0 = static_cast<int>(grid.GetColPos(col) * px / 1440);
+  const int w = static_cast<int>(grid.GetColWidth(col) * px / 1440);
+  if (IsOutsideShownRows(y0, h)) {
+    m_edit.ShowWindow(SW_HIDE);
+    return;
+  }
+  m_edit.SetWindowText(grid.GetTextMatrix(row, col));
+  m_edit.SetSel(0, -1);
+  // The grid's place in the dialog's client area (window layer coordinates need no frame
+  // correction).
+  CRect gridRect;
+  grid.GetWindowRect(&gridRect);
+  ScreenToClient(&gridRect);
+  m_edit.MoveWindow(x0 + gridRect.left, y0 + gridRect.top, w - 1, h - 1);
+  m_edit.ShowWindow(SW_SHOW);
+}
+
+void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
+
+void CGridEditDlg::OnUpdateEdit() {
+  const CString text = m_edit.GetWindowText();
+  if (text.IsEmpty()) return;
+  CString shown;
+  if (!CheckCellText(m_nCurCol, text, shown)) {
+    m_edit.SetSel(0, -1);
+    AfxMessageBox(IDS_GRID_BAD_DATA, MB_ICONEXCLAMATION);
+    m_edit.SetWindowText(m_settings.keepTextOnReject ? m_grid.GetTextMatrix(m_nCurRow, m_nCurCol) : CString());
+    return;
+  }
+  shown.MakeUpper();
+  const short alignment = ColumnAlignment(m_nCurCol);
+  if (alignment == flexAlignRightTop) m_gc.SetTextRight(m_grid, m_nCurRow, m_nCurCol, shown);
+  else if (alignment == flexAlignLeftTop) m_gc.SetTextLeft(m_grid, m_nCurRow, m_nCurCol, shown);
+  else m_gc.SetTextCenter(m_grid, m_nCurRow, m_nCurCol, shown);
+  StoreGridRow(m_nCurRow);
+}
+
+void CGridEditDlg::OnMouseDownGrid(short button, short shift, long, long) {
+  if (button != flexLeftButton || (shift & flexShiftMask)) return;
+  const int row = m_grid.GetMouseRow();
+  const int col = m_grid.GetMouseCol();
+  if (col < m_settings.firstEditCol || col > m_settings.lastEditCol) return;
+  if (row < m_nTopRow || row > FirstEmptyRow()) return;
+  MakeCurrent(col, row);
+  m_edit.SetFocus();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}
+
+void CGridEditDlg::OnScrollGrid() {
+  m_nTopRow = m_grid.GetTopRow();
+  if (m_nCurCol >= 1 && m_nCurRow >= m_nTopRow && m_nCurRow <= m_nTopRow + m_nVisibleRows - 1) {
+    PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+    m_edit.SetFocus();
+    m_edit.ShowWindow(SW_SHOW);
+  } else {
+    m_edit.ShowWindow(SW_HIDE);
+  }
+}
+
+void CGridEditDlg::NumberRow(int row) {
+  CString number;
+  number.Format("%02d", row - m_nFixedRows + 1);
+  m_gc.SetTextCenter(m_grid, row, 0, number);
+}
+
+void CGridEditDlg::GoToFirstEmptyRow() { MakeCurrent(m_settings.firstEditCol, FirstEmptyRow()); }
+
+void CGridEditDlg::AdvanceToNewRow() {
+  if (GetRecordCount() > m_nRowsShown) {
+    ++m_nRowsShown;
+    OnRowCounted(m_nFixedRows + m_nRowsShown - 1);
+  }
+  if (m_nRowCount < m_nMinRows) m_nRowCount = m_nMinRows;
+  const int firstEmpty = FirstEmptyRow();
+  if (m_nRowCount - m_nFixedRows <= firstEmpty) {
+    m_nRowCount = firstEmpty + 1;
+    m_grid.SetRows(m_nRowCount);
+    if (m_nRowCount - 1 >= firstEmpty) NumberRow(m_nRowCount - 1);
+    m_nTopRow = ClampTopRow(m_nTopRow + 1);
+    m_grid.SetTopRow(m_nTopRow);
+  }
+  GoToFirstEmptyRow();
+  if (m_grid.GetTextMatrix(m_nCurRow, m_nCurCol).IsEmpty()) m_edit.SetWindowText("");
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}
+
+void CGridEditDlg::OnArrow(UINT vk) {
+  const int first = m_settings.firstEditCol, last = m_settings.lastEditCol;
+  if (vk == VK_LEFT && m_nCurCol > first) MakeCurrent(m_nCurCol - 1, m_nCurRow);
+  else if (vk == VK_RIGHT && m_nCurCol < last) MakeCurrent(m_nCurCol + 1, m_nCurRow);
+  else if (vk == VK_UP && m_nCurRow > 1 && m_nCurRow <= FirstEmptyRow()) {
+    if (m_nCurRow - 1 < m_nRowCount - m_nMinRows + m_settings.upA) {
+      m_nTopRow = m_grid.GetTopRow();
+      if (m_nTopRow != 1) --m_nTopRow;
+      m_grid.SetTopRow(m_nTopRow);
+    }
+    MakeCurrent(m_nCurCol, m_nCurRow - 1);
+  } else if (vk == VK_DOWN && m_nCurRow >= 1 && m_nCurRow < FirstEmptyRow()) {
+    if (m_nCurRow + 1 > m_nTopRow + m_nMinRows - m_settings.downB) {
+      m_nTopRow = ClampTopRow(m_nTopRow + 1);
+      m_grid.SetTopRow(m_nTopRow);
+    }
+    MakeCurrent(m_nCurCol, m_nCurRow + 1);
+  } else {
+    return;
+  }
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}
+
+BOOL CGridEditDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return FALSE;
+  switch (msg->wParam) {
+    case VK_RETURN:
+      AdvanceToNewRow();
+      return TRUE;
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+      OnArrow(static_cast<UINT>(msg->wParam));
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CGridEditDlg::OnDblClickGrid() {
+  if (!m_settings.deletes) return;
+  const int row = m_grid.GetMouseRow();
+  const int index = row - m_nFixedRows;
+  if (m_grid.GetMouseCol() != 0 || index < 0 || index >= m_nRowsShown) return;
+  CString question, format;
+  format.LoadString(IDS_GRID_DELETE_ROW);
+  question.Format(format, index + 1);
+  m_edit.ShowWindow(SW_HIDE);
+  if (AfxMessageBox(question, MB_YESNO) == IDYES) {
+    const int oldRecords = GetRecordCount();
+    RemoveRecord(index);
+    --m_nRowsShown;
+    m_grid.RemoveItem(row);
+    if (oldRecords >= FirstEmptyRow() && oldRecords < m_grid.GetRows()) NumberRow(oldRecords);
+    --m_nRowCount;
+    m_nTopRow = TopRowAfterDelete();
+    m_grid.SetTopRow(m_nTopRow);
+    if (oldRecords < m_nMinRows) {
+      m_nRowCount = m_nMinRows;
+      m_grid.SetRows(m_nMinRows);
+    }
+    m_gc.InitGrid(m_grid, m_nFixedRows, m_nFixedCols, m_FixedColor);
+    GoToFirstEmptyRow();
+    m_edit.SetWindowText("");
+    m_edit.SetFocus();
+    m_edit.ShowWindow(SW_SHOW);
+  } else {
+    GoToFirstEmptyRow();
+    m_edit.SetFocus();
+  }
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// In-place editing of a dialog's text grid through one edit box laid over the current cell:
+// the opening, the keys, the check and write-through on every change of the edit box, the rows
+// stored only when complete, growing on Enter and row deletion by double click. A table dialog
+// derives from it and supplies its columns, checks and record mapping.
+#include "CDialog.h"
+#include "CGridControl.h"
+#include "DialogLayout.h"
+#include "FlexGrid.h"
+
+// The per-dialog constants.
+struct GridEditSettings {
+  int gridId = 0;
+  int editId = 0;
+  int minRows = 12;      // grid rows at opening; never fewer
+  int visibleRows = 10;  // data rows shown below the fixed row
+  int cols = 8;
+  int fixedRows = 1;
+  int fixedCols = 1;
+  int firstEditCol = 1;
+  int lastEditCol = 1;
+  int upA = 3;           // Up scrolls while current row - 1 < row count - minimum rows + upA
+  int downB = 4;         // Down scrolls when current row + 1 > top row + minimum rows - downB
+  bool deletes = true;   // double click on a row number deletes the record
+  bool keepTextOnReject = false;  // a refused text leaves the cell's former text in the edit box
+  COLORREF fixedColour = 0xE6E6E6;
+};
+
+// String table texts of the mechanism.
+enum : UINT { IDS_GRID_BAD_DATA = 533, IDS_GRID_DELETE_ROW = 534 };
+
+class CGridEditDlg : public CDialog {
+public:
+  CGridEditDlg(UINT templateId, CWnd* parent, const GridEditSettings& settings);
+
+  // Grid-editing state.
+  int m_nMinRows;
+  int m_nVisibleRows;
+  int m_nRowCount;
+  int m_nTopRow;
+  int m_nCols;
+  int m_nRowsShown;
+  int m_nFixedRows;
+  int m_nFixedCols;
+  int m_nCurCol = 0;
+  int m_nCurRow = 0;
+  COLORREF m_FixedColor;
+
+  CEdit m_edit;
+  CMSFlexGrid m_grid;
+  CToolTipCtrl m_toolTip;
+
+  BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+  virtual void OnMouseDownGrid(short button, short shift, long x, long y);
+  virtual void OnDblClickGrid();
+  virtual void OnScrollGrid();
+  void OnSetfocusEdit();
+  void OnUpdateEdit();
+
+  void PlaceEditBox(CMSFlexGrid& grid, int col, int row);
+  virtual void FillGrid();
+  virtual void StoreGridRow(int row) = 0;
+  virtual void AdvanceToNewRow();
+  void NumberRow(int row);
+  virtual void SetGridHeader() = 0;
+
+  int FirstEmptyRow() const { return m_nFixedRows + GetRecordCount(); }
+  const GridEditSettings& Settings() const { return m_settings; }
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  // The grid (sized for the visible rows and widthTwips) and the edit box above it.
+  void AddGridAndEdit(CDialogLayout& layout, long widthTwips);
+
+  // --- what each dialog supplies ---
+  virtual int GetRecordCount() const = 0;
+  // Writes record's texts into grid row.
+  virtual void FillRow(int record, int row) = 0;
+  // Checks text typed into col; on acceptance sets shown to what the cell shows.
+  virtual bool CheckCellText(int col, const CString& text, CString& shown) = 0;
+  // The alignment an accepted text is written with (centre unless the dialog says otherwise).
+  virtual short ColumnAlignment(int col) const;
+  virtual void RemoveRecord(int index) = 0;
+  // A newly completed record counted at Enter (the room list marks its status).
+  virtual void OnRowCounted(int) {}
+  // Whether the edit box may lie over column col at all, and whether a cell at y0 with height h
+  // is outside the shown rows.
+  virtual bool CanPlaceAt(int col) const { return col > 0; }
+  virtual bool IsOutsideShownRows(int y0, int h) const { return y0 > m_nVisibleRows * h || y0 < h; }
+  // After a deletion: the top row to write to the grid.
+  virtual int TopRowAfterDelete() const;
+
+  void MakeCurrent(int col, int row);
+  void GoToFirstEmptyRow();
+  int ClampTopRow(int top) const;
+  CGridControl m_gc;
+
+private:
+  void OnArrow(UINT vk);
+  GridEditSettings m_settings;
+};
