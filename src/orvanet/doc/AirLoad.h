@@ -16,6 +16,12 @@ namespace loadcalc {
 _HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, double oaTemp, int oaRh,
                       const CItems& location);
 
+// Enthalpy changes per kg of outdoor state O replacing room air R: sensible and latent.
+CAirLoad AirEnthalpyChange(const CHyxmathApp& hx, const _HYXMATH& outdoor, const _HYXMATH& room);
+
+// Loads of quantity m3/h of air with the enthalpy changes per kg of change.
+CAirLoad AirLoadOf(const CHyxmathApp& hx, const CAirLoad& change, double quantity);
+
 // quantity m3/h of outdoor state O replacing room air R. The sensible part is the dry-bulb
 // change at the room's humidity ratio and the latent part the humidity change, each with its
 // own sign, so air colder and drier than the room gives negative loads.

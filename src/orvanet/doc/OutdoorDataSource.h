@@ -26,7 +26,3 @@ private:
     CString m_strFound;
     bool m_bDeclined = false;
 };
-
-// Splits the line of at most 72 bytes at offset into its comma-separated values (empty pieces
-// are skipped); keeps the first 12 in fields and returns how many there were.
-int ReadKvdLine(CFile& file, long long offset, CString fields[12]);

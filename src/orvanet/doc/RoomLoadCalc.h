@@ -5,11 +5,13 @@
 // UpdateAllViews. One object serves one calculation: the outdoor data file it found, the
 // search the user declined and the humidity blocks it read are remembered while it lives.
 #include <cmath>
+#include <cstdlib>
 
 #include "AirLoad.h"
 #include "CAirconData.h"
 #include "CCheckData.h"
 #include "CDate.h"
+#include "CItems.h"
 #include "COrient.h"
 #include "CResultData.h"
 #include "CShading.h"
@@ -18,6 +20,7 @@
 #include "LoadComponents.h"
 #include "LoadPeriod.h"
 #include "LoadProgress.h"
+#include "LoadRows.h"
 #include "OtherDlgTables.h"
 #include "OutdoorDataSource.h"
 #include "Ports.h"
@@ -63,10 +66,30 @@ public:
     CAirLoad CalcAirLoadHour(double quantity, int r, int hour, int month);
 
 private:
+    // Enthalpy changes per kg of one hour's outdoor air, kept with the inputs they came from.
+    struct CHourAir {
+        bool bKnown = false;
+        bool bRead = false;
+        double dTemp = 0.0;
+        int nRh = 0;
+        CAirLoad change;
+    };
+
+    void FinishResult(CResultData& result, const CLoadPeriod& period) const;
     void CalcSunTables(CDate& date, int month);
+    void CalcMonthWalls(const CAirconData& room, const CLoadPeriod& period, int month, int r,
+                        double a, double alphaO);
+    void CalcMonthWindows(const CAirconData& room, const CLoadPeriod& period, int month, int r);
     double SunAt(const loadcalc::SunTable& table, int orient, int hour, int month) const;
+    void WallEtd(const CWallRowInputs& in, int month, double roomDb, double a, double alphaO,
+                 double etd[24]) const;
+    void SolAirEtd(int month, int orient, double roomDb, double a, double alphaO, double etd[24]) const;
+    void InnerEtd(int month, double roomDb, double etd[24]) const;
+    double WallRowLoad(const CWallRowInputs& in, const double etd[24], int comp, int hour) const;
     double ConvolveComponent(const CString& code, const double etd[24], int hour);
-    _HYXMATH RoomState(const CAirconData& room) const;
+    double GlassRowLoad(const CGlassRowInputs& in, double roomDb, double u, int month, int hour);
+    const _HYXMATH& RoomState(const CAirconData& room);
+    CAirLoad HourAirLoad(double quantity, const _HYXMATH& inside, bool read, int hour, int month);
     void CalcLightLoad(const CAirconData& room, const CLoadPeriod& period, int r);
     void CalcMachineLoad(const CAirconData& room, const CLoadPeriod& period, int r);
     void CalcOutdoorAirLoad(const CLoadPeriod& period, int r);
@@ -76,6 +99,10 @@ private:
     CKvdSource m_kvd;
     CHyxmathApp m_hx;
     int m_nHumidity[12] = {};  // per month: 0 not read yet, 1 read, -1 failed
+    bool m_bRoomKnown = false;
+    double m_dRoomDb = 0.0, m_dRoomRh = 0.0;
+    _HYXMATH m_room{};
+    CHourAir m_air[24][12];
 };
 
 #include "RoomLoadCalc.inl"

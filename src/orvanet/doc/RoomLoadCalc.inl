@@ -31,21 +31,25 @@ BOOL CRoomLoadCalc<Doc>::RunRoomLoad(int r, const CLoadSettings& s, CLoadProgres
         AfxMessageBox("登録されていない、壁タイプが使われました！　詳細モードで負荷計算し、赤字で表示された行のタイプを確認して下さい。",
                       MB_ICONEXCLAMATION);
     CalcInternalLoad(room, s.period, r);
-    CResultData& result = m_doc.m_ResultArray[r];
-    result.m_nStartMonth = s.period.nStartMonth;
-    result.m_nEndMonth = s.period.nEndMonth;
-    result.m_nStartHour = s.period.nStartHour;
-    result.m_nEndHour = s.period.nEndHour;
+    FinishResult(m_doc.m_ResultArray[r], s.period);
+    return TRUE;
+}
+
+template <class Doc>
+void CRoomLoadCalc<Doc>::FinishResult(CResultData& result, const CLoadPeriod& period) const {
+    result.m_nStartMonth = period.nStartMonth;
+    result.m_nEndMonth = period.nEndMonth;
+    result.m_nStartHour = period.nStartHour;
+    result.m_nEndHour = period.nEndHour;
     result.m_strFloor = m_doc.m_strFloor;
     result.m_strRoom = m_doc.m_strRoom;
-    CMonthHour peak = FindMaxLoad(result, s.period);
-    CMonthHour low = FindMinLoad(result, s.period);
+    CMonthHour peak = FindMaxLoad(result, period);
+    CMonthHour low = FindMinLoad(result, period);
     result.m_nPeakMonth = peak.nMonth;
     result.m_nPeakHour = peak.nHour;
     result.m_nMinMonth = low.nMonth;
     result.m_nMinHour = low.nHour;
     result.m_nStatus = 1;
-    return TRUE;
 }
 
 template <class Doc>
@@ -60,20 +64,43 @@ BOOL CRoomLoadCalc<Doc>::CalcMonthLoad(const CAirconData& room, const LocalTime&
         m_doc.UpdateAllViews(nullptr, 0, nullptr);
         return FALSE;
     }
-    CResultData& result = m_doc.m_ResultArray[r];
-    for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
-        double walls = 0.0;
-        for (int w = 0; w < room.m_WallArray.GetSize(); ++w)
-            walls += CalcWallLoad(room, month, h, w, a, alphaO);
-        result.m_dWall[h - 1][month - 1] = walls;
-    }
-    for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
-        double windows = 0.0;
-        for (int g = 0; g < room.m_GlassArray.GetSize(); ++g)
-            windows += CalcGlassLoad(room, month, h, g);
-        result.m_dGlass[h - 1][month - 1] = std::floor(windows);
-    }
+    CalcMonthWalls(room, period, month, r, a, alphaO);
+    CalcMonthWindows(room, period, month, r);
     return TRUE;
+}
+
+template <class Doc>
+void CRoomLoadCalc<Doc>::CalcMonthWalls(const CAirconData& room, const CLoadPeriod& period,
+                                        int month, int r, double a, double alphaO) {
+    double roomDb = std::atof(room.m_strRoomDb);
+    double walls[24] = {};
+    for (int w = 0; w < room.m_WallArray.GetSize(); ++w) {
+        const CWallData& row = room.m_WallArray[w];
+        CWallRowInputs in = ReadWallRow(row);
+        double etd[24];
+        WallEtd(in, month, roomDb, a, alphaO, etd);
+        int comp = FindWallComp(row.m_strType);
+        for (int h = period.nStartHour; h <= period.nEndHour; ++h)
+            walls[h - 1] += WallRowLoad(in, etd, comp, h);
+    }
+    CResultData& result = m_doc.m_ResultArray[r];
+    for (int h = period.nStartHour; h <= period.nEndHour; ++h) result.m_dWall[h - 1][month - 1] = walls[h - 1];
+}
+
+template <class Doc>
+void CRoomLoadCalc<Doc>::CalcMonthWindows(const CAirconData& room, const CLoadPeriod& period,
+                                          int month, int r) {
+    double roomDb = std::atof(room.m_strRoomDb);
+    double u = CGlassDlgTables::GetGlassU(room.m_nGlassType);
+    double windows[24] = {};
+    for (int g = 0; g < room.m_GlassArray.GetSize(); ++g) {
+        CGlassRowInputs in = ReadGlassRow(room.m_GlassArray[g]);
+        for (int h = period.nStartHour; h <= period.nEndHour; ++h)
+            windows[h - 1] += GlassRowLoad(in, roomDb, u, month, h);
+    }
+    CResultData& result = m_doc.m_ResultArray[r];
+    for (int h = period.nStartHour; h <= period.nEndHour; ++h)
+        result.m_dGlass[h - 1][month - 1] = std::floor(windows[h - 1]);
 }
 
 template <class Doc>
@@ -131,6 +158,43 @@ CString CRoomLoadCalc<Doc>::GetWallCompU(const CString& code) const {
 }
 
 template <class Doc>
+void CRoomLoadCalc<Doc>::SolAirEtd(int month, int orient, double roomDb, double a, double alphaO,
+                                   double etd[24]) const {
+    for (int j = 1; j <= 24; ++j)
+        etd[j - 1] = loadcalc::SolAirEtd(SunAt(m_doc.m_dSunDirect, orient, j, month),
+                                         SunAt(m_doc.m_dSunDiffuse, orient, j, month), a, alphaO,
+                                         m_doc.m_dOaTemp[j - 1][month - 1], roomDb);
+}
+
+template <class Doc>
+void CRoomLoadCalc<Doc>::InnerEtd(int month, double roomDb, double etd[24]) const {
+    for (int j = 1; j <= 24; ++j) etd[j - 1] = loadcalc::InnerEtd(m_doc.m_dOaTemp[j - 1][month - 1], roomDb);
+}
+
+template <class Doc>
+void CRoomLoadCalc<Doc>::WallEtd(const CWallRowInputs& in, int month, double roomDb, double a,
+                                 double alphaO, double etd[24]) const {
+    switch (in.kind) {
+    case loadcalc::EtdKind::SolAir:
+        SolAirEtd(month, in.nOrient, roomDb, a, alphaO, etd);
+        break;
+    case loadcalc::EtdKind::Inner:
+        InnerEtd(month, roomDb, etd);
+        break;
+    case loadcalc::EtdKind::Fixed:
+        for (int j = 0; j < 24; ++j) etd[j] = in.dFixedEtd;
+        break;
+    }
+}
+
+template <class Doc>
+double CRoomLoadCalc<Doc>::WallRowLoad(const CWallRowInputs& in, const double etd[24], int comp,
+                                       int hour) const {
+    double sum = comp < 0 ? 0.0 : loadcalc::Convolve(m_doc.m_WallCompArray[comp].m_dFactor, etd, hour);
+    return loadcalc::WinterClamp(in.dU * in.dArea * sum, m_doc.m_nWinter);
+}
+
+template <class Doc>
 double CRoomLoadCalc<Doc>::ConvolveComponent(const CString& code, const double etd[24], int hour) {
     int i = FindWallComp(code);
     return i < 0 ? 0.0 : loadcalc::Convolve(m_doc.m_WallCompArray[i].m_dFactor, etd, hour);
@@ -140,17 +204,14 @@ template <class Doc>
 double CRoomLoadCalc<Doc>::CalcWallSolAirLoad(int month, int hour, int orient, double roomDb,
                                               const CString& code, double a, double alphaO) {
     double etd[24];
-    for (int j = 1; j <= 24; ++j)
-        etd[j - 1] = loadcalc::SolAirEtd(SunAt(m_doc.m_dSunDirect, orient, j, month),
-                                         SunAt(m_doc.m_dSunDiffuse, orient, j, month), a, alphaO,
-                                         m_doc.m_dOaTemp[j - 1][month - 1], roomDb);
+    SolAirEtd(month, orient, roomDb, a, alphaO, etd);
     return ConvolveComponent(code, etd, hour);
 }
 
 template <class Doc>
 double CRoomLoadCalc<Doc>::CalcWallTempLoad(int month, int hour, double roomDb, const CString& code) {
     double etd[24];
-    for (int j = 1; j <= 24; ++j) etd[j - 1] = loadcalc::InnerEtd(m_doc.m_dOaTemp[j - 1][month - 1], roomDb);
+    InnerEtd(month, roomDb, etd);
     return ConvolveComponent(code, etd, hour);
 }
 
@@ -165,62 +226,38 @@ template <class Doc>
 double CRoomLoadCalc<Doc>::CalcWallLoad(const CAirconData& room, int month, int hour, int w,
                                         double a, double alphaO) {
     const CWallData& row = room.m_WallArray[w];
-    double roomDb = std::atof(room.m_strRoomDb);
-    double area = std::atof(row.m_strArea);
-    double u = std::atof(row.m_strU);
-    CString orientText = row.m_strOrient;
-    orientText.MakeUpper();
-    int orient = CCheckData().OrientSorting(orientText);
-    double fixed = 0.0;
-    double sum = 0.0;
-    switch (loadcalc::EtdKindOf(row.m_strEtd, &fixed)) {
-    case loadcalc::EtdKind::SolAir:
-        sum = CalcWallSolAirLoad(month, hour, orient, roomDb, row.m_strType, a, alphaO);
-        break;
-    case loadcalc::EtdKind::Inner:
-        sum = CalcWallTempLoad(month, hour, roomDb, row.m_strType);
-        break;
-    case loadcalc::EtdKind::Fixed:
-        sum = CalcWallConstantLoad(fixed, row.m_strType);
-        break;
-    }
-    return loadcalc::WinterClamp(u * area * sum, m_doc.m_nWinter);
+    CWallRowInputs in = ReadWallRow(row);
+    double etd[24];
+    WallEtd(in, month, std::atof(room.m_strRoomDb), a, alphaO, etd);
+    return WallRowLoad(in, etd, FindWallComp(row.m_strType), hour);
 }
 
 // Windows.
 
 template <class Doc>
-double CRoomLoadCalc<Doc>::CalcGlassLoad(const CAirconData& room, int month, int hour, int g) {
-    const CGlassData& row = room.m_GlassArray[g];
+double CRoomLoadCalc<Doc>::GlassRowLoad(const CGlassRowInputs& in, double roomDb, double u,
+                                        int month, int hour) {
     m_doc.m_nShadeMode = 0;
-    double gf = std::atof(row.m_strGf);
-    double area = std::atof(row.m_strWidth) * std::atof(row.m_strHeight);
-    int orient = CCheckData().OrientSorting(row.m_strOrient);
-    double roomDb = std::atof(room.m_strRoomDb);
-    CShading::Window window;
-    window.nType = std::atoi(row.m_strType);
-    window.dD = std::atof(row.m_strD);
-    window.dWidth = std::atof(row.m_strWidth);
-    window.dHeight = std::atof(row.m_strHeight);
-    window.dH1 = std::atof(row.m_strH1);
-    window.dH2 = std::atof(row.m_strH2);
-    window.dW1 = std::atof(row.m_strW1);
-    window.dW2 = std::atof(row.m_strW2);
     double irradiation = 0.0;
-    if (orient >= 0) {
-        double shaded = CShading().GetShadeRatio(m_doc.m_nShadeMode,
-                                                 SunAt(m_doc.m_dSunTanA, orient, hour, month),
-                                                 SunAt(m_doc.m_dSunTanB, orient, hour, month), window);
-        irradiation = loadcalc::GlassIrradiation(SunAt(m_doc.m_dSunGlass, orient, hour, month), shaded,
-                                                 SunAt(m_doc.m_dSunDirect, orient, hour, month),
-                                                 SunAt(m_doc.m_dSunDiffuse, orient, hour, month));
+    if (in.nOrient >= 0) {
+        int o = in.nOrient;
+        double shaded = CShading().GetShadeRatio(m_doc.m_nShadeMode, SunAt(m_doc.m_dSunTanA, o, hour, month),
+                                                 SunAt(m_doc.m_dSunTanB, o, hour, month), in.window);
+        irradiation = loadcalc::GlassIrradiation(SunAt(m_doc.m_dSunGlass, o, hour, month), shaded,
+                                                 SunAt(m_doc.m_dSunDirect, o, hour, month),
+                                                 SunAt(m_doc.m_dSunDiffuse, o, hour, month));
     }
-    double solar = loadcalc::GlassSolarGain(area, gf, irradiation, m_doc.m_nWinter);
-    double u = CGlassDlgTables::GetGlassU(room.m_nGlassType);
+    double solar = loadcalc::GlassSolarGain(in.dArea, in.dGf, irradiation, m_doc.m_nWinter);
     m_doc.m_dGlassU = u;
-    double conduction = loadcalc::GlassConduction(area, u, m_doc.m_dOaTemp[hour - 1][month - 1],
+    double conduction = loadcalc::GlassConduction(in.dArea, u, m_doc.m_dOaTemp[hour - 1][month - 1],
                                                   roomDb, m_doc.m_nWinter);
     return conduction + solar;
+}
+
+template <class Doc>
+double CRoomLoadCalc<Doc>::CalcGlassLoad(const CAirconData& room, int month, int hour, int g) {
+    return GlassRowLoad(ReadGlassRow(room.m_GlassArray[g]), std::atof(room.m_strRoomDb),
+                        CGlassDlgTables::GetGlassU(room.m_nGlassType), month, hour);
 }
 
 // Internal loads, infiltration and outdoor air.
@@ -279,21 +316,44 @@ void CRoomLoadCalc<Doc>::CalcMachineLoad(const CAirconData& room, const CLoadPer
 }
 
 template <class Doc>
-_HYXMATH CRoomLoadCalc<Doc>::RoomState(const CAirconData& room) const {
-    return m_hx.cal_DBRH(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), loadcalc::kPressure);
+const _HYXMATH& CRoomLoadCalc<Doc>::RoomState(const CAirconData& room) {
+    double db = std::atof(room.m_strRoomDb);
+    double rh = std::atof(room.m_strRoomRh);
+    if (!m_bRoomKnown || db != m_dRoomDb || rh != m_dRoomRh) {
+        m_room = m_hx.cal_DBRH(db, rh, loadcalc::kPressure);
+        m_bRoomKnown = true;
+        m_dRoomDb = db;
+        m_dRoomRh = rh;
+        for (auto& hours : m_air)
+            for (CHourAir& a : hours) a.bKnown = false;
+    }
+    return m_room;
+}
+
+// The outdoor state of an hour and its enthalpy changes are the same for infiltration and
+// outdoor air; they are worked out once for as long as the hour's inputs stay the same.
+template <class Doc>
+CAirLoad CRoomLoadCalc<Doc>::HourAirLoad(double quantity, const _HYXMATH& inside, bool read,
+                                         int hour, int month) {
+    CHourAir& air = m_air[hour - 1][month - 1];
+    double temp = m_doc.m_dOaTemp[hour - 1][month - 1];
+    int rh = m_doc.m_nOaRh[hour - 1][month - 1];
+    if (!air.bKnown || air.bRead != read || (read && (air.dTemp != temp || air.nRh != rh))) {
+        _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, temp, rh, m_doc.m_Location);
+        air = CHourAir{true, read, temp, rh, loadcalc::AirEnthalpyChange(m_hx, outside, inside)};
+    }
+    return loadcalc::AirLoadOf(m_hx, air.change, quantity);
 }
 
 template <class Doc>
 void CRoomLoadCalc<Doc>::CalcAirLoadTables(const CAirconData& room, const CLoadPeriod& period, int r) {
-    _HYXMATH inside = RoomState(room);
+    const _HYXMATH& inside = RoomState(room);
     double quantity = room.m_OtherData.m_dInfiltration;
     CResultData& result = m_doc.m_ResultArray[r];
     ForEachPeriodMonth(period, [&](int month) {
         bool read = ReadHumidityData(m_doc.m_Location.GetCountryName(), month);
         for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
-            _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, m_doc.m_dOaTemp[h - 1][month - 1],
-                                                      m_doc.m_nOaRh[h - 1][month - 1], m_doc.m_Location);
-            CAirLoad load = loadcalc::AirLoadOf(m_hx, outside, inside, quantity);
+            CAirLoad load = HourAirLoad(quantity, inside, read, h, month);
             result.m_dInfiltSensible[h - 1][month - 1] = load.dSensible;
             result.m_dInfiltLatent[h - 1][month - 1] = load.dLatent;
         }
@@ -302,12 +362,10 @@ void CRoomLoadCalc<Doc>::CalcAirLoadTables(const CAirconData& room, const CLoadP
 
 template <class Doc>
 CAirLoad CRoomLoadCalc<Doc>::CalcAirLoadHour(double quantity, int r, int hour, int month) {
-    _HYXMATH inside = RoomState(m_doc.m_RoomArray[r]);
+    const _HYXMATH& inside = RoomState(m_doc.m_RoomArray[r]);
     bool read = ReadHumidityData(m_doc.m_Location.GetCountryName(), month);
     m_doc.m_bHumidityRead = read ? 1 : 0;
-    _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, m_doc.m_dOaTemp[hour - 1][month - 1],
-                                              m_doc.m_nOaRh[hour - 1][month - 1], m_doc.m_Location);
-    return loadcalc::AirLoadOf(m_hx, outside, inside, quantity);
+    return HourAirLoad(quantity, inside, read, hour, month);
 }
 
 template <class Doc>

@@ -1,7 +1,6 @@
 #pragma once
 // A stand-in document for the load calculation: the members it reads and writes, nothing else,
 // and a writer of yearly outdoor data files for the tests.
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "CResultData.h"
 #include "CWallCompData.h"
 #include "LoadProgress.h"
+#include "OutdoorDataFile.h"
 
 struct LoadTestDoc {
     int m_nWinter = 1;
@@ -73,30 +73,31 @@ struct RecordingProgress : CLoadProgress {
 };
 
 // Writes a yearly outdoor data file at path: temp(month, hour) and rh(month, hour) give the
-// values; lineFields(month, line) may shorten a temperature line to fewer values.
+// values.
 inline void WriteKvdFile(const CString& path, const std::function<double(int, int)>& temp,
-                         const std::function<int(int, int)>& rh,
-                         const std::function<int(int, int)>& lineFields = nullptr) {
-    CStdioFile f;
-    ASSERT_TRUE(f.Open(path, CFile::modeWrite | CFile::modeCreate));
-    CString header;
-    header.Format("%-44.44s,%-3d,%-3d,%-3d,%-3d,%-4d,%-2d,%-2d,\n", "test data", 35, 41, 139,
-                  46, 2026, 1, 1);
-    f.WriteString(header);
-    for (int block = 0; block < 2; ++block)
-        for (int m = 1; m <= 12; ++m)
-            for (int line = 0; line < 2; ++line) {
-                int fields = lineFields && block == 0 ? lineFields(m, line) : 12;
-                CString text;
-                for (int j = 1; j <= 12; ++j) {
-                    int h = line * 12 + j;
-                    CString v;
-                    if (j > fields) v = ",,,,,,";
-                    else if (block == 0) v.Format("%-5.1f,", temp(m, h));
-                    else v.Format("%-5d,", rh(m, h));
-                    text += v;
-                }
-                f.WriteString(text + "\n");
-            }
+                         const std::function<int(int, int)>& rh) {
+    kvd::Header header;
+    header.title = "test data";
+    kvd::TemperatureBlock temps;
+    kvd::HumidityBlock hums;
+    for (int m = 1; m <= 12; ++m)
+        for (int h = 1; h <= 24; ++h) {
+            temps[m - 1][h - 1] = temp(m, h);
+            hums[m - 1][h - 1] = rh(m, h);
+        }
+    CFile f;
+    ASSERT_TRUE(kvd::OpenForWriting(f, path));
+    ASSERT_TRUE(kvd::WriteWholeFile(f, header, temps, hums));
+    f.Close();
+}
+
+// Leaves only eleven values on one temperature line of the file: the twelfth field becomes
+// commas.
+inline void CutTemperatureLine(const CString& path, int month, int line) {
+    CFile f;
+    ASSERT_TRUE(f.Open(path, CFile::modeReadWrite));
+    f.Seek(kvd::kTemperatureBlock + (month - 1) * kvd::kMonthBytes + line * kvd::kLineBytes + 66,
+           CFile::begin);
+    f.Write(",,,,,,", 6);
     f.Close();
 }

@@ -267,9 +267,9 @@ struct MonthRunTest : RoomLoadCalcTest {
         room.m_strFloor = "1";
         room.m_strRoom = "事務室";
     }
-    void WriteFile(std::function<int(int, int)> fields = nullptr) {
-        WriteKvdFile(folder.File("日本-東京.kvd"), [](int m, int h) { return 20.0 + m + h / 10.0; },
-                     [](int, int) { return 60; }, fields);
+    CString Path() const { return folder.File("日本-東京.kvd"); }
+    void WriteFile() {
+        WriteKvdFile(Path(), [](int m, int h) { return 20.0 + m + h / 10.0; }, [](int, int) { return 60; });
     }
 };
 
@@ -326,7 +326,8 @@ TEST_F(MonthRunTest, OneMonthAndOneHourIsBothPeakAndMinimum) {
 }
 
 TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
-    WriteFile([](int m, int line) { return m == 7 && line == 1 ? 11 : 12; });
+    WriteFile();
+    CutTemperatureLine(Path(), 7, 1);
     doc->m_WallCompArray.Add(Component("C", 1.0 / 24));
     room.m_WallArray.Add(Wall("N", "C", "10", "2", "5"));
     AddRoom();

@@ -1,0 +1,146 @@
+// Room load calculation: one room's full year with 10 walls and 6 windows, and 100 such rooms.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Folders.h"
+#include "Ports.h"
+#include "RoomLoadCalc.h"
+
+namespace {
+
+// The members of the document that the calculation uses.
+struct BenchDoc {
+    int m_nWinter = 1, m_bWallTypesFound = 1, m_nShadeMode = 0, m_bHumidityRead = 0;
+    CItems m_Location;
+    CString m_strRoom, m_strFloor, m_strDataFolder;
+    double m_dAbsorptance = 0.0, m_dAlphaO = 0.0, m_dGlassU = 0.0;
+    double m_dSunTanA[9][24][12] = {}, m_dSunTanB[9][24][12] = {}, m_dSunGlass[9][24][12] = {};
+    double m_dSunCos[9][24][12] = {}, m_dSunDirect[9][24][12] = {}, m_dSunDiffuse[9][24][12] = {};
+    double m_dOaTemp[24][12] = {};
+    int m_nOaRh[24][12] = {};
+    CArray<CResultData, CResultData> m_ResultArray;
+    CWallCompArray m_WallCompArray;
+    CArray<CAirconData, CAirconData> m_RoomArray;
+    void ClearSunTables() {}
+    void UpdateAllViews(void*, long, void*) {}
+};
+
+struct NoProgress : CLoadProgress {
+    void BeginProgress(int) override {}
+    void SetProgressTitle(const CString&) override {}
+    void SetProgressPos(int) override {}
+    void EndProgress() override {}
+};
+
+CString WriteOutdoorFile() {
+    std::string folder = (std::filesystem::temp_directory_path() / "roomload-bench").string();
+    std::filesystem::create_directories(folder);
+    CStdioFile f;
+    f.Open((folder + "/Tokyo.kvd").c_str(), CFile::modeWrite | CFile::modeCreate);
+    CString line;
+    line.Format("%-44.44s,%-3d,%-3d,%-3d,%-3d,%-4d,%-2d,%-2d,\n", "bench", 35, 41, 139, 46, 2026, 1, 1);
+    f.WriteString(line);
+    for (int block = 0; block < 2; ++block)
+        for (int m = 1; m <= 12; ++m)
+            for (int half = 0; half < 2; ++half) {
+                line.Empty();
+                for (int j = 1; j <= 12; ++j) {
+                    CString v;
+                    if (block == 0) v.Format("%-5.1f,", 10.0 + m + (half * 12 + j) / 3.0);
+                    else v.Format("%-5d,", 50 + j);
+                    line += v;
+                }
+                f.WriteString(line + "\n");
+            }
+    f.Close();
+    return platform::FromNativePath(folder);
+}
+
+CAirconData BenchRoom(int i) {
+    static const char* orients[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "H", "S"};
+    static const char* etds[] = {"A", "A", "A", "A", "A", "R", "A", "A", "A", "8.0"};
+    CAirconData room;
+    room.m_strFloor = "1";
+    room.m_strRoom.Format("Room %d", i);
+    room.m_strArea = "120";
+    room.m_strRoomDb = "26";
+    room.m_strRoomRh = "50";
+    for (int w = 0; w < 10; ++w) {
+        CWallData row;
+        row.m_strOrient = orients[w];
+        row.m_strType = "RC15";
+        row.m_strArea = "12.5";
+        row.m_strU = "2.1";
+        row.m_strEtd = etds[w];
+        room.m_WallArray.Add(row);
+    }
+    for (int g = 0; g < 6; ++g) {
+        CGlassData row;
+        row.m_strOrient = orients[g * 1 + 2];
+        row.m_strGf = "0.6";
+        row.m_strWidth = "1.8";
+        row.m_strHeight = "1.5";
+        row.m_strType = g % 2 ? "1" : "9";
+        row.m_strD = "0.6";
+        row.m_strH1 = "0.2";
+        row.m_strH2 = "-";
+        row.m_strW1 = "0.3";
+        row.m_strW2 = "0.3";
+        room.m_GlassArray.Add(row);
+    }
+    COtherData& o = room.m_OtherData;
+    o.m_nPersons = 12;
+    o.m_nActivity = 0;
+    o.m_dMachineKw = 3.0;
+    o.m_dInfiltration = 60.0;
+    o.m_dOaTotal = 300.0;
+    return room;
+}
+
+std::unique_ptr<BenchDoc> MakeDoc(int rooms) {
+    auto doc = std::make_unique<BenchDoc>();
+    doc->m_strDataFolder = WriteOutdoorFile();
+    doc->m_Location.SetCountryName("Tokyo");
+    doc->m_Location.SetIdod(35);
+    doc->m_Location.SetIdof(41);
+    doc->m_Location.SetKeidod(139);
+    doc->m_Location.SetKeidof(46);
+    doc->m_Location.SetOaDb(34.4);
+    doc->m_Location.SetOaWb(27.1);
+    CWallCompData rc;
+    rc.m_strCode = "RC15";
+    rc.m_strU = "2.1000";
+    for (int k = 0; k < 24; ++k) rc.m_dFactor[k] = k < 12 ? 1.0 / 12 : 0.0;
+    doc->m_WallCompArray.Add(rc);
+    for (int i = 0; i < rooms; ++i) doc->m_RoomArray.Add(BenchRoom(i));
+    doc->m_ResultArray.SetSize(rooms);
+    return doc;
+}
+
+void RunRooms(benchmark::State& state) {
+    ports::SetClock(&ports::SystemClock());
+    int rooms = static_cast<int>(state.range(0));
+    auto doc = MakeDoc(rooms);
+    NoProgress progress;
+    CLoadSettings settings;
+    settings.period = {1, 24, 1, 12};
+    CAirconData copy;
+    for (auto _ : state) {
+        for (int r = 0; r < rooms; ++r) {
+            CRoomLoadCalc<BenchDoc> calc(*doc);
+            benchmark::DoNotOptimize(calc.RunRoomLoad(r, settings, progress, false, copy));
+        }
+        benchmark::DoNotOptimize(doc->m_ResultArray[0].m_nPeakHour);
+    }
+    state.SetItemsProcessed(state.iterations() * rooms);
+}
+
+}  // namespace
+
+BENCHMARK(RunRooms)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
