@@ -67,6 +67,7 @@ UINT CFile::Read(void* buf, UINT count) {
 
 void CFile::Write(const void* buf, UINT count) {
   RequireOpen("CFile::Write");
+  if (count == 0) return;
   if (std::fwrite(buf, 1, count, m_fp) != count)
     throw CFileException(CFileException::diskFull, "write failed: " + m_path.str());
 }
