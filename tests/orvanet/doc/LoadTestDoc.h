@@ -14,6 +14,24 @@
 #include "LoadProgress.h"
 #include "OutdoorDataFile.h"
 
+// Records what a calculation shows of its progress.
+struct RecordingProgress : CLoadProgress {
+    std::vector<CString> calls;
+    std::function<void(int)> onPos;
+    void BeginProgress(int n) override { calls.push_back(Text("begin %d", n)); }
+    void SetProgressTitle(const CString& t) override { calls.push_back("title " + t); }
+    void SetProgressPos(int i) override {
+        calls.push_back(Text("pos %d", i));
+        if (onPos) onPos(i);
+    }
+    void EndProgress() override { calls.push_back("end"); }
+    static CString Text(const char* f, int n) {
+        CString s;
+        s.Format(f, n);
+        return s;
+    }
+};
+
 struct LoadTestDoc {
     int m_nWinter = 1;
     int m_bWallTypesFound = 1;
@@ -33,7 +51,17 @@ struct LoadTestDoc {
     CArray<CResultData, CResultData> m_ResultArray;
     CWallCompArray m_WallCompArray;
     CArray<CAirconData, CAirconData> m_RoomArray;
-    int m_nUpdates = 0;
+    int m_nUnit = 1;
+    int m_bDetail = 0, m_bViewRoomSheet = 0, m_bPrintRoomSheet = 0;
+    int m_bViewTotal = 1, m_bViewEquip = 1, m_bViewSimple = 1;
+    RecordingProgress m_ProgressDlg;
+    // What UpdateAllViews was called with.
+    struct Update {
+        const void* sender;
+        long hint;
+        const void* object;
+    };
+    std::vector<Update> m_updates;
 
     void ClearSunTables() {
         for (auto* t : {&m_dSunTanA, &m_dSunTanB, &m_dSunGlass, &m_dSunDirect, &m_dSunDiffuse})
@@ -46,29 +74,8 @@ struct LoadTestDoc {
                 m_nOaRh[h][m] = 0;
             }
     }
-    void UpdateAllViews(void* sender, long hint, void* object) {
-        EXPECT_EQ(sender, nullptr);
-        EXPECT_EQ(hint, 0);
-        EXPECT_EQ(object, nullptr);
-        ++m_nUpdates;
-    }
-};
-
-// Records what a calculation shows of its progress.
-struct RecordingProgress : CLoadProgress {
-    std::vector<CString> calls;
-    std::function<void(int)> onPos;
-    void BeginProgress(int n) override { calls.push_back(Text("begin %d", n)); }
-    void SetProgressTitle(const CString& t) override { calls.push_back("title " + t); }
-    void SetProgressPos(int i) override {
-        calls.push_back(Text("pos %d", i));
-        if (onPos) onPos(i);
-    }
-    void EndProgress() override { calls.push_back("end"); }
-    static CString Text(const char* f, int n) {
-        CString s;
-        s.Format(f, n);
-        return s;
+    void UpdateAllViews(const void* sender, long hint, const void* object) {
+        m_updates.push_back({sender, hint, object});
     }
 };
 

@@ -341,7 +341,10 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
     EXPECT_FALSE(Calc(*doc).RunRoomLoad(0, s, progress, false, copy));
     EXPECT_EQ(progress.calls.back(), "end");
     EXPECT_EQ(progress.calls[progress.calls.size() - 2], "pos 1");  // May and June done
-    EXPECT_EQ(doc->m_nUpdates, 1);
+    ASSERT_EQ(doc->m_updates.size(), 1u);  // a repaint: no sender, hint 0, no object
+    EXPECT_EQ(doc->m_updates[0].sender, nullptr);
+    EXPECT_EQ(doc->m_updates[0].hint, 0);
+    EXPECT_EQ(doc->m_updates[0].object, nullptr);
     const CResultData& r = doc->m_ResultArray[0];
     EXPECT_EQ(r.m_nStatus, 0);
     EXPECT_NEAR(r.m_dWall[9][5], 2 * 10 * 5.0, 1e-9);  // June kept

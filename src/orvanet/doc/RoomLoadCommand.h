@@ -1,0 +1,31 @@
+#pragma once
+// The room calculation as the user starts it: the operating dialog, the calculation, the
+// report flags and the announcement to the views. The document's own member calls it with its
+// tree view, so that only the report view reacts.
+#include "COperateDlg.h"
+#include "RoomLoadCalc.h"
+
+// Runs the operating dialog for room r and, after OK, calculates the room.
+template <class Doc, class View>
+void CalcRoomLoadCommand(Doc& doc, int r, View* treeView) {
+    COperateDlg dlg(nullptr);
+    dlg.m_nUnit = doc.m_nUnit;
+    if (dlg.DoModal() != IDOK) return;
+    CLoadSettings settings;
+    settings.period.nStartHour = static_cast<int>(dlg.m_nStartHour);
+    settings.period.nEndHour = static_cast<int>(dlg.m_nEndHour);
+    settings.period.nStartMonth = static_cast<int>(dlg.m_nStartMonth);
+    settings.period.nEndMonth = static_cast<int>(dlg.m_nEndMonth);
+    settings.nElevation = dlg.m_nAltitude;
+    settings.dAbsorptance = dlg.m_dAbsorp / 100;
+    settings.dAlphaO = dlg.m_dAlphaO;
+    CAirconData room;
+    if (!CRoomLoadCalc<Doc>(doc).RunRoomLoad(r, settings, doc.m_ProgressDlg, false, room)) return;
+    doc.m_bDetail = dlg.m_nOutput;
+    doc.m_bViewRoomSheet = 1;
+    doc.m_bPrintRoomSheet = 1;
+    doc.m_bViewTotal = 0;
+    doc.m_bViewEquip = 0;
+    doc.m_bViewSimple = 0;
+    doc.UpdateAllViews(treeView, r, &room);
+}
