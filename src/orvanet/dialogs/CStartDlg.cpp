@@ -1,0 +1,152 @@
+#include "CStartDlg.h"
+
+#include "CCountryDlg.h"
+#include "CHyxmathApp.h"
+#include "DataExchange.h"
+#include "DefaultData.h"
+#include "DialogLayout.h"
+#include "FileNameText.h"
+#include "Folders.h"
+#include "Ports.h"
+
+namespace {
+
+const char kLocationFile[] = "countrydata";
+constexpr double kStandardPressure = 1013.25;  // hPa
+// The project name becomes the name of the results file.
+const char kBadProject[] = "プロジェクト名に使用できない文字（\\ / : * ? \" < > |）が含まれています。";
+
+CString OneDecimal(double v)
+{
+    CString s;
+    s.Format("%4.1f", v);
+    return s;
+}
+
+}  // namespace
+
+CString CStartDlg::s_strShippedData;
+
+CStartDlg::CStartDlg(CWnd* parent) : CDialog(IDD, parent)
+{
+    // A pick ends with both notifications; either shows the picked location.
+    OnCommand(IDC_COUNTRY, CBN_SELENDOK, &CStartDlg::OnSelendokCountry);
+    OnCommand(IDC_COUNTRY, CBN_SELCHANGE, &CStartDlg::OnSelendokCountry);
+    OnCommand(IDC_EDIT_COUNTRY, BN_CLICKED, &CStartDlg::OnEditCountry);
+}
+
+void CStartDlg::BuildControls(CDialogLayout& layout)
+{
+    layout.Caption("プロジェクト名・国名・外気条件");
+    layout.BeginColumn();
+    layout.BeginForm(2);
+    layout.Label("プロジェクト名");
+    layout.Combo(IDC_PROJECT, 30, true);
+    layout.Label("作成者");
+    layout.Edit(IDC_AUTHOR, 30);
+    layout.Label("国名・都市");
+    layout.Combo(IDC_COUNTRY, 20);
+    layout.End();
+    layout.BeginRow();
+    layout.Button(IDC_EDIT_COUNTRY, "編集・追加");
+    layout.Stretch();
+    layout.End();
+    layout.BeginGroup("設計外気条件");
+    layout.BeginForm(2);
+    layout.Label("乾球温度（℃）");
+    layout.Text(IDC_OADB, "", 6);
+    layout.Label("湿球温度（℃）");
+    layout.Text(IDC_OAWB, "", 6);
+    layout.Label("相対湿度（％）");
+    layout.Text(IDC_OARH, "", 6);
+    layout.End();
+    layout.End();
+    layout.Text(0, "既存のファイル編集はOKボタンのみ押してください。");
+    layout.OkCancel();
+    layout.End();
+}
+
+void CStartDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_AUTHOR, m_strAuthor);
+    DDX_Control(pDX, IDC_AUTHOR, m_edAuthor);
+    DDX_Text(pDX, IDC_OADB, m_strOaDb);
+    DDX_Control(pDX, IDC_OADB, m_stOaDb);
+    DDX_Text(pDX, IDC_OAWB, m_strOaWb);
+    DDX_Control(pDX, IDC_OAWB, m_stOaWb);
+    DDX_Text(pDX, IDC_OARH, m_strOaRh);
+    DDX_Control(pDX, IDC_OARH, m_stOaRh);
+    DDX_CBString(pDX, IDC_COUNTRY, m_strCountry);
+    DDX_Control(pDX, IDC_COUNTRY, m_cmbCountry);
+    DDX_CBString(pDX, IDC_PROJECT, m_strProject);
+    DDX_Control(pDX, IDC_PROJECT, m_cmbProject);
+}
+
+BOOL CStartDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_strStartFolder = platform::GetCurrentFolder();
+    m_strDataFolder = orvanet::DataFolder();
+    m_strDocFolder = platform::DocumentsFolder();
+    orvanet::InstallDefaultData(m_strDataFolder, s_strShippedData.IsEmpty()
+                                                     ? orvanet::ShippedDataFolder()
+                                                     : s_strShippedData);
+    platform::SetCurrentFolder(m_strDataFolder);
+    CItems items;
+    if (items.CountryDataFileRead(kLocationFile) != 1) {
+        CCountryDlg editor;
+        editor.DoModal();
+        items.CountryDataFileRead(kLocationFile);
+    }
+    FillCountryCombo(items);
+    return TRUE;
+}
+
+void CStartDlg::FillCountryCombo(const CItems& items)
+{
+    m_arrCountry.Copy(items.m_arrCountryData);
+    m_cmbCountry.ResetContent();
+    int selected = -1;
+    for (int i = 0; i < m_arrCountry.GetSize(); ++i) {
+        CItems place;
+        place.GetCountryData(m_arrCountry[i]);
+        m_cmbCountry.AddString(place.m_strCountryName);
+        if (place.m_strCountryName == m_strCountry) selected = i;
+    }
+    m_cmbCountry.SetCurSel(selected);
+}
+
+void CStartDlg::OnSelendokCountry()
+{
+    const int i = m_cmbCountry.GetCurSel();
+    if (i < 0 || i >= m_arrCountry.GetSize()) return;
+    m_Items.GetCountryData(m_arrCountry[i]);
+    m_cmbCountry.SetWindowText(m_Items.GetCountryName());
+    m_stOaDb.SetWindowText(OneDecimal(m_Items.GetOaDb()));
+    m_stOaWb.SetWindowText(OneDecimal(m_Items.GetOaWb()));
+    CHyxmathApp hyx;
+    const _HYXMATH state = hyx.cal_DBWB(m_Items.GetOaDb(), m_Items.GetOaWb(), kStandardPressure);
+    m_stOaRh.SetWindowText(OneDecimal(state.Rh));
+    UpdateData(TRUE);
+}
+
+void CStartDlg::OnEditCountry()
+{
+    CCountryDlg editor;
+    editor.DoModal();
+    CItems items;
+    items.CountryDataFileRead(kLocationFile);
+    FillCountryCombo(items);
+}
+
+void CStartDlg::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    if (!m_strProject.IsEmpty() && !heliodex::IsFileNameText(m_strProject)) {
+        AfxMessageBox(kBadProject, MB_OK | MB_ICONEXCLAMATION);
+        GotoDlgCtrl(&m_cmbProject);
+        return;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,190 @@
+#include "CStartDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "CCountryDlg.h"
+#include "CHyxmathApp.h"
+#include "DefaultData.h"
+#include "Folders.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+const char kTokyo[] = "日本-東京           ,35  ,41  ,139 ,46  ,0.0  ,34.8 ,27.0 ,0  ,\r\n";
+const char kOsaka[] = "日本-大阪           ,34  ,41  ,135 ,31  ,0.0  ,34.9 ,26.7 ,0  ,\r\n";
+
+void WriteText(const CString& path, const std::string& text)
+{
+    std::ofstream(platform::NativePath(path), std::ios::binary) << text;
+}
+
+// A user whose application-data folder is a fresh folder, with the data folder made there (or
+// not), and the program's shipped data somewhere else.
+class StartDlgTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_oldXdg = old ? old : "";
+        m_hadXdg = old != nullptr;
+        setenv("XDG_DATA_HOME", platform::NativePath(m_home.Path()).c_str(), 1);
+        m_data = platform::JoinPath(platform::JoinPath(m_home.Path(), "Vostrel Lab"), "Orvanet");
+        CStartDlg::s_strShippedData = platform::JoinPath(m_home.Path(), "shipped");
+    }
+    void TearDown() override
+    {
+        if (m_hadXdg)
+            setenv("XDG_DATA_HOME", m_oldXdg.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        CStartDlg::s_strShippedData = CString();
+        platform::SetCurrentFolder(m_home.Path());
+    }
+    void MakeDataFolder(const std::string& locations)
+    {
+        ASSERT_TRUE(platform::CreateFolders(m_data));
+        WriteText(platform::JoinPath(m_data, "countrydata.cty"), locations);
+    }
+
+    TempFolder m_home;
+    CString m_data;
+    std::string m_oldXdg;
+    bool m_hadXdg = false;
+};
+
+TEST_F(StartDlgTest, OpeningFixesTheFoldersAndMakesTheDataFolderCurrent)
+{
+    MakeDataFolder(kTokyo);
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_strStartFolder, m_home.Path());
+    EXPECT_EQ(dlg.m_strDataFolder, m_data);
+    EXPECT_EQ(dlg.m_strDocFolder, platform::DocumentsFolder());
+    EXPECT_EQ(platform::GetCurrentFolder(), m_data);
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 1);
+    EXPECT_EQ(dlg.m_arrCountry.GetSize(), 1);
+}
+
+TEST_F(StartDlgTest, APresetNameIsSelectedAndThePresetTextsStay)
+{
+    MakeDataFolder(std::string(kTokyo) + kOsaka);
+    CStartDlg dlg;
+    dlg.m_strCountry = "日本-大阪";
+    dlg.m_strOaDb = "33.0";
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_cmbCountry.GetCurSel(), 1);
+    EXPECT_EQ(dlg.GetDlgItemText(CStartDlg::IDC_OADB), "33.0");
+
+    CStartDlg other;
+    other.m_strCountry = "日本-那覇";
+    other.OnInitDialog();
+    EXPECT_EQ(other.m_cmbCountry.GetCurSel(), -1);
+}
+
+TEST_F(StartDlgTest, PickingALocationShowsItsDesignState)
+{
+    MakeDataFolder(std::string(kOsaka) + kTokyo);
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    dlg.m_cmbCountry.Choose(1);
+    EXPECT_EQ(dlg.m_strCountry, "日本-東京");
+    EXPECT_EQ(dlg.m_strOaDb, "34.8");
+    EXPECT_EQ(dlg.m_strOaWb, "27.0");
+    CString rh;
+    rh.Format("%4.1f", CHyxmathApp().cal_DBWB(34.8, 27.0, 1013.25).Rh);
+    EXPECT_EQ(dlg.m_strOaRh, rh);
+    EXPECT_EQ(dlg.m_Items.GetKeidof(), 46);
+    dlg.ClickButton(IDOK);
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
+}
+
+TEST_F(StartDlgTest, TheEditorsNewLocationIsListedAndTheSelectionKept)
+{
+    MakeDataFolder(std::string(kTokyo) + kOsaka);
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    dlg.m_cmbCountry.Choose(1);
+    ScriptedMessageBox box;
+    box.Expect("国データファイルを新規に作成します。", IDOK);
+    ScriptedFileDialog files;
+    files.Answer(IDOK, platform::JoinPath(m_data, "countrydata.cty"));
+    auto previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+        d.OnInitDialog();
+        d.SetDlgItemText(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
+        d.ClickButton(IDOK);
+        return d.GetModalResult();
+    });
+    dlg.ClickButton(CStartDlg::IDC_EDIT_COUNTRY);
+    CDialog::SetModalRunner(previous);
+    ASSERT_EQ(dlg.m_cmbCountry.GetCount(), 3);
+    CString name;
+    dlg.m_cmbCountry.GetLBText(2, name);
+    EXPECT_EQ(name, "日本-那覇");
+    EXPECT_EQ(dlg.m_cmbCountry.GetCurSel(), 1);
+}
+
+TEST_F(StartDlgTest, AMissingLocationFileOpensTheEditor)
+{
+    ASSERT_TRUE(platform::CreateFolders(m_data));
+    ScriptedMessageBox box;
+    box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+    box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+    box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+    int editorRuns = 0;
+    auto previous = CDialog::SetModalRunner([&](CDialog& d) -> INT_PTR {
+        ++editorRuns;
+        EXPECT_EQ(d.GetTemplateId(), static_cast<UINT>(CCountryDlg::IDD));
+        d.OnInitDialog();
+        d.ClickButton(IDCANCEL);
+        return d.GetModalResult();
+    });
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    CDialog::SetModalRunner(previous);
+    EXPECT_EQ(editorRuns, 1);
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+}
+
+TEST_F(StartDlgTest, TheShippedDataIsInstalledWhenTheDataFolderHasNone)
+{
+    const CString shipped = CStartDlg::s_strShippedData;
+    ASSERT_TRUE(platform::CreateFolders(shipped));
+    WriteText(platform::JoinPath(shipped, "countrydata.cty"), kOsaka);
+    WriteText(platform::JoinPath(shipped, "Component Data.cmp"), "");
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 1);
+    EXPECT_TRUE(platform::FileExists(platform::JoinPath(m_data, "Component Data.cmp")));
+    // A file the user already has is never replaced.
+    WriteText(platform::JoinPath(shipped, "countrydata.cty"), std::string(kOsaka) + kTokyo);
+    EXPECT_EQ(orvanet::InstallDefaultData(m_data, shipped), 0);
+    CStartDlg again;
+    again.OnInitDialog();
+    EXPECT_EQ(again.m_cmbCountry.GetCount(), 1);
+}
+
+TEST_F(StartDlgTest, AProjectNameThatCannotBeAFileNameIsRefused)
+{
+    MakeDataFolder(kTokyo);
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    dlg.SetDlgItemText(CStartDlg::IDC_PROJECT, "../計画");
+    {
+        ScriptedMessageBox box;
+        box.Expect("プロジェクト名に使用できない文字（\\ / : * ? \" < > |）が含まれています。");
+        dlg.ClickButton(IDOK);
+        EXPECT_FALSE(dlg.IsEnded());
+    }
+    dlg.SetDlgItemText(CStartDlg::IDC_PROJECT, "計画");
+    dlg.SetDlgItemText(CStartDlg::IDC_AUTHOR, "設計部");
+    dlg.ClickButton(IDOK);
+    EXPECT_EQ(dlg.GetModalResult(), IDOK);
+    EXPECT_EQ(dlg.m_strProject, "計画");
+    EXPECT_EQ(dlg.m_strAuthor, "設計部");
+}
+
+}  // namespace
