@@ -386,3 +386,30 @@ TEST(FindLoad, TiesGoToTheLastHourMet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MonthRunTest, AFilePickedElsewhereServesTheWholeCalculation) {
+    TempFolder other;
+    WriteKvdFile(other.File("日本-東京.kvd"), [](int m, int h) { return 20.0 + m + h / 10.0; },
+                 [](int m, int) { return 40 + m; });
+    AddRoom();
+    ScriptedMessageBox box;
+    box.Expect("Can not find a file (日本-東京.kvd Files ), Serch other folder ?", IDYES);
+    ScriptedFileDialog dialog;
+    dialog.Answer(IDOK, other.File("日本-東京.kvd"));
+    {
+        TempFolder current;  // the calculation starts in yet another folder
+        RecordingProgress progress;
+        CAirconData copy;
+        CLoadSettings s;
+        s.period = {8, 18, 5, 9};
+        EXPECT_TRUE(Calc(*doc).RunRoomLoad(0, s, progress, false, copy));
+    }
+    EXPECT_EQ(doc->m_ResultArray[0].m_nStatus, 1);
+    EXPECT_DOUBLE_EQ(doc->m_dOaTemp[13][8], 20.0 + 9 + 1.4);
+    EXPECT_EQ(doc->m_nOaRh[13][8], 49);  // September's humidity from the same file
+    EXPECT_EQ(doc->m_bHumidityRead, 1);
+}
+
+}  // namespace
