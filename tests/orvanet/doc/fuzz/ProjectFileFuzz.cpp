@@ -1,0 +1,51 @@
+// libFuzzer harness of the project file reader; see build.sh beside it. Inputs that once broke
+// the reader are kept as test cases in ProjectFileCorpusTest.cpp.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "CFile.h"
+#include "ProjectFile.h"
+
+namespace {
+
+struct FuzzDoc {
+    CString m_strProject, m_strAuthor, m_strLocation;
+    CItems m_Location;
+    CArray<CAirconData, CAirconData> m_RoomArray;
+    CWallCompArray m_WallCompArray;
+    int m_bViewRoomSheet = 0, m_bViewEquip = 0, m_bViewTotal = 0, m_bPrintRoomSheet = 0;
+    int m_bViewSimple = 0, m_bDetail = 0, m_bLoaded = 0;
+    void AnnounceLoadedRoom(int) {}
+    void SetModifiedFlag(BOOL) {}
+};
+
+std::string ScratchPath() { return "/dev/shm/project-fuzz-" + std::to_string(getpid()) + ".air"; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = ScratchPath();
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return 0;
+    std::fwrite(data, 1, size, out);
+    std::fclose(out);
+    FuzzDoc doc;
+    if (size % 2) {
+        CWallCompData comp;
+        comp.m_strCode = "W1";
+        comp.m_strU = "0.5000";
+        doc.m_WallCompArray.Add(comp);
+    }
+    CFile file;
+    if (!file.Open(path.c_str(), CFile::modeRead)) return 0;
+    try {
+        CArchive ar(&file, CArchive::load);
+        orvanet::LoadProject(ar, doc);
+    } catch (const CException&) {
+    }
+    return 0;
+}
