@@ -27,3 +27,9 @@ public:
       : CException(std::move(what)), m_cause(cause) {}
   int m_cause;
 };
+
+// Thrown for an argument outside what an operation accepts (a point number outside its list).
+class CInvalidArgException : public CException {
+public:
+  CInvalidArgException() : CException("invalid argument") {}
+};

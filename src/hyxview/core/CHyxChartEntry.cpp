@@ -1,0 +1,77 @@
+// Point entry: two typed properties give the full state through the entry dispatcher.
+#include <cstdio>
+#include <cstdlib>
+
+#include "CCalc.h"
+#include "CCheckData.h"
+#include "CDataManager.h"
+#include "CHyxChart.h"
+#include "CHyxmathApp.h"
+#include "HyxTexts.h"
+#include "Ports.h"
+
+void CHyxChart::PointCalc() {
+  ReadControls();
+  PointCalc_Sub(std::atof(m_strPressure));
+  m_nFocus = kBoxSystem;
+}
+
+void CHyxChart::PointCalc_Sub(double pressure) {
+  CHyxmathApp app;
+  CDataManager data;
+  m_strPendingName = m_strPointName;
+  data.SetStrDb(m_strDb);
+  data.SetStrWb(m_strWb);
+  data.SetStrRh(m_strRh);
+  data.SetStrDp(m_strDp);
+  if (!m_strHi.IsEmpty()) {
+    // The calculation always runs on kcal/kg.
+    char buffer[349];
+    std::snprintf(buffer, sizeof buffer, "%.10g", std::atof(m_strHi) / DisplayFactor());
+    data.SetStrHi(buffer);
+  }
+  data.SetStrXi(m_strXi);
+  CCalc calc;
+  if (!calc.EnableCalCheck(&data)) return;
+  const _HYXMATH state = calc.Cal_HyxmathPoint(&data, pressure);
+  if (!GraphRangeCheck(state)) {
+    ShowRangeMessage();
+    return;
+  }
+  const CString name = m_strPendingName;
+  ShowNewValue(Convert_HYXMATH(state, m_nLastPoint, name, STYLE_POINT), name, 1);
+}
+
+int CHyxChart::GraphRangeCheck(const _HYXMATH& s) const {
+  const CHyxGraphData& g = m_graphData;
+  return g.m_dDbMax >= s.Db && s.Db >= g.m_dDbMin && g.m_dXMax >= s.Xi && s.Xi >= g.m_dXMin;
+}
+
+void CHyxChart::ShowRangeMessage() const {
+  AfxMessageBox(hyxtext::kOutOfView, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CHyxChart::CheckValueBox(int box) {
+  if (box < kBoxDb || box > kBoxDn) return;
+  ReadControls();
+  CString& text = BoxText(box);
+  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) return;
+  Beep();
+  text.Empty();
+  WriteControls();
+  MoveFocus(box);
+}
+
+void CHyxChart::SetConstantMode(int box) {
+  if (box < kBoxDb || box > kBoxXi) return;
+  ReadControls();
+  for (int other = kBoxDb; other <= kBoxDn; ++other)
+    if (other != box) BoxText(other).Empty();
+  m_nPendingStyle = STYLE_POINT;
+  SetReadWrite_InputBox(box);
+  WriteControls();
+}
+
+bool CHyxChart::IsConstantModeAvailable(int box) const {
+  return box >= kBoxDb && box <= kBoxXi && !BoxText(box).IsEmpty();
+}
