@@ -1,0 +1,238 @@
+#include "CWallCompDlg.h"
+
+#include <cstdlib>
+
+#include "ComponentFile.h"
+#include "DataExchange.h"
+#include "LayerCalc.h"
+#include "WallCompStrings.h"
+
+namespace {
+
+GridEditSettings ComponentGrid() {
+  GridEditSettings s;
+  s.gridId = CWallCompDlg::IDC_COMP_GRID;
+  s.editId = CWallCompDlg::IDC_COMP_EDIT;
+  s.minRows = 14;
+  s.visibleRows = 12;
+  s.cols = 4;
+  s.fixedRows = 1;
+  s.fixedCols = 1;
+  s.firstEditCol = 1;
+  s.lastEditCol = 1;
+  s.upA = 3;
+  s.downB = 3;
+  s.keepTextOnReject = true;
+  return s;
+}
+
+CString ShownU(double u) {
+  CString text;
+  text.Format("%8.3f", u);
+  return text;
+}
+
+}  // namespace
+
+CWallCompDlg::CWallCompDlg(CWnd* parent) : CGridEditDlg(IDD, parent, ComponentGrid()) {
+  RegisterWallCompStrings();
+  OnCommand(IDC_COMP_EDIT, EN_UPDATE, &CWallCompDlg::OnUpdateEdit);
+  OnCommand(IDC_THERMAL_TRANS, BN_CLICKED, &CWallCompDlg::OnThermalTrans);
+}
+
+void CWallCompDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("壁等の材質登録");
+  l.BeginRow();
+  l.BeginColumn();
+  l.Text(0, "新規材質登録は、右下の「熱貫流計算」ボタンで行って下さい。");
+  AddGridAndEdit(l, 400 + 800 + 3500 + 1400);
+  l.Text(0, "データの削除は、行番号をマウスで左ダブルクリックで行います。");
+  l.End();
+  l.BeginColumn();
+  l.Button(IDOK, "OK");
+  l.Button(IDCANCEL, "キャンセル");
+  l.Stretch();
+  l.Button(IDC_THERMAL_TRANS, "熱貫流詳細計算");
+  l.End();
+  l.End();
+}
+
+double CWallCompDlg::Factor() const { return wallcomp::UnitFactor(m_nUnit); }
+
+const char* CWallCompDlg::Folder() const { return m_strDataFolder.IsEmpty() ? nullptr : m_strDataFolder.GetString(); }
+
+int CWallCompDlg::ReadComponentFile() { return wallcomp::ReadComponentFile(Folder(), m_WallCompArray); }
+
+void CWallCompDlg::WriteComponentFile() { wallcomp::WriteComponentFile(Folder(), m_WallCompArray); }
+
+BOOL CWallCompDlg::OnInitDialog() {
+  ReadComponentFile();
+  CGridEditDlg::OnInitDialog();
+  EnableThermalTrans();
+  Invalidate();
+  return FALSE;
+}
+
+void CWallCompDlg::SetGridHeader() {
+  m_gc.SetTextLeft(m_grid, 0, 1, "コード");
+  m_gc.SetTextCenter(m_grid, 0, 2, "組合せ材料");
+  CString unit;
+  if (m_nUnit == 0) unit = WallCompString(IDS_WALLCOMP_U_KCAL);
+  else if (m_nUnit == 1) unit = WallCompString(IDS_WALLCOMP_U_W);
+  m_gc.SetTextCenter(m_grid, 0, 3, unit);
+  m_grid.SetColWidth(1, 800);
+  m_grid.SetColWidth(2, 3500);
+  m_grid.SetColWidth(3, 1400);
+}
+
+void CWallCompDlg::FillRow(int record, int row) {
+  const CWallCompData& comp = m_WallCompArray[record];
+  m_gc.SetTextLeft(m_grid, row, 1, comp.m_strCode);
+  m_gc.SetTextLeft(m_grid, row, 2, comp.m_strName);
+  m_gc.SetTextLeft(m_grid, row, 3, ShownU(std::atof(comp.m_strU) * Factor()));
+}
+
+void CWallCompDlg::EnableThermalTrans() {
+  // The calculation fills the first empty row, so it is offered while that row's code is current.
+  if (CWnd* button = GetDlgItem(IDC_THERMAL_TRANS)) button->EnableWindow(IsNewCodeCell());
+}
+
+void CWallCompDlg::OnMouseDownGrid(short button, short shift, long, long) {
+  if (button != flexLeftButton || (shift & flexShiftMask)) return;
+  const int row = m_grid.GetMouseRow();
+  const int col = m_grid.GetMouseCol();
+  const int first = FirstEmptyRow();
+  if (row < m_nTopRow || row > first) return;
+  if (col == 0 || (col == 1 && row == first)) {
+    MakeCurrent(col, row);
+    m_edit.SetFocus();
+    PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  } else {
+    AfxMessageBox(IDS_NEW_CODE_ONLY, MB_ICONEXCLAMATION);
+    MakeCurrent(1, first);
+    m_edit.SetFocus();
+    PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  }
+  EnableThermalTrans();
+}
+
+bool CWallCompDlg::CheckCellText(int, const CString& text, CString& shown) {
+  // The component file keeps five bytes of a code, separates its fields with commas and keeps
+  // only the first word of a code.
+  if (text.GetLength() > kCodeBytes) return false;
+  if (text.FindOneOf(", \t") >= 0) return false;
+  shown = text;
+  return true;
+}
+
+void CWallCompDlg::OnUpdateEdit() {
+  // Only the new code cell takes typing; the other cells are display.
+  if (!IsNewCodeCell()) return;
+  CGridEditDlg::OnUpdateEdit();
+}
+
+void CWallCompDlg::OnEnterKey() {
+  if (m_grid.GetTextMatrix(m_nCurRow, 1).IsEmpty()) m_edit.SetWindowText("");
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}
+
+BOOL CWallCompDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_RBUTTONDOWN) return TRUE;
+  if (msg->message != WM_KEYDOWN) return FALSE;
+  switch (msg->wParam) {
+    case VK_RETURN:
+      OnEnterKey();
+      return TRUE;
+    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+      // Only the new code cell is typed into; the keys keep it.
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CWallCompDlg::OnScrollGrid() {
+  if (m_nCurCol == 0) {
+    m_nTopRow = m_grid.GetTopRow();
+    return;
+  }
+  CGridEditDlg::OnScrollGrid();
+}
+
+void CWallCompDlg::RemoveRecord(int index) {
+  m_WallCompArray.RemoveAt(index);
+  m_nDelete = 1;
+}
+
+void CWallCompDlg::OnDblClickGrid() {
+  CGridEditDlg::OnDblClickGrid();
+  EnableThermalTrans();
+}
+
+void CWallCompDlg::OnThermalTrans() {
+  CThermalTransDlg dlg(this);
+  dlg.m_nUnit = m_nUnit == 1 ? 1 : 0;
+  CString text;
+  double U = 0.0;
+  if (RunThermalTrans(dlg) == IDOK) {
+    text = dlg.m_strComposition;
+    U = dlg.m_dU;
+  }
+  if (!text.IsEmpty()) {
+    // Factors, name and U of the pending row come from the same calculation.
+    m_Composition = dlg.m_Composition;
+    MakeCurrent(1, FirstEmptyRow());
+    m_gc.SetTextLeft(m_grid, m_nCurRow, 2, text);
+    m_gc.SetTextLeft(m_grid, m_nCurRow, 3, ShownU(U * Factor()));
+    m_nNewComp = 1;
+    PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  } else if (U == 0.0) {
+    m_nNewComp = 0;
+  }
+  EnableThermalTrans();
+  m_edit.SetFocus();
+}
+
+bool CWallCompDlg::CodeTaken(const CString& code) const {
+  for (int i = 0; i < m_WallCompArray.GetSize(); ++i)
+    if (m_WallCompArray[i].m_strCode == code) return true;
+  return false;
+}
+
+void CWallCompDlg::ReadGridRows(int row) {
+  CWallCompData comp;
+  comp.m_strCode = m_grid.GetTextMatrix(row, 1);
+  comp.m_strName = m_grid.GetTextMatrix(row, 2);
+  comp.m_strU.Format("%2.4f", std::atof(m_grid.GetTextMatrix(row, 3)) / Factor());
+  comp.m_strU.TrimLeft();
+  for (int j = 0; j < 24; ++j) comp.m_dFactor[j] = m_Composition.m_dFactor[j];
+  m_WallCompArray.Add(comp);
+}
+
+void CWallCompDlg::OnOK() {
+  if (m_nCurRow != FirstEmptyRow()) {
+    AfxMessageBox(IDS_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
+  } else if (m_nNewComp == 1) {
+    const CString code = m_grid.GetTextMatrix(m_nCurRow, 1);
+    CString upper = code;
+    upper.MakeUpper();
+    if (!code.IsEmpty() && !CodeTaken(upper)) {
+      ReadGridRows(m_nCurRow);
+      WriteComponentFile();
+      EndDialog(IDOK);
+    } else {
+      m_edit.SetSel(0, -1);
+      AfxMessageBox(IDS_CODE_TAKEN, MB_ICONEXCLAMATION);
+      m_edit.SetFocus();
+      MakeCurrent(1, m_nCurRow);
+      PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+    }
+  } else if (m_nDelete == 1) {
+    WriteComponentFile();
+    EndDialog(IDOK);
+  } else {
+    AfxMessageBox(IDS_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
+  }
+  m_nNewComp = 0;
+  m_nDelete = 0;
+}

@@ -1,0 +1,72 @@
+#include "LayerCalc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "CCheckData.h"
+#include "CLagwave.h"
+#include "MaterialTable.h"
+
+namespace wallcomp {
+
+namespace {
+
+double Rounded10(double value) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.10g", value);
+  return std::atof(buf);
+}
+
+// A typed air-space row keeps whatever thickness text it got; only its conductance counts.
+double ThickOf(const CThermalTransData& row) { return IsAirSpace(row.m_strName) ? 0.0 : std::atof(row.m_strThick); }
+
+}  // namespace
+
+double UnitFactor(int unit) { return unit == 1 ? kWattPerKcal : 1.0; }
+
+bool CalcU(const CThermalTransArray& table, double first, double second, double& U) {
+  U = 0.0;
+  double S = 0.0, A = 0.0;
+  for (int i = 0; i < table.GetSize(); ++i) {
+    const double lambda = std::atof(table[i].m_strLambda);
+    if (!(lambda > 0.0)) return false;
+    if (IsAirSpace(table[i].m_strName)) {
+      A += 1.0 / lambda;
+      continue;
+    }
+    const double thick = ThickOf(table[i]);
+    if (!(thick > 0.0)) return false;
+    S += (thick / 1000.0) / lambda;
+  }
+  U = 1.0 / (1.0 / first + S + A + 1.0 / second);
+  return true;
+}
+
+CWallComposition BuildComposition(const CThermalTransArray& table, double first, double second) {
+  CWallComposition result;
+  result.m_Layers.Add(CW_Material(0.0, -1.0 / second, 0.0));
+  for (int i = 0; i < table.GetSize(); ++i)
+    result.m_Layers.Add(CW_Material(ThickOf(table[i]), table[i].m_dLambda, table[i].m_dCapa));
+  result.m_Layers.Add(CW_Material(0.0, -1.0 / first, 0.0));
+
+  // Several thousand doubles: kept off the stack.
+  auto wall = std::make_unique<CLagwave>();
+  const int n = result.m_Layers.GetSize();
+  for (int i = 0; i < n && i < response::kMaxLayers; ++i) {
+    wall->m_dThick[i] = result.m_Layers[i].m_dThick / 1000.0;
+    wall->m_dLambda[i] = result.m_Layers[i].m_dLambda;
+    wall->m_dCapa[i] = result.m_Layers[i].m_dCapa;
+  }
+  wall->CalcResponse(n);
+  for (int j = 0; j < 24; ++j) result.m_dFactor[j] = wall->m_dFactorU[j];
+  return result;
+}
+
+CString ShowValue(double value) {
+  CString text;
+  text.Format("%8s", CCheckData().nci(3, Rounded10(value)).GetString());
+  return text;
+}
+
+}  // namespace wallcomp
