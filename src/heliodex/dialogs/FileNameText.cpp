@@ -1,25 +1,36 @@
 #include "FileNameText.h"
 
 #include <cstring>
+#include <string>
 
 #include "Cp932.h"
 
 namespace heliodex {
 
+namespace {
+
+bool IsRefused(unsigned char c) { return c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c); }
+
+}  // namespace
+
 bool IsFileNameText(const CString& name)
 {
-    if (name.IsEmpty() || name == "." || name == "..") return false;
-    const char* s = name;
-    const int n = name.GetLength();
-    for (int i = 0; i < n; ++i) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (cp932::IsLeadByte(c) && i + 1 < n) {
+    return !name.IsEmpty() && ToFileNameText(name) == name;
+}
+
+CString ToFileNameText(const CString& name)
+{
+    if (name == "." || name == "..") return "_";
+    std::string out = name.str();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (cp932::IsLeadByte(c) && i + 1 < out.size()) {
             ++i;
             continue;
         }
-        if (c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c)) return false;
+        if (IsRefused(c)) out[i] = '_';
     }
-    return true;
+    return CString(out.c_str());
 }
 
 }  // namespace heliodex

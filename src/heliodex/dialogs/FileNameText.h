@@ -10,4 +10,8 @@ namespace heliodex {
 // never count as such characters.
 bool IsFileNameText(const CString& name);
 
+// The name with each character that IsFileNameText refuses replaced by '_' ("." and ".." become
+// "_"; an empty name stays empty), for names that come from files rather than from the user.
+CString ToFileNameText(const CString& name);
+
 }  // namespace heliodex

@@ -10,6 +10,7 @@
 #include "CArchive.h"
 #include "CItems.h"
 #include "CWallCompData.h"
+#include "FileNameText.h"
 #include "OtherDlgTables.h"
 
 namespace orvanet {
@@ -62,14 +63,18 @@ void StoreProject(CArchive& ar, const Doc& doc)
     }
 }
 
-// Reads into doc, whose rooms were emptied before. After each room the report flags are those
+// Reads into doc, whose rooms were emptied before. A project or location name that could not
+// stand as a file name has those characters replaced by '_'. After each room the report flags are those
 // of a loaded room and doc.AnnounceLoadedRoom(index) tells the views; rooms read before an
 // error stay. With no component registered the walls keep their stored U texts.
 template <class Doc>
 void LoadProject(CArchive& ar, Doc& doc)
 {
-    CString name;
-    ar >> doc.m_strProject >> doc.m_strAuthor >> name;
+    CString project, name;
+    ar >> project >> doc.m_strAuthor >> name;
+    // Both names become file names (results file, yearly outdoor data file) in their folders.
+    doc.m_strProject = heliodex::ToFileNameText(project);
+    name = heliodex::ToFileNameText(name);
     doc.m_Location.SetCountryName(name);
     doc.m_strLocation = name;
     LoadLocation(ar, doc.m_Location);

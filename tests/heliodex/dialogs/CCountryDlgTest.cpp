@@ -204,6 +204,10 @@ TEST(FileNameText, RefusesWhatCannotStandInAFileName)
     // "ソ" and "表" carry 0x5C as their trail byte; the name is still a plain name.
     for (const char* good : {"日本-東京", "ソ連", "表", "a.b", "..a"})
         EXPECT_TRUE(heliodex::IsFileNameText(good)) << good;
+    EXPECT_EQ(heliodex::ToFileNameText("日本/東京:*"), "日本_東京__");
+    EXPECT_EQ(heliodex::ToFileNameText(".."), "_");
+    EXPECT_EQ(heliodex::ToFileNameText("ソ表"), "ソ表");
+    EXPECT_EQ(heliodex::ToFileNameText(""), "");
 }
 
 }  // namespace

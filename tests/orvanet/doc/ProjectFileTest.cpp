@@ -279,6 +279,20 @@ TEST(ProjectFile, AnEmptyProjectStillSetsTheModifiedFlag)
     EXPECT_TRUE(doc.announced.empty());
 }
 
+TEST(ProjectFile, NamesFromTheFileStayInsideTheirFolders)
+{
+    TempFolder folder;
+    FileTestDoc doc = WorkedProject();
+    doc.m_strProject = "../../計画";
+    doc.m_Location.SetCountryName("日本/東京");
+    Store(doc, "n.air");
+    FileTestDoc back;
+    Load(back, "n.air");
+    EXPECT_EQ(back.m_strProject, ".._.._計画");
+    EXPECT_EQ(back.m_strLocation, "日本_東京");
+    EXPECT_STREQ(back.m_Location.GetCountryName(), "日本_東京");
+}
+
 TEST(ProjectFile, EveryTruncationIsAnArchiveErrorAndKeepsTheRoomsReadBefore)
 {
     TempFolder folder;
