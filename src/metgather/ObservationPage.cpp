@@ -1,0 +1,93 @@
+#include "ObservationPage.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace metgather {
+
+namespace {
+
+constexpr std::string_view kCell = "class=\"data_0_0\"";
+constexpr std::size_t kValueOffset = 17;  // the cell text and its ">"
+constexpr std::size_t kSearchSkip = 22;   // past the hour marker or the previous cell's start
+constexpr int kTemperatureCell = 4;
+constexpr int kHumidityCell = 7;
+
+std::size_t FindFrom(std::string_view text, std::string_view what, std::size_t from) {
+  return from >= text.size() ? std::string_view::npos : text.find(what, from);
+}
+
+// At most n characters of the value, dropping characters while the cut still holds a '<'.
+std::string_view CutValue(std::string_view value, std::size_t n, std::size_t shortest) {
+  std::string_view cut = value.substr(0, n);
+  while (cut.size() > shortest && cut.find('<') != std::string_view::npos) cut.remove_suffix(1);
+  return cut;
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  return s;
+}
+
+// Decimal text independent of the process's locale; no number (or no finite one) gives 0.
+double LeadingNumber(std::string_view s) {
+  s = SkipBlanks(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+  (void)ptr;
+  return ec == std::errc() && std::isfinite(v) ? v : 0.0;
+}
+
+int LeadingInteger(std::string_view s) {
+  s = SkipBlanks(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  int v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  (void)ptr;
+  return ec == std::errc() ? v : 0;
+}
+
+// Finds hour h's row and its cells; false when the row or one of its seven cells is missing.
+bool ParseHour(std::string_view page, int hour, double& temperature, int& humidity) {
+  char marker[40];
+  std::snprintf(marker, sizeof marker, "white-space:nowrap\">%d<", hour);
+  std::size_t at = page.find(marker);
+  if (at == std::string_view::npos) return false;
+  for (int cell = 1; cell <= kHumidityCell; ++cell) {
+    at = FindFrom(page, kCell, at + kSearchSkip);
+    if (at == std::string_view::npos) return false;
+    std::string_view value = page.substr(std::min(page.size(), at + kValueOffset));
+    if (cell == kTemperatureCell) temperature = TemperatureOfCell(value);
+    if (cell == kHumidityCell) humidity = HumidityOfCell(value);
+  }
+  return true;
+}
+
+}  // namespace
+
+double TemperatureOfCell(std::string_view value) { return LeadingNumber(CutValue(value, 4, 2)); }
+
+int HumidityOfCell(std::string_view value) { return LeadingInteger(CutValue(value, 3, 2)); }
+
+DayObservations ParseObservations(std::string_view page) {
+  page = page.substr(0, kPageWindowBytes);
+  DayObservations day;
+  for (int h = 1; h <= 24; ++h) {
+    double t = 0;
+    int rh = 0;
+    if (!ParseHour(page, h, t, rh)) {
+      ++day.missingHours;
+      t = 0;
+      rh = 0;
+    }
+    day.temperature[h - 1] = t;
+    day.humidity[h - 1] = rh;
+  }
+  return day;
+}
+
+}  // namespace metgather

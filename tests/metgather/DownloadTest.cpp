@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "CMetgatherDoc.h"
+#include "Folders.h"
+#include "LocalHttpServer.h"
+#include "PageDownload.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+using metgather::DownloadStatus;
+
+std::string Contents(const CString& path) {
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const CString& path, const std::string& bytes) {
+  std::ofstream(platform::NativePath(path), std::ios::binary) << bytes;
+}
+
+// Every byte value, a NUL and a lone CR, so "exactly as sent" is checked.
+std::string BinaryBody() {
+  std::string s = "<html>\r\n\0\r";
+  for (int i = 0; i < 256; ++i) s += static_cast<char>(i);
+  s += std::string(5000, 'x');
+  return s;
+}
+
+HttpReply Reply(int status, std::string body, long cutAfter = -1) {
+  HttpReply r;
+  r.status = status;
+  r.body = std::move(body);
+  r.cutAfter = cutAfter;
+  return r;
+}
+
+TEST(PageDownload, StoresThePageExactlyAndReplacesTheFile) {
+  TempFolder tmp;
+  const std::string body = BinaryBody();
+  LocalHttpServer server([&](const std::string&) { return Reply(200, body); });
+  const CString path = tmp.File("page.kvz");
+  WriteFile(path, std::string(20000, 'o'));
+  ASSERT_EQ(metgather::DownloadToFile((server.Base() + "/a?b=1").c_str(), path), DownloadStatus::ok);
+  EXPECT_EQ(Contents(path), body);
+  EXPECT_EQ(server.Targets().at(0), "/a?b=1");
+
+  std::string inMemory;
+  ASSERT_EQ(metgather::DownloadToMemory((server.Base() + "/").c_str(), inMemory), DownloadStatus::ok);
+  EXPECT_EQ(inMemory, body);
+}
+
+TEST(PageDownload, AnEmptyPageStillReplacesTheFile) {
+  TempFolder tmp;
+  LocalHttpServer server([](const std::string&) { return Reply(200, ""); });
+  const CString path = tmp.File("page.kvz");
+  WriteFile(path, "earlier page");
+  ASSERT_EQ(metgather::DownloadToFile(server.Base().c_str(), path), DownloadStatus::ok);
+  EXPECT_TRUE(platform::FileExists(path));
+  EXPECT_EQ(Contents(path), "");
+}
+
+TEST(PageDownload, Failures) {
+  TempFolder tmp;
+  LocalHttpServer server([](const std::string& target) {
+    if (target == "/missing") return Reply(404, "not here");
+    if (target == "/error") return Reply(500, "broken");
+    return Reply(200, std::string(3000, 'p'), 1000);  // breaks off after 1,000 bytes
+  });
+  const std::string closed = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort());
+  struct Case {
+    std::string url;
+    const char* file;
+    DownloadStatus status;
+  };
+  const Case cases[] = {
+      {closed + "/", "page.kvz", DownloadStatus::notConnected},
+      {server.Base() + "/missing", "page.kvz", DownloadStatus::notConnected},
+      {server.Base() + "/error", "page.kvz", DownloadStatus::notConnected},
+      {server.Base() + "/cut", "page.kvz", DownloadStatus::ioFailed},
+      {server.Base() + "/ok", "no-such-folder/page.kvz", DownloadStatus::notCreated},
+      {"file:///etc/passwd", "page.kvz", DownloadStatus::notConnected},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const CString path = tmp.File(c.file);
+    if (!std::string(c.file).empty() && platform::FolderExists(platform::FolderOf(path))) WriteFile(path, "earlier");
+    EXPECT_EQ(metgather::DownloadToFile(c.url.c_str(), path), c.status);
+    // Without an answer from the server the earlier file stays.
+    if (c.status == DownloadStatus::notConnected) {
+      EXPECT_EQ(Contents(path), "earlier");
+    }
+  }
+}
+
+TEST(PageDownload, TheDocumentReportsEachFailure) {
+  TempFolder tmp;
+  LocalHttpServer server([](const std::string& target) {
+    return target == "/cut" ? Reply(200, std::string(3000, 'p'), 10) : Reply(200, "fine");
+  });
+  CMetgatherDoc doc;
+  doc.m_strDocFolder = tmp.Path();
+  ScriptedMessageBox box;
+  box.Expect("接続できませんでした", IDOK, MB_OK)
+      .Expect("ファイル入出力に失敗しました", IDOK, MB_OK)
+      .Expect("ファイルを作成できませんでした", IDOK, MB_OK);
+  const std::string closed = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort());
+  EXPECT_EQ(doc.DownloadPage(closed.c_str()), 0);
+  EXPECT_EQ(doc.DownloadPage((server.Base() + "/cut").c_str()), 0);
+  doc.m_strDocFolder = tmp.File("missing");
+  EXPECT_EQ(doc.DownloadPage((server.Base() + "/ok").c_str()), 0);
+  doc.m_strDocFolder = tmp.Path();
+  EXPECT_EQ(doc.DownloadPage((server.Base() + "/ok").c_str()), 1);
+  EXPECT_EQ(Contents(doc.ScratchPath()), "fine");
+  EXPECT_EQ(platform::FileNameOf(doc.ScratchPath()), CString("KvdFile.kvz"));
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the download tests: answers each request from a handler
+// and closes the connection. It stops when destroyed, or by itself after its lifetime.
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct HttpReply {
+  int status = 200;
+  std::string body;
+  // Closes the connection after this many body bytes though Content-Length promises all.
+  long cutAfter = -1;
+};
+
+class LocalHttpServer {
+public:
+  using Handler = std::function<HttpReply(const std::string& target)>;
+  explicit LocalHttpServer(Handler handler, std::chrono::seconds lifetime = std::chrono::seconds(60));
+  ~LocalHttpServer();
+  LocalHttpServer(const LocalHttpServer&) = delete;
+  LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+  // "http://127.0.0.1:<port>"
+  std::string Base() const;
+  // The request targets (path and query) in the order they came.
+  std::vector<std::string> Targets() const;
+
+  // A port on 127.0.0.1 where nobody listens.
+  static int ClosedPort();
+
+private:
+  void Run();
+  void Serve(int client);
+
+  Handler m_handler;
+  std::chrono::steady_clock::time_point m_deadline;
+  int m_listener = -1;
+  int m_port = 0;
+  std::atomic<bool> m_stop{false};
+  mutable std::mutex m_mutex;
+  std::vector<std::string> m_targets;
+  std::thread m_thread;
+};

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "CMetgatherDoc.h"
+#include "Folders.h"
+#include "LocalHttpServer.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+using metgather::StationChoice;
+
+const char kFetched[] = "アメダスのデータ取得が、完了しました。";
+const char kFetchAgain[] = "アメダスのデータを再度取り込んでください！";
+const char kAskRegister[] = "自動生成ファイルを登録します。（登録すると、ドキュメントフォルダのファイルは自動消去されます。）";
+const char kRefused[] =
+    "アメダスデータに一部欠または不適当なため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
+
+std::string Contents(const CString& path) {
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const CString& path, const std::string& bytes) {
+  std::ofstream(platform::NativePath(path), std::ios::binary) << bytes;
+}
+
+// A day page in the agency's layout with one temperature and humidity text for every hour.
+std::string DayPage(const std::string& temperature, const std::string& humidity) {
+  std::string page = "<html><head><meta charset=\"utf-8\"></head><body><table>\n";
+  for (int h = 1; h <= 24; ++h) {
+    page += "<tr class=\"mtx\"><td style=\"white-space:nowrap\">" + std::to_string(h) + "</td>";
+    const std::string cells[] = {"1010.0", "1013.0", "--", temperature, "9.0", "11.5", humidity, "3.1"};
+    for (const std::string& c : cells) page += "<td class=\"data_0_0\">" + c + "</td>";
+    page += "</tr>\n";
+  }
+  return page + "</table></body></html>\n";
+}
+
+int QueryValue(const std::string& target, const std::string& key) {
+  std::size_t at = target.find("&" + key + "=");
+  if (at == std::string::npos) at = target.find("?" + key + "=");
+  return at == std::string::npos ? -1 : std::atoi(target.c_str() + at + key.size() + 2);
+}
+
+// The years' pages: 2021 10.0 °C, 2022 11.0 °C, 2023 12.5 °C, one degree more each month;
+// humidities 55, 56, 56 and one more each month.
+HttpReply YearPages(const std::string& target) {
+  static const std::map<int, std::pair<double, int>> kYears = {
+      {2021, {10.0, 55}}, {2022, {11.0, 56}}, {2023, {12.5, 56}}};
+  HttpReply r;
+  auto year = kYears.find(QueryValue(target, "year"));
+  if (year == kYears.end()) {
+    r.status = 404;
+    return r;
+  }
+  const int month = QueryValue(target, "month");
+  char t[16];
+  std::snprintf(t, sizeof t, "%.1f", year->second.first + (month - 1));
+  r.body = DayPage(t, std::to_string(year->second.second + month - 1));
+  return r;
+}
+
+StationChoice Tokyo(int span) {
+  StationChoice c;
+  c.countryName = "日本-東京";
+  c.idod = 35;
+  c.idof = 41;
+  c.keidod = 139;
+  c.keidof = 46;
+  c.precNo = 44;
+  c.blockNo = 47662;
+  c.day = 15;
+  c.span = span;
+  return c;
+}
+
+class MetgatherDocTest : public ::testing::Test {
+protected:
+  MetgatherDocTest() : clock(LocalTime{2024, 7, 3, 10, 0, 0}) {
+    docs = tmp.File("docs");
+    data = tmp.File("data");
+    platform::CreateFolders(docs);
+    platform::CreateFolders(data);
+    doc.m_strDocFolder = docs;
+    doc.m_strDataFolder = data;
+  }
+
+  void Read(LocalHttpServer& server, int span) {
+    doc.m_strServer = server.Base().c_str();
+    doc.ReadObservations(Tokyo(span));
+  }
+
+  TempFolder tmp;
+  FixedClock clock;
+  CString docs, data;
+  CMetgatherDoc doc;
+};
+
+TEST_F(MetgatherDocTest, ThreeYearsFetchThirtySixPagesAndAverage) {
+  LocalHttpServer server(YearPages);
+  ScriptedMessageBox box;
+  box.Expect(kFetched, IDOK, MB_OK);
+  Read(server, 1);
+
+  std::vector<std::string> targets = server.Targets();
+  ASSERT_EQ(targets.size(), 36u);
+  EXPECT_EQ(targets.front(),
+            "/obd/stats/etrn/view/hourly_s1.php?prec_no=44&block_no=47662&year=2021&month=1&day=15&view=");
+  EXPECT_EQ(targets.back(),
+            "/obd/stats/etrn/view/hourly_s1.php?prec_no=44&block_no=47662&year=2023&month=12&day=15&view=");
+  EXPECT_EQ(doc.m_bReady, 1);
+  EXPECT_EQ(doc.m_nBaseYear, 2020);
+  EXPECT_EQ(doc.m_nLastYear, 2023);
+  EXPECT_NEAR(doc.m_dTemp[0][0][0], (10.0 + 11.0 + 12.5) / 3, 1e-12);
+  EXPECT_NEAR(doc.m_dTemp[23][11][0], (10.0 + 11.0 + 12.5) / 3 + 11, 1e-12);
+  EXPECT_DOUBLE_EQ(doc.m_dTemp[4][1][3], 13.5);  // 2023, February, hour 5
+  EXPECT_EQ(doc.m_nRh[0][0][0], 55);
+  EXPECT_EQ(doc.m_nRh[12][6][0], 61);
+
+  ScriptedFileDialog dialog;
+  dialog.Answer(IDOK, platform::JoinPath(docs, "日本-東京.kvd"));
+  box.Expect(kAskRegister, IDCANCEL, MB_OKCANCEL);
+  doc.OnMakeKvdFile();
+  ASSERT_EQ(dialog.Requests().size(), 1u);
+  const FileDialogRequest& asked = dialog.Requests().front();
+  EXPECT_FALSE(asked.open);
+  EXPECT_EQ(asked.defExt, CString("kvd"));
+  EXPECT_EQ(asked.initialName, platform::JoinPath(docs, "日本-東京.kvd"));
+  EXPECT_EQ(asked.filter, CString("日本-東京.kvd Files (*.kvd)|*.kvd||"));
+  EXPECT_EQ(asked.flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
+
+  const std::string file = Contents(platform::JoinPath(docs, "日本-東京.kvd"));
+  ASSERT_EQ(file.size(), 3626u);
+  EXPECT_EQ(file.substr(0, 74), std::string("[2021～2023]日本-東京   :自動生成ファイル   ,35 ,41 ,139,46 ,2024,7 ,3 ,\r\n"));
+  EXPECT_EQ(file.substr(74, 12), "11.2 ,11.2 ,");
+  EXPECT_EQ(file.substr(74 + 148, 6), "12.2 ,");
+  EXPECT_EQ(file.substr(1850, 12), "55   ,55   ,");
+  EXPECT_FALSE(platform::FileExists(platform::JoinPath(data, "日本-東京.kvd")));
+
+  box.Expect(kFetchAgain, IDOK, MB_OK);
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(doc.m_bReady, 0);
+}
+
+TEST_F(MetgatherDocTest, OneYearIsTheYearBeforeAndItsOwnAverage) {
+  LocalHttpServer server(YearPages);
+  ScriptedMessageBox box;
+  box.Expect(kFetched);
+  Read(server, 0);
+  ASSERT_EQ(server.Targets().size(), 12u);
+  for (const std::string& t : server.Targets()) EXPECT_EQ(QueryValue(t, "year"), 2023) << t;
+  EXPECT_EQ(doc.m_nBaseYear, 2022);
+  for (int h = 0; h < 24; ++h)
+    for (int m = 0; m < 12; ++m) {
+      EXPECT_EQ(doc.m_dTemp[h][m][0], doc.m_dTemp[h][m][1]);
+      EXPECT_EQ(doc.m_nRh[h][m][0], doc.m_nRh[h][m][1]);
+    }
+}
+
+TEST_F(MetgatherDocTest, AveragingTruncatesHumidityAndUsesTheGivenSlots) {
+  doc.m_dTemp[3][4][1] = 10.0;
+  doc.m_dTemp[3][4][2] = 11.0;
+  doc.m_dTemp[3][4][3] = 12.5;
+  doc.m_dTemp[3][4][4] = 99.0;  // outside the span
+  doc.m_nRh[3][4][1] = 55;
+  doc.m_nRh[3][4][2] = 56;
+  doc.m_nRh[3][4][3] = 56;
+  EXPECT_EQ(doc.AverageYears(3), 1);
+  EXPECT_NEAR(doc.m_dTemp[3][4][0], 11.1666666666, 1e-9);
+  EXPECT_EQ(doc.m_nRh[3][4][0], 55);
+  EXPECT_EQ(doc.AverageYears(0), 0);
+  EXPECT_EQ(doc.AverageYears(11), 0);
+}
+
+TEST_F(MetgatherDocTest, APageNotFetchedIsNotTakenFromTheMonthBeforeAndTheDataAreRefused) {
+  LocalHttpServer server([](const std::string& target) {
+    if (QueryValue(target, "year") == 2023 && QueryValue(target, "month") == 3) {
+      HttpReply r;
+      r.status = 404;
+      return r;
+    }
+    return YearPages(target);
+  });
+  ScriptedMessageBox box;
+  box.Expect("接続できませんでした").Expect(kFetched).Expect(kRefused);
+  Read(server, 1);
+  EXPECT_EQ(server.Targets().size(), 36u);
+  EXPECT_EQ(doc.m_dTemp[0][2][3], 0.0);
+  EXPECT_DOUBLE_EQ(doc.m_dTemp[0][3][3], 15.5);
+  EXPECT_EQ(doc.m_bReady, 0);
+  EXPECT_EQ(doc.m_nIncompletePages, 1);
+  box.Expect(kFetchAgain);
+  doc.OnMakeKvdFile();
+}
+
+TEST_F(MetgatherDocTest, APageWithoutObservationsIsRefusedWithoutAMessagePerPage) {
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r = YearPages(target);
+    if (QueryValue(target, "month") == 12) r.body = "<html><body>該当するデータはありません。</body></html>";
+    return r;
+  });
+  ScriptedMessageBox box;
+  box.Expect(kFetched).Expect(kRefused);
+  Read(server, 0);
+  EXPECT_EQ(doc.m_bReady, 0);
+}
+
+TEST_F(MetgatherDocTest, ParsingPlacesHoursByMonthAndSlotAndAMissingFileIsReported) {
+  const CString page = tmp.File("page.kvz");
+  WriteFile(page, DayPage("7.5", "100"));
+  EXPECT_EQ(doc.ParsePage(page, 4, 2), 1);
+  for (int h = 0; h < 24; ++h) {
+    EXPECT_DOUBLE_EQ(doc.m_dTemp[h][3][2], 7.5);
+    EXPECT_EQ(doc.m_nRh[h][3][2], 100);
+  }
+  EXPECT_EQ(doc.m_dTemp[0][3][1], 0.0);
+  EXPECT_EQ(doc.ParsePage(page, 13, 1), 0);
+  EXPECT_EQ(doc.ParsePage(page, 1, 11), 0);
+
+  ScriptedMessageBox box;
+  box.Expect("ファイルを読み込めませんでした！", IDOK, MB_OK);
+  EXPECT_EQ(doc.ParsePage(tmp.File("none.kvz"), 4, 2), 0);
+  EXPECT_DOUBLE_EQ(doc.m_dTemp[0][3][2], 7.5);
+}
+
+class ReadyDoc : public MetgatherDocTest {
+protected:
+  ReadyDoc() {
+    LocalHttpServer server(YearPages);
+    ScriptedMessageBox box;
+    box.Expect(kFetched);
+    Read(server, 1);
+  }
+  CString Saved() const { return platform::JoinPath(docs, "日本-東京.kvd"); }
+  CString Registered() const { return platform::JoinPath(data, "日本-東京.kvd"); }
+};
+
+TEST_F(ReadyDoc, CancelInTheSaveDialogKeepsTheDataForAnotherTry) {
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDCANCEL).Answer(IDOK, Saved());
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(doc.m_bReady, 1);
+  box.Expect(kAskRegister, IDCANCEL);
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(Contents(Saved()).size(), 3626u);
+}
+
+TEST_F(ReadyDoc, RegisteringReplacesTheDataFolderFileAndRemovesTheSavedOne) {
+  WriteFile(Registered(), "former file");
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDOK, Saved());
+  box.Expect(kAskRegister, IDOK, MB_OKCANCEL);
+  doc.OnMakeKvdFile();
+  EXPECT_FALSE(platform::FileExists(Saved()));
+  const std::string registered = Contents(Registered());
+  ASSERT_EQ(registered.size(), 3626u);
+  EXPECT_EQ(registered.substr(0, 1), "[");
+}
+
+TEST_F(ReadyDoc, AFileSavedAsTheRegisteredOneIsKept) {
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDOK, Registered());
+  box.Expect(kAskRegister, IDOK);
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(Contents(Registered()).size(), 3626u);
+}
+
+TEST_F(ReadyDoc, ARegistrationThatCannotBeDoneIsReportedAndKeepsTheSavedFile) {
+  doc.m_strDataFolder = tmp.File("no-data-folder");
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDOK, Saved());
+  box.Expect(kAskRegister, IDOK).Expect("データフォルダに登録できませんでした。");
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(Contents(Saved()).size(), 3626u);
+  EXPECT_EQ(doc.m_bReady, 0);
+}
+
+TEST_F(ReadyDoc, AFileThatCannotBeOpenedIsReportedAndTheDataStay) {
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDOK, platform::JoinPath(tmp.File("missing"), "x.kvd"));
+  box.Expect("ファイルを作成できませんでした");
+  doc.OnMakeKvdFile();
+  EXPECT_EQ(doc.m_bReady, 1);
+}
+
+TEST_F(ReadyDoc, AValueTooWideForTheFileIsRefusedAndNothingIsLeft) {
+  doc.m_dTemp[5][6][0] = 12345.0;
+  ScriptedFileDialog dialog;
+  ScriptedMessageBox box;
+  dialog.Answer(IDOK, Saved());
+  box.Expect("7月 6時の外気温度がファイルの欄に収まりません。");
+  doc.OnMakeKvdFile();
+  EXPECT_FALSE(platform::FileExists(Saved()));
+  EXPECT_EQ(doc.m_bReady, 0);
+}
+
+class ScriptedHost : public CMetgatherDoc::Host {
+public:
+  BOOL ChooseStation(StationChoice& choice) override {
+    ++asked;
+    if (!answer) return FALSE;
+    choice = Tokyo(0);
+    return TRUE;
+  }
+  void BeginWaitCursor() override { ++waits; }
+  void EndWaitCursor() override { --waits; }
+  bool answer = false;
+  int asked = 0;
+  int waits = 0;
+};
+
+TEST_F(MetgatherDocTest, ReadingRunsTheStationDialogAndCancelChangesNothing) {
+  LocalHttpServer server(YearPages);
+  doc.m_strServer = server.Base().c_str();
+  ScriptedHost host;
+  doc.SetHost(&host);
+  doc.m_dTemp[1][1][1] = 42.0;
+  doc.OnReadObservations();
+  EXPECT_EQ(host.asked, 1);
+  EXPECT_EQ(doc.m_dTemp[1][1][1], 42.0);
+  EXPECT_TRUE(server.Targets().empty());
+
+  host.answer = true;
+  ScriptedMessageBox box;
+  box.Expect(kFetched);
+  doc.OnReadObservations();
+  EXPECT_EQ(server.Targets().size(), 12u);
+  EXPECT_EQ(host.waits, 0);
+  EXPECT_EQ(doc.m_strCountryName, CString("日本-東京"));
+  EXPECT_EQ(doc.m_nKeidof, 46);
+  EXPECT_EQ(doc.m_bReady, 1);
+}
+
+TEST(MetgatherDocFolders, NewDocumentTakesTheFolders) {
+  TempFolder tmp;
+  const char* former = std::getenv("XDG_DATA_HOME");
+  const std::string saved = former ? former : "";
+  ::setenv("XDG_DATA_HOME", platform::NativePath(tmp.Path()).c_str(), 1);
+  CMetgatherDoc doc;
+  EXPECT_TRUE(doc.OnNewDocument());
+  EXPECT_EQ(doc.m_strDataFolder, platform::JoinPath(tmp.Path(), "Vostrel Lab/Orvanet"));
+  EXPECT_FALSE(doc.m_strDocFolder.IsEmpty());
+  EXPECT_EQ(doc.m_bReady, 0);
+  EXPECT_EQ(doc.m_strServer, CString("https://www.data.jma.go.jp"));
+  if (former) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "ObservationPage.h"
+
+namespace {
+
+using metgather::DayObservations;
+using metgather::ParseObservations;
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(METGATHER_TEST_DATA) + "/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Hours 1 to 11 of the full page, as its cells read.
+struct HourCase {
+  int hour;
+  double temperature;
+  int humidity;
+};
+const HourCase kFullPageHours[] = {
+    {1, 18.2, 60},   // 
+    {2, 7.5, 9},     // "7.5<" is cut to 3, "9</" to 2 characters
+    {3, 19.0, 100},  //
+    {4, 20.4, 54},   //
+    {5, 12.3, 87},   //
+    {6, 0.0, 0},     // marks of a missing observation
+    {7, -12.0, 56},  // five characters keep four: -12.5 reads -12.
+    {8, 3.4, 0},     // quality mark after the value; an empty cell
+    {9, -0.4, 45},   //
+    {10, 25.0, 70},  //
+    {11, 26.0, 71},
+};
+
+TEST(ObservationPage, FullPageGivesEveryHour) {
+  DayObservations day = ParseObservations(Fixture("hourly_full.html"));
+  EXPECT_EQ(day.missingHours, 0);
+  for (const HourCase& c : kFullPageHours) {
+    EXPECT_DOUBLE_EQ(day.temperature[c.hour - 1], c.temperature) << "hour " << c.hour;
+    EXPECT_EQ(day.humidity[c.hour - 1], c.humidity) << "hour " << c.hour;
+  }
+  EXPECT_DOUBLE_EQ(day.temperature[23], 22.4);
+  EXPECT_EQ(day.humidity[23], 74);
+}
+
+TEST(ObservationPage, PagesWithoutSomeRows) {
+  struct Case {
+    const char* file;
+    int missing;
+    int firstMissingHour;  // 0: none
+    int lastFoundHour;
+  };
+  const Case cases[] = {
+      {"hourly_missing_row.html", 1, 13, 24},
+      {"hourly_short.html", 16, 9, 8},  // cut inside hour 9's temperature cell
+      {"hourly_no_rows.html", 24, 1, 0},
+      {"hourly_long.html", 12, 13, 12},  // hour 13's row begins at the end of what is examined
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    DayObservations day = ParseObservations(Fixture(c.file));
+    EXPECT_EQ(day.missingHours, c.missing);
+    EXPECT_EQ(day.temperature[c.firstMissingHour - 1], 0.0);
+    EXPECT_EQ(day.humidity[c.firstMissingHour - 1], 0);
+    if (c.lastFoundHour > 0) {
+      EXPECT_NE(day.temperature[c.lastFoundHour - 1], 0.0);
+    }
+  }
+}
+
+TEST(ObservationPage, HourOneMarkerDoesNotMatchHoursTenAndEleven) {
+  std::string page = Fixture("hourly_full.html");
+  std::size_t one = page.find("white-space:nowrap\">1<");
+  std::size_t two = page.find("<tr", one);
+  ASSERT_NE(two, std::string::npos);
+  page.erase(page.rfind("<tr", one), two - page.rfind("<tr", one));
+  DayObservations day = ParseObservations(page);
+  EXPECT_EQ(day.missingHours, 1);
+  EXPECT_EQ(day.temperature[0], 0.0);
+  EXPECT_EQ(day.humidity[0], 0);
+  EXPECT_DOUBLE_EQ(day.temperature[9], 25.0);
+  EXPECT_DOUBLE_EQ(day.temperature[10], 26.0);
+}
+
+TEST(ObservationPage, CellValues) {
+  struct Case {
+    const char* value;
+    double temperature;
+    int humidity;
+  };
+  const Case cases[] = {
+      {"12.3</td>", 12.3, 12},   {"7.5</td>", 7.5, 7},     {"100</td>", 100.0, 100},
+      {"9</td>", 9.0, 9},        {"///</td>", 0.0, 0},     {"×</td>", 0.0, 0},
+      {"-12.5</td>", -12.0, -12}, {"-3.2</td>", -3.2, -3},  {"</td>", 0.0, 0},
+      {"", 0.0, 0},              {"5", 5.0, 5},            {" 8.1<", 8.1, 8},
+      {"nan</td>", 0.0, 0},      {"inf1</td>", 0.0, 0},    {"#</td>", 0.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_DOUBLE_EQ(metgather::TemperatureOfCell(c.value), c.temperature);
+    EXPECT_EQ(metgather::HumidityOfCell(c.value), c.humidity);
+  }
+}
+
+// Every cut of the page, held in a buffer of exactly its size so that a read past its end is
+// caught by the address sanitizer.
+TEST(ObservationPage, EveryCutOfAPageStaysInsideItsBuffer) {
+  const std::string page = Fixture("hourly_full.html");
+  int previousMissing = 0;
+  for (std::size_t n = 0; n <= page.size(); n += (n < 400 || n + 400 > page.size()) ? 1 : 11) {
+    std::unique_ptr<char[]> exact(new char[n > 0 ? n : 1]);
+    page.copy(exact.get(), n);
+    DayObservations day = ParseObservations(std::string_view(exact.get(), n));
+    ASSERT_GE(day.missingHours, 0);
+    ASSERT_LE(day.missingHours, 24);
+    if (n > 0) {
+      ASSERT_LE(day.missingHours, previousMissing) << "cut at " << n;
+    }
+    previousMissing = day.missingHours;
+  }
+  EXPECT_EQ(previousMissing, 0);
+}
+
+TEST(ObservationPage, MarkersAndCellsAtTheVeryEnd) {
+  const std::string_view cases[] = {
+      "white-space:nowrap\">1<",
+      "white-space:nowrap\">1<td>class=\"data_0_0\"",
+      "white-space:nowrap\">1<td class=\"data_0_0\">1</td><td class=\"data_0_0\">2</td>"
+      "<td class=\"data_0_0\">3</td><td class=\"data_0_0\">4",
+      std::string_view("\0\0\0white-space:nowrap\">2<\0", 27),
+  };
+  for (std::string_view c : cases) {
+    std::unique_ptr<char[]> exact(new char[c.size()]);
+    c.copy(exact.get(), c.size());
+    DayObservations day = ParseObservations(std::string_view(exact.get(), c.size()));
+    EXPECT_EQ(day.missingHours, 24);
+  }
+}
+
+}  // namespace
