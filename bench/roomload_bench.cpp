@@ -6,27 +6,19 @@
 #include <memory>
 #include <string>
 
+#include "COrvanetDocData.h"
 #include "Folders.h"
 #include "Ports.h"
 #include "RoomLoadCalc.h"
 
 namespace {
 
-// The members of the document that the calculation uses.
-struct BenchDoc {
-    int m_nWinter = 1, m_bWallTypesFound = 1, m_nShadeMode = 0, m_bHumidityRead = 0;
-    CItems m_Location;
-    CString m_strRoom, m_strFloor, m_strDataFolder;
-    double m_dAbsorptance = 0.0, m_dAlphaO = 0.0, m_dGlassU = 0.0;
-    double m_dSunTanA[9][24][12] = {}, m_dSunTanB[9][24][12] = {}, m_dSunGlass[9][24][12] = {};
-    double m_dSunCos[9][24][12] = {}, m_dSunDirect[9][24][12] = {}, m_dSunDiffuse[9][24][12] = {};
-    double m_dOaTemp[24][12] = {};
-    int m_nOaRh[24][12] = {};
-    CArray<CResultData, CResultData> m_ResultArray;
-    CWallCompArray m_WallCompArray;
-    CArray<CAirconData, CAirconData> m_RoomArray;
-    void ClearSunTables() {}
-    void UpdateAllViews(void*, long, void*) {}
+// The document's data; the calculation tells no views here.
+struct BenchDoc : COrvanetDocData {
+    void AnnounceLoadedRoom(int) override {}
+    void SetModifiedFlag(BOOL) override {}
+    void RepaintViews() override {}
+    void SetProjectTitle(const CString&) override {}
 };
 
 struct NoProgress : CLoadProgress {

@@ -2,7 +2,7 @@
 // One room's hourly cooling load on the document's tables. Doc is the document type: it holds
 // the sun and outdoor tables, the location, the wall components, the rooms, their results and
 // the calculation flags under their usual member names, and offers ClearSunTables and
-// UpdateAllViews. One object serves one calculation: the outdoor data file it found, the
+// RepaintViews. One object serves one calculation: the outdoor data file it found, the
 // search the user declined and the humidity blocks it read are remembered while it lives.
 #include <cmath>
 #include <cstdlib>
@@ -56,7 +56,6 @@ public:
     double CalcWallTempLoad(int month, int hour, double roomDb, const CString& code);
     double CalcWallConstantLoad(double dt, const CString& code);
     int FindWallComp(const CString& code);
-    CString GetWallCompU(const CString& code) const;
 
     double CalcGlassLoad(const CAirconData& room, int month, int hour, int g);
 

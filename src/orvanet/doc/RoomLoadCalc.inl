@@ -61,7 +61,7 @@ BOOL CRoomLoadCalc<Doc>::CalcMonthLoad(const CAirconData& room, const LocalTime&
     CalcSunTables(date, month);
     if (!ReadTemperatureData(m_doc.m_Location.GetCountryName(), month)) {
         AfxMessageBox("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION);
-        m_doc.UpdateAllViews(nullptr, 0, nullptr);
+        m_doc.RepaintViews();
         return FALSE;
     }
     CalcMonthWalls(room, period, month, r, a, alphaO);
@@ -148,13 +148,6 @@ int CRoomLoadCalc<Doc>::FindWallComp(const CString& code) {
         if (m_doc.m_WallCompArray[i].m_strCode == code) return i;
     m_doc.m_bWallTypesFound = 0;
     return -1;
-}
-
-template <class Doc>
-CString CRoomLoadCalc<Doc>::GetWallCompU(const CString& code) const {
-    for (int i = 0; i < m_doc.m_WallCompArray.GetSize(); ++i)
-        if (m_doc.m_WallCompArray[i].m_strCode == code) return m_doc.m_WallCompArray[i].m_strU;
-    return CString();
 }
 
 template <class Doc>

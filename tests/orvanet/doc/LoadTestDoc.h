@@ -1,16 +1,12 @@
 #pragma once
-// A stand-in document for the load calculation: the members it reads and writes, nothing else,
-// and a writer of yearly outdoor data files for the tests.
+// The document as the load calculation sees it, a recording progress and a writer of yearly
+// outdoor data files for the tests.
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "CAirconData.h"
-#include "CArray.h"
 #include "CFile.h"
-#include "CItems.h"
-#include "CResultData.h"
-#include "CWallCompData.h"
+#include "COrvanetDocData.h"
 #include "LoadProgress.h"
 #include "OutdoorDataFile.h"
 
@@ -32,30 +28,9 @@ struct RecordingProgress : CLoadProgress {
     }
 };
 
-struct LoadTestDoc {
-    int m_nWinter = 1;
-    int m_bWallTypesFound = 1;
-    int m_nShadeMode = 0;
-    int m_bHumidityRead = 0;
-    CItems m_Location;
-    CString m_strRoom, m_strFloor, m_strDataFolder;
-    double m_dAbsorptance = 0.0, m_dAlphaO = 0.0, m_dGlassU = 0.0;
-    double m_dSunTanA[9][24][12] = {};
-    double m_dSunTanB[9][24][12] = {};
-    double m_dSunGlass[9][24][12] = {};
-    double m_dSunCos[9][24][12] = {};
-    double m_dSunDirect[9][24][12] = {};
-    double m_dSunDiffuse[9][24][12] = {};
-    double m_dOaTemp[24][12] = {};
-    int m_nOaRh[24][12] = {};
-    CArray<CResultData, CResultData> m_ResultArray;
-    CWallCompArray m_WallCompArray;
-    CArray<CAirconData, CAirconData> m_RoomArray;
-    int m_nUnit = 1;
-    int m_bDetail = 0, m_bViewRoomSheet = 0, m_bPrintRoomSheet = 0;
-    int m_bViewTotal = 1, m_bViewEquip = 1, m_bViewSimple = 1;
-    RecordingProgress m_ProgressDlg;
-    // What UpdateAllViews was called with.
+// The document's data with its framework hooks recorded.
+struct LoadTestDoc : COrvanetDocData {
+    // What the views were told.
     struct Update {
         const void* sender;
         long hint;
@@ -63,17 +38,10 @@ struct LoadTestDoc {
     };
     std::vector<Update> m_updates;
 
-    void ClearSunTables() {
-        for (auto* t : {&m_dSunTanA, &m_dSunTanB, &m_dSunGlass, &m_dSunDirect, &m_dSunDiffuse})
-            for (auto& o : *t)
-                for (auto& h : o)
-                    for (double& v : h) v = 0.0;
-        for (int h = 0; h < 24; ++h)
-            for (int m = 0; m < 12; ++m) {
-                m_dOaTemp[h][m] = 0.0;
-                m_nOaRh[h][m] = 0;
-            }
-    }
+    void AnnounceLoadedRoom(int) override {}
+    void SetModifiedFlag(BOOL) override {}
+    void RepaintViews() override { m_updates.push_back({nullptr, 0, nullptr}); }
+    void SetProjectTitle(const CString&) override {}
     void UpdateAllViews(const void* sender, long hint, const void* object) {
         m_updates.push_back({sender, hint, object});
     }

@@ -68,8 +68,6 @@ TEST_F(RoomLoadCalcTest, UnregisteredComponentGivesZeroAndIsNoted) {
     Calc calc(*doc);
     EXPECT_EQ(calc.CalcWallLoad(room, 7, 12, 0, 0.7, 15.0), 0.0);
     EXPECT_EQ(doc->m_bWallTypesFound, 0);
-    EXPECT_EQ(calc.GetWallCompU("c15"), "");
-    EXPECT_EQ(calc.GetWallCompU("C15"), "2.0000");
 }
 
 TEST_F(RoomLoadCalcTest, SolAirWallAtHourOneMeetsHourTwentyFourOfTheSameMonth) {

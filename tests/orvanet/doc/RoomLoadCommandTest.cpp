@@ -23,6 +23,7 @@ struct RoomLoadCommand : ::testing::Test {
         doc->m_strDataFolder = folder.Path();
         doc->m_Location.SetCountryName("Tokyo");
         doc->m_nUnit = 0;
+        doc->m_bViewTotal = doc->m_bViewEquip = doc->m_bViewSimple = 1;
         CAirconData room;
         room.m_strFloor = "3";
         room.m_strRoom = "会議室";
@@ -52,7 +53,7 @@ TEST_F(RoomLoadCommand, CancelChangesNothing) {
     CalcRoomLoadCommand(*doc, 1, &tree);
     EXPECT_EQ(doc->m_ResultArray.GetSize(), 0);
     EXPECT_TRUE(doc->m_updates.empty());
-    EXPECT_TRUE(doc->m_ProgressDlg.calls.empty());
+    EXPECT_EQ(doc->m_ProgressDlg.GetWindowText(), "");
     EXPECT_EQ(doc->m_bViewTotal, 1);
 }
 
@@ -77,8 +78,11 @@ TEST_F(RoomLoadCommand, OkCalculatesTheRoomAndTellsTheReportView) {
     EXPECT_EQ(doc->m_updates[0].sender, &tree);
     EXPECT_EQ(doc->m_updates[0].hint, 1);
     EXPECT_NE(doc->m_updates[0].object, nullptr);
-    EXPECT_EQ(doc->m_ProgressDlg.calls.front(), "begin 11");
-    EXPECT_EQ(doc->m_ProgressDlg.calls[1], "title 3 - 会議室");
+    int lower = -1, upper = -1;
+    doc->m_ProgressDlg.m_Progress.GetRange(lower, upper);
+    EXPECT_EQ(upper, 11);
+    EXPECT_EQ(doc->m_ProgressDlg.GetWindowText(), "3 - 会議室");
+    EXPECT_FALSE(doc->m_ProgressDlg.IsWindowVisible());
 }
 
 }  // namespace
