@@ -1,0 +1,268 @@
+#include "CSunCalDlg.h"
+
+#include "CItems.h"
+#include "PlaceList.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+#include "LibraryHelp.h"
+#include "Ports.h"
+
+using heliodex::IDB_REFERENCE_KCAL;
+using heliodex::IDB_REFERENCE_SI;
+
+namespace {
+
+struct Tip {
+  int id;
+  const char* text;
+};
+
+const Tip kTips[] = {
+    {CSunCalDlg::IDC_COUNTRY, "ドロップダウンリストより国名・都市を選定して下さい、緯度・経度は自動的に登録情報が挿入されます。"},
+    {CSunCalDlg::IDC_TIMEDIFF, "時差を入力して下さい、日本時間 [JST] が標準です。"},
+    {CSunCalDlg::IDC_ALT, "海抜修正が出来ます。"},
+    {CSunCalDlg::IDC_COMBO_UNIT, "ドロップダウンボタンで単位を [kcal] か [kw]　に変更出来ます、デフォルトでは [kw]です。"},
+    {CSunCalDlg::IDC_ETD, "相当外気温度差（実効温度差）を計算したい時は、チェックして下さい。"},
+    {CSunCalDlg::IDC_ROOMTEMP, "設計室内温度を摂氏で入力して下さい。"},
+    {CSunCalDlg::IDC_WALLTYPE, "壁の密度を[Ｈ：重量]・[Ｍ：中量]・[Ｌ：軽量]の中から選定して下さい。"},
+    {CSunCalDlg::IDC_ABSORP, "壁の日射吸収率を指定してください、値は百分率ではありません。通常は0.7位でしょう。"},
+    {CSunCalDlg::IDC_ALPHAO, "外表面熱伝達率を指定してください、左のビットマップに標準値が示されています。"},
+    {CSunCalDlg::IDC_PICTURE, "日射吸収率や外表面熱伝達率の参考値です。単位を変更すると、外表面熱伝達率も自動でデフォルト値の変わります。"},
+};
+
+const int kWallControls[] = {CSunCalDlg::IDC_ROOMTEMP, CSunCalDlg::IDC_WALLTYPE, CSunCalDlg::IDC_ABSORP,
+                             CSunCalDlg::IDC_ALPHAO};
+const int kAngleEdits[] = {CSunCalDlg::IDC_IDOD, CSunCalDlg::IDC_IDOF, CSunCalDlg::IDC_KEIDOD,
+                           CSunCalDlg::IDC_KEIDOF};
+
+void FillCombo(CComboBox& combo, std::initializer_list<const char*> items) {
+  combo.ResetContent();
+  for (const char* s : items) combo.AddString(s);
+}
+
+}  // namespace
+
+CSunCalDlg::CSunCalDlg(CWnd* parent)
+    : CDialog(IDD, parent),
+      m_nYear(0),
+      m_nMonth(0),
+      m_nDay(0),
+      m_nZone(0),
+      m_nUnit(1),
+      m_bEtd(0),
+      m_strCountry("日本-東京"),
+      m_nIdod(35),
+      m_nIdof(41),
+      m_nKeidod(139),
+      m_nKeidof(46),
+      m_nAlt(10),
+      m_dTimeDiff(0.0),
+      m_dRoomTemp(26.0),
+      m_strWallType("M"),
+      m_bAllMonth(0),
+      m_dAbsorp(0.7),
+      m_dAlphaO(17.4)
+{
+  // A pick ends with both notifications; either keeps the fields in step with the pick.
+  OnCommand(IDC_COUNTRY, CBN_SELENDOK, &CSunCalDlg::OnSelendokCountry);
+  OnCommand(IDC_COUNTRY, CBN_SELCHANGE, &CSunCalDlg::OnSelendokCountry);
+  OnCommand(IDC_COUNTRY, CBN_EDITUPDATE, &CSunCalDlg::OnEditupdateCountry);
+  OnCommand(IDC_COUNTRY, CBN_EDITCHANGE, &CSunCalDlg::OnEditupdateCountry);
+  OnCommand(IDC_ALLMONTH, BN_CLICKED, &CSunCalDlg::OnAllmonth);
+  OnCommand(IDC_ETD, BN_CLICKED, &CSunCalDlg::OnEtd);
+  OnCommand(IDC_COMBO_UNIT, CBN_SELENDOK, &CSunCalDlg::OnSelendokComboUnit);
+  OnCommand(IDC_COMBO_UNIT, CBN_SELCHANGE, &CSunCalDlg::OnSelendokComboUnit);
+  OnCommand(IDC_DATETIMEPICKER_SUN, heliodex::DTN_DATETIMECHANGE, &CSunCalDlg::OnDatetimechangeDatetimepickerSun);
+}
+
+CSunCalDlg::~CSunCalDlg() = default;
+
+void CSunCalDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("Sun");
+  layout.BeginColumn();
+  layout.BeginGroup("国名/都市");
+  layout.BeginRow();
+  layout.Combo(IDC_COUNTRY, 20, true);
+  layout.End();
+  layout.BeginForm(4);
+  layout.Label("緯度（度）");
+  layout.Edit(IDC_IDOD, 5).SetReadOnly();
+  layout.Label("（分）");
+  layout.Edit(IDC_IDOF, 5).SetReadOnly();
+  layout.Label("経度（度）");
+  layout.Edit(IDC_KEIDOD, 5).SetReadOnly();
+  layout.Label("（分）");
+  layout.Edit(IDC_KEIDOF, 5).SetReadOnly();
+  layout.Label("海抜   [ m ]");
+  layout.Edit(IDC_ALT, 5);
+  layout.Label("時差 [JST]");
+  layout.Edit(IDC_TIMEDIFF, 5);
+  layout.End();
+  layout.End();
+  layout.BeginRow();
+  layout.Label("計算日");
+  heliodex::AddDatePicker(layout, IDC_DATETIMEPICKER_SUN);
+  layout.Check(IDC_ALLMONTH, "通年");
+  layout.Label("単位切り替え");
+  layout.Combo(IDC_COMBO_UNIT, 6);
+  layout.End();
+  layout.BeginGroup("");
+  layout.Check(IDC_ETD, "相当温度差");
+  layout.BeginRow();
+  layout.BeginForm(2);
+  layout.Label("設計室内温度");
+  layout.Edit(IDC_ROOMTEMP, 6).EnableWindow(FALSE);
+  layout.Label("壁の密度");
+  layout.Combo(IDC_WALLTYPE, 3).EnableWindow(FALSE);
+  layout.Label("日射吸収率(1.0以下)");
+  layout.Edit(IDC_ABSORP, 6).EnableWindow(FALSE);
+  layout.Label("外表面熱伝達率");
+  layout.Edit(IDC_ALPHAO, 6).EnableWindow(FALSE);
+  layout.End();
+  layout.Text(IDC_PICTURE, heliodex::ReferencePicture::TextOf(IDB_REFERENCE_SI));
+  layout.End();
+  layout.End();
+  layout.OkCancel();
+  layout.End();
+}
+
+void CSunCalDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_COUNTRY, m_cmbCountry);
+  DDX_Control(pDX, IDC_COMBO_UNIT, m_cmbUnit);
+  DDX_Control(pDX, IDC_WALLTYPE, m_cmbWallType);
+  DDX_Control(pDX, IDC_DATETIMEPICKER_SUN, m_dtpSun);
+  DDX_Control(pDX, IDC_PICTURE, m_picture);
+  DDX_CBIndex(pDX, IDC_COMBO_UNIT, m_nUnit);
+  DDX_Check(pDX, IDC_ETD, m_bEtd);
+  DDX_CBString(pDX, IDC_COUNTRY, m_strCountry);
+  DDX_Text(pDX, IDC_IDOD, m_nIdod);
+  DDV_MinMaxInt(pDX, m_nIdod, -180, 180);
+  DDX_Text(pDX, IDC_IDOF, m_nIdof);
+  DDV_MinMaxInt(pDX, m_nIdof, 0, 60);
+  DDX_Text(pDX, IDC_KEIDOD, m_nKeidod);
+  DDV_MinMaxInt(pDX, m_nKeidod, 0, 180);
+  DDX_Text(pDX, IDC_KEIDOF, m_nKeidof);
+  DDV_MinMaxInt(pDX, m_nKeidof, 0, 60);
+  DDX_Text(pDX, IDC_ALT, m_nAlt);
+  DDX_Text(pDX, IDC_TIMEDIFF, m_dTimeDiff);
+  DDX_Text(pDX, IDC_ROOMTEMP, m_dRoomTemp);
+  DDV_MinMaxDouble(pDX, m_dRoomTemp, -30.0, 50.0);
+  DDX_CBString(pDX, IDC_WALLTYPE, m_strWallType);
+  DDX_Check(pDX, IDC_ALLMONTH, m_bAllMonth);
+  DDX_Text(pDX, IDC_ABSORP, m_dAbsorp);
+  DDV_MinMaxDouble(pDX, m_dAbsorp, 0.1, 0.95);
+  DDX_Text(pDX, IDC_ALPHAO, m_dAlphaO);
+  DDV_MinMaxDouble(pDX, m_dAlphaO, 8.0, 35.0);
+}
+
+BOOL CSunCalDlg::OnInitDialog() {
+  EnsureControls();
+  // The fixed lists are there before the first exchange selects in them.
+  FillCombo(static_cast<CComboBox&>(*GetDlgItem(IDC_COMBO_UNIT)), {"KCAL", "SI(W)"});
+  FillCombo(static_cast<CComboBox&>(*GetDlgItem(IDC_WALLTYPE)), {"M", "H", "L"});
+  m_nUnit = 1;
+  CDialog::OnInitDialog();
+  const LocalTime today = ports::Clock().Now();
+  m_dtpSun.SetDate(today.year, today.month, today.day);
+  if (!GetCountryNames()) {
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
+  m_bAllMonth = 0;
+  m_bEtd = 0;
+  m_nUnit = 1;
+  CheckDlgButton(IDC_ALLMONTH, BST_UNCHECKED);
+  CheckDlgButton(IDC_ETD, BST_UNCHECKED);
+  m_cmbUnit.SetCurSel(1);
+  m_picture.SetBitmap(IDB_REFERENCE_SI);
+  AddToolTips();
+  return TRUE;
+}
+
+BOOL CSunCalDlg::GetCountryNames() {
+  if (!heliodex::ListPlaces(m_cmbCountry, m_arrCountryData)) return FALSE;
+  m_cmbCountry.SetCurSel(0);
+  return TRUE;
+}
+
+void CSunCalDlg::AddToolTips() {
+  m_ToolTip.Create(this);
+  for (const Tip& t : kTips) m_ToolTip.AddTool(GetDlgItem(t.id), t.text);
+  m_ToolTip.Activate(TRUE);
+}
+
+void CSunCalDlg::OnSelendokCountry() {
+  const int index = m_cmbCountry.GetCurSel();
+  if (index < 0 || index >= m_arrCountryData.GetSize()) return;
+  CItems place;
+  place.GetCountryData(m_arrCountryData[index]);
+  m_strCountry = place.m_strCountryName;
+  m_nIdod = place.m_nIdod;
+  m_nIdof = place.m_nIdof;
+  m_nKeidod = place.m_nKeidod;
+  m_nKeidof = place.m_nKeidof;
+  m_dTimeDiff = place.m_dTimeDiff;
+  m_nZone = place.m_nZone;
+  // Only the place's own controls are refreshed, so whatever else was typed (the altitude among
+  // it) stays as typed.
+  m_cmbCountry.SetCurSel(index);
+  CDataExchange dx(this, FALSE);
+  DDX_Text(&dx, IDC_IDOD, m_nIdod);
+  DDX_Text(&dx, IDC_IDOF, m_nIdof);
+  DDX_Text(&dx, IDC_KEIDOD, m_nKeidod);
+  DDX_Text(&dx, IDC_KEIDOF, m_nKeidof);
+  DDX_Text(&dx, IDC_TIMEDIFF, m_dTimeDiff);
+}
+
+void CSunCalDlg::OnEditupdateCountry() {
+  for (int id : kAngleEdits) SetDlgItemText(id, "");
+}
+
+void CSunCalDlg::OnAllmonth() {
+  m_bAllMonth = IsDlgButtonChecked(IDC_ALLMONTH) == BST_CHECKED ? 1 : 0;
+  m_dtpSun.EnableWindow(!m_bAllMonth);
+}
+
+void CSunCalDlg::OnEtd() {
+  m_bEtd = IsDlgButtonChecked(IDC_ETD) == BST_CHECKED ? 1 : 0;
+  EnableWallControls(m_bEtd);
+}
+
+void CSunCalDlg::EnableWallControls(BOOL enable) {
+  for (int id : kWallControls) GetDlgItem(id)->EnableWindow(enable);
+}
+
+void CSunCalDlg::OnSelendokComboUnit() {
+  if (m_cmbUnit.GetCurSel() == 1) {
+    m_nUnit = 1;
+    SetDlgItemText(IDC_ALPHAO, "17.4");
+    m_picture.SetBitmap(IDB_REFERENCE_SI);
+  } else if (m_cmbUnit.GetCurSel() == 0) {
+    m_nUnit = 0;
+    SetDlgItemText(IDC_ALPHAO, "15");
+    m_picture.SetBitmap(IDB_REFERENCE_KCAL);
+  }
+}
+
+void CSunCalDlg::OnDatetimechangeDatetimepickerSun() { GetDateTime(); }
+
+void CSunCalDlg::GetDateTime() {
+  if (!m_dtpSun.GetDate(m_nYear, m_nMonth, m_nDay)) m_nYear = m_nMonth = m_nDay = 0;
+}
+
+void CSunCalDlg::OnOK() {
+  GetDateTime();
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+BOOL CSunCalDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_LBUTTONUP) m_ToolTip.RelayEvent(msg);
+  return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CSunCalDlg::OnHelpInfo(HELPINFO*) {
+  heliodex::ShowLibraryHelp(nullptr);
+  return TRUE;
+}

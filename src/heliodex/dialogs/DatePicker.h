@@ -1,0 +1,36 @@
+#pragma once
+// The date picker of the solar dialog: a calendar drop-down that keeps its date itself, so the
+// dialog and its tests work without a window; with one, the window's changes come back here
+// followed by DTN_DATETIMECHANGE to the dialog.
+#include "Controls.h"
+
+class CDialogLayout;
+
+namespace heliodex {
+
+// The class library's notification code of a changed date (-759).
+constexpr UINT DTN_DATETIMECHANGE = static_cast<UINT>(-759);
+
+class DatePicker : public CStatic {
+public:
+  void SetDate(int year, int month, int day);
+  // FALSE (and 0 for each) while the picker holds no date.
+  BOOL GetDate(int& year, int& month, int& day) const;
+  // What the user picking a day amounts to: the date changes and is notified.
+  void Pick(int year, int month, int day);
+
+  void AdoptFrom(CWnd& other) override;
+  void OnWindowEvent(wxEvent& event) override;
+
+protected:
+  void SyncToWindow() override;
+  void BindWindowEvents() override;
+
+private:
+  int m_year = 0, m_month = 0, m_day = 0;
+};
+
+// Declares control id in the layout and, with a window, makes a date picker window in its place.
+void AddDatePicker(CDialogLayout& layout, int id);
+
+}  // namespace heliodex

@@ -1,0 +1,20 @@
+#include "PlaceList.h"
+
+#include "CItems.h"
+
+namespace heliodex {
+
+BOOL ListPlaces(CComboBox& combo, CStringArray& records) {
+  CItems items;
+  if (items.CountryDataFileRead("countrydata") != 1) return FALSE;
+  records.Copy(items.m_arrCountryData);
+  combo.ResetContent();
+  for (int i = 0; i < records.GetSize(); ++i) {
+    CItems place;
+    place.GetCountryData(records[i]);
+    combo.AddString(place.m_strCountryName);
+  }
+  return TRUE;
+}
+
+}  // namespace heliodex
