@@ -1,0 +1,332 @@
+// Automatic air-handling-unit selection for each system type, against values worked out here
+// step by step from the psychrometric library.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "CHyxmathApp.h"
+#include "ChartTestSupport.h"
+#include "HyxTexts.h"
+
+namespace {
+
+constexpr double kRho = 1.20479;
+
+// A 100 m2 room, 2.7 m high, at 26 deg C and 50 %, with 8000 kcal/h sensible and 2000 kcal/h
+// latent load at the peak and 300 m3/h of outdoor air at 33 / 27 deg C.
+CAutoCal Office(int type) {
+  CAutoCal a;
+  a.m_strName = "Office";
+  a.m_nType = type;
+  a.m_dPressure = 1013.25;
+  a.m_dOaDb = 33;
+  a.m_dOaWb = 27;
+  a.m_dOaQty = 300;
+  a.m_dRoomDb = 26;
+  a.m_dRoomRh = 50;
+  a.m_dFloorArea = 100;
+  a.m_dCeilingHeight = 2.7;
+  a.m_dAirChange = 2;
+  a.m_dMaxSensible = 8000;
+  a.m_dMaxLatent = 2000;
+  a.m_dMinSensible = 3000;
+  a.m_dMinLatent = 1000;
+  a.m_dContactFactor = 0.95;
+  a.m_dMinSaTemp = 10;
+  return a;
+}
+
+// The cooling part of a run worked out by hand: the fan heat is found by repeating
+//   SHF = (fan + S) / (fan + A);  off-coil = cal_SHF(room, SHF, CF, 99, P, T);
+//   Q = (fan + A) / ((room.Hi - off.Hi) * rho), at least V x N;  fan = Q / 60 x 20 / 3060 x 860
+// until the total stops growing; the coil air volume then carries fan + A over room - off-coil.
+struct Expected {
+  _HYXMATH room{}, off{};
+  double fan = 0, shf = 0, coil = 0;
+};
+
+Expected WorkOut(const CAutoCal& a) {
+  CHyxmathApp app;
+  Expected e;
+  const double P = a.m_dPressure, S = a.m_dMaxSensible, A = S + a.m_dMaxLatent;
+  const double V = a.m_dFloorArea * a.m_dCeilingHeight;
+  e.room = app.cal_DBRH(a.m_dRoomDb, a.m_dRoomRh, P);
+  double T = a.m_dMinSaTemp, fan = 0, total = A, Q = 0;
+  for (int i = 0; i < 100; ++i) {
+    e.shf = (fan + S) / total;
+    const _HYXMATH r = app.cal_SHF(e.room, e.shf, a.m_dContactFactor, 99.0, P, T);
+    EXPECT_GT(r.Db, T) << "the chosen case keeps the off-coil point above the limit";
+    T = r.Db;
+    Q = std::max(total / ((e.room.Hi - r.Hi) * kRho), V * a.m_dAirChange);
+    fan = Q / 60 * 20 / 3060 * 860;
+    if (!(fan + A - total > 1e-6)) break;
+    total = fan + A;
+  }
+  e.fan = fan;
+  e.off = app.cal_SHF(e.room, e.shf, a.m_dContactFactor, 99.0, P, 10.0);
+  e.coil = (fan + A) / std::fabs(e.room.Hi - e.off.Hi) / kRho;
+  return e;
+}
+
+void ExpectNear(double actual, double expected, const char* what) {
+  EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-6 + 1e-6) << what;
+}
+
+TEST(AutoSelection, SimpleCoolingCycleWithOutdoorAir) {
+  TestChart c;
+  RecordingMessageBox box;
+  c.m_bAutoMode = 1;
+  c.m_nUnit = 0;
+  c.m_AutoCal = Office(0);
+  c.AutoCal();
+  const Expected e = WorkOut(Office(0));
+  const CAutoCal_Ret& r = c.m_AutoCalRet;
+  CHyxmathApp app;
+  // Coil inlet: 300 m3/h of outdoor air per (coil - 300) of room air.
+  const _HYXMATH oa = app.cal_DBWB(33, 27, 1013.25);
+  const _HYXMATH mix = app.cal_Mix(oa, e.room, 300 / (e.coil - 300), 1013.25);
+  // Outdoor-air load split at the outdoor dry bulb on the room's humidity ratio.
+  const _HYXMATH p3 = app.cal_DBX(oa.Db, e.room.Xi, 1013.25);
+  const double oaLatent = (oa.Hi - p3.Hi) * 300 * kRho;
+  const double oaSensible = (p3.Hi - e.room.Hi) * 300 * kRho;
+  const double fanLoad = e.coil / 60 * 20 / 3060 * 860;
+
+  EXPECT_EQ(r.m_strName, "Office");
+  EXPECT_EQ(r.m_nType, 0);
+  EXPECT_EQ(r.m_nRoom, 0);
+  ExpectNear(r.m_dCoilQtyMax, e.coil, "coil air volume");
+  ExpectNear(r.m_dSaQty, e.coil, "supply air volume");
+  EXPECT_EQ(r.m_dBypassQtyMax, 0);
+  EXPECT_EQ(r.m_dCoilQtyMin, 0);
+  ExpectNear(r.m_dCoilOutDb, e.off.Db, "coil outlet");
+  ExpectNear(r.m_dSaDb, e.off.Db, "supply = coil outlet without reheat");
+  ExpectNear(r.m_dCoilInDb, mix.Db, "coil inlet");
+  ExpectNear(r.m_dCoilInWb, mix.Wb, "coil inlet wet bulb");
+  ExpectNear(r.m_dOaLoad, oaLatent + oaSensible, "outdoor-air load");
+  ExpectNear(r.m_dFanLoad, fanLoad, "fan load");
+  ExpectNear(r.m_dAirChange, e.coil / 270, "air changes");
+  ExpectNear(r.m_dEqSensible, 8000 + oaSensible + fanLoad, "unit sensible");
+  ExpectNear(r.m_dEqTotal, 8000 + oaSensible + fanLoad + 2000 + oaLatent, "unit total");
+  ExpectNear(c.m_AutoCal.m_dFanHeat, e.fan, "fan heat");
+  EXPECT_EQ(r.m_dSysReheat, 0);
+
+  // Points of the run: room, off-coil, outdoor air, mixed air.
+  ASSERT_EQ(c.GetDataSize(), 4);
+  EXPECT_EQ(c.Get_PointName(1), "RM");
+  EXPECT_EQ(c.Get_PointName(2), "OFF");
+  EXPECT_EQ(c.Get_PointName(3), "OA");
+  EXPECT_EQ(c.Get_PointName(4), "Mix");
+  EXPECT_EQ(c.m_strSystem, "Office");
+  EXPECT_EQ(c.m_strPressure, "1013.25");
+  EXPECT_FALSE(c.IsAutoButtonEnabled());
+  EXPECT_EQ(c.m_bAutoMode, 1);
+  EXPECT_TRUE(c.displayed.empty());
+
+  CString lowest, changes;
+  lowest.Format("%s %4.1f %s", hyxtext::kMinSaReset1, e.off.Db, hyxtext::kMinSaReset2);
+  changes.Format("%s %4.1f %s", hyxtext::kAirChangeSet1, e.coil / 270, hyxtext::kAirChangeSet2);
+  ASSERT_EQ(box.texts.size(), 2u);
+  EXPECT_EQ(box.texts[0], lowest);
+  EXPECT_EQ(box.texts[1], changes);
+}
+
+TEST(AutoSelection, BypassControlWithMinimumLoad) {
+  TestChart c;
+  RecordingMessageBox box;
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = Office(1);
+  c.m_AutoCal.m_bInput = 1;
+  c.AutoCal();
+  const Expected e = WorkOut(Office(1));
+  const CAutoCal_Ret& r = c.m_AutoCalRet;
+  // The minimum load of 4000 kcal/h over the same enthalpy drop.
+  const double minCoil = 4000 / std::fabs(e.room.Hi - e.off.Hi) / kRho;
+  EXPECT_EQ(r.m_nType, 1);
+  ExpectNear(r.m_dSaQty, e.coil, "supply");
+  ExpectNear(r.m_dCoilQtyMax, e.coil, "coil largest");
+  ExpectNear(r.m_dCoilQtyMin, minCoil, "coil smallest");
+  ExpectNear(r.m_dBypassQtyMax, e.coil - minCoil, "bypass largest");
+  EXPECT_NEAR(r.m_dBypassQtyMin, 0, 1e-9);
+  // The bypass point lies on room - off-coil, 4000 / (coil x rho) below the room enthalpy.
+  ASSERT_EQ(c.GetDataSize(), 5);
+  EXPECT_EQ(c.Get_PointName(3), "B.P");
+  ExpectNear(c.Get_APoint(3).Hi, e.room.Hi - 4000 / (e.coil * kRho), "bypass point");
+  ASSERT_EQ(c.displayed.size(), 1u);  // entered in the chart itself: the result is shown
+  EXPECT_EQ(c.displayed[0].m_dEqTotal, r.m_dEqTotal);
+}
+
+TEST(AutoSelection, BypassControlWithoutMinimumLoadHasNoSmallestVolumes) {
+  TestChart c;
+  RecordingMessageBox box;
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = Office(1);
+  c.m_AutoCal.m_dMinSensible = 0;
+  c.m_AutoCal.m_dMinLatent = 0;
+  c.AutoCal();
+  EXPECT_EQ(c.m_AutoCalRet.m_dCoilQtyMin, 0);
+  EXPECT_EQ(c.m_AutoCalRet.m_dBypassQtyMin, 0);
+  EXPECT_EQ(c.m_AutoCalRet.m_dBypassQtyMax, 0);
+  EXPECT_GT(c.m_AutoCalRet.m_dEqTotal, 0);
+}
+
+TEST(AutoSelection, SecondaryCycleMixesPretreatedAirWithoutOutdoorLoad) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(2);
+  a.m_dOaDb = 20;  // pre-treated outdoor air
+  a.m_dOaWb = 15;
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = a;
+  c.AutoCal();
+  const Expected e = WorkOut(a);
+  CHyxmathApp app;
+  const _HYXMATH oa = app.cal_DBWB(20, 15, 1013.25);
+  const _HYXMATH in = app.cal_Mix(oa, e.room, 300 / (e.coil - 300), 1013.25);
+  const double fanLoad = e.coil / 60 * 20 / 3060 * 860;
+  const CAutoCal_Ret& r = c.m_AutoCalRet;
+  EXPECT_EQ(r.m_nType, 2);
+  EXPECT_EQ(r.m_dOaLoad, 0);
+  EXPECT_EQ(r.m_dOaQty, 300);
+  ExpectNear(r.m_dCoilInDb, in.Db, "coil inlet");
+  ExpectNear(r.m_dEqSensible, 8000 + fanLoad, "unit sensible");
+  ExpectNear(r.m_dEqTotal, 10000 + fanLoad, "unit total");
+  EXPECT_EQ(c.Get_PointName(c.GetDataSize()), "Mix");
+  EXPECT_EQ(c.Get_PointName(c.GetDataSize() - 1), "OA");
+}
+
+TEST(AutoSelection, NoOutdoorAirTakesTheRoomAsCoilInlet) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_dOaQty = 0;
+  c.m_AutoCal = a;
+  c.AutoCal();
+  const Expected e = WorkOut(a);
+  EXPECT_EQ(c.GetDataSize(), 2);  // room and off-coil only
+  ExpectNear(c.m_AutoCalRet.m_dCoilInDb, e.room.Db, "coil inlet");
+  EXPECT_EQ(c.m_AutoCalRet.m_dOaLoad, 0);
+}
+
+TEST(AutoSelection, AirChangesAboveTheLoadRaiseTheVolumeByBypass) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_dAirChange = 20;  // 5400 m3/h, more than the load needs
+  a.m_dOaQty = 0;
+  c.m_AutoCal = a;
+  c.AutoCal();
+  EXPECT_TRUE(box.Saw(hyxtext::kRaiseByBypass));
+  const CAutoCal_Ret& r = c.m_AutoCalRet;
+  ExpectNear(r.m_dSaQty, 5400, "supply = air changes x volume");
+  ExpectNear(r.m_dBypassQtyMax, 5400 - r.m_dCoilQtyMax, "bypass");
+  EXPECT_LT(r.m_dCoilQtyMax, 5400);
+  EXPECT_EQ(c.Get_PointName(3), "B.P");
+  // The bypass point's enthalpy is the total load over the raised air mass below the room's.
+  const double A = 10000;
+  ExpectNear(c.Get_APoint(3).Hi, c.Get_APoint(1).Hi - A / (5400 * kRho), "bypass enthalpy");
+}
+
+TEST(AutoSelection, LowestSupplyTemperatureAboveTheCoilGivesABypassPointThere) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_dMinSaTemp = 16;
+  a.m_dOaQty = 0;
+  c.m_AutoCal = a;
+  c.AutoCal();
+  CString lowest;
+  lowest.Format("%s", hyxtext::kMinSaReset1);
+  for (const CString& t : box.texts) EXPECT_EQ(t.Find(lowest), -1);
+  ASSERT_GE(c.GetDataSize(), 3);
+  EXPECT_EQ(c.Get_PointName(3), "B.P");
+  EXPECT_NEAR(c.Get_APoint(3).Db, 16.0, 1e-6);
+  EXPECT_GT(c.m_AutoCalRet.m_dSaQty, 0);
+}
+
+TEST(AutoSelection, EmptyNameTakesTheSystemName) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_strName.Empty();
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = a;
+  c.AutoCal();
+  EXPECT_EQ(c.m_AutoCalRet.m_strName, "System 1");
+}
+
+TEST(AutoSelection, UnknownTypeComputesNothing) {
+  TestChart c;
+  RecordingMessageBox box;
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = Office(3);
+  c.m_AutoCalRet.m_dEqTotal = 123;
+  c.AutoCal();
+  EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 123);
+  EXPECT_EQ(c.GetDataSize(), 0);
+  EXPECT_FALSE(c.IsAutoButtonEnabled());
+  EXPECT_TRUE(box.texts.empty());
+}
+
+TEST(AutoSelection, ResetLeavesAutomaticModeAndKeepsTheResult) {
+  TestChart c;
+  RecordingMessageBox box;
+  c.m_bAutoMode = 1;
+  c.m_AutoCal = Office(0);
+  c.AutoCal();
+  const double total = c.m_AutoCalRet.m_dEqTotal;
+  const double fan = c.m_AutoCal.m_dFanHeat;
+  box.texts.clear();
+  box.types.clear();
+  c.OnReset();
+  ASSERT_FALSE(box.texts.empty());
+  EXPECT_EQ(box.texts[0], hyxtext::kEndAutoMode);
+  EXPECT_EQ(box.types[0], static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+  EXPECT_EQ(c.m_bAutoMode, 0);
+  EXPECT_EQ(c.ArchiveResults().GetSize(), 1);
+  EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, total);
+  EXPECT_TRUE(c.m_AutoCal.m_strName.IsEmpty());
+  EXPECT_EQ(c.m_AutoCal.m_dMaxSensible, 0);
+  EXPECT_EQ(c.m_AutoCal.m_dFanHeat, fan);
+  EXPECT_EQ(c.m_strSystem, "System 2");
+  EXPECT_FALSE(c.IsEqcButtonEnabled());
+}
+
+TEST(AutoSelection, ReheatCancelledStopsTheRun) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_dMaxSensible = 4000;  // SHF 0.5 and below: the coil cannot reach the line
+  a.m_dMaxLatent = 6000;
+  c.m_AutoCal = a;
+  c.AutoCal();  // the reheat dialog is cancelled
+  EXPECT_TRUE(box.Saw(hyxtext::kReheatNeeded));
+  EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 0);
+  EXPECT_EQ(c.GetDataSize(), 1);  // the room point only
+}
+
+TEST(AutoSelection, ReheatToAGivenSupplyTemperatureCountsTheSystemReheat) {
+  TestChart c;
+  RecordingMessageBox box;
+  CAutoCal a = Office(0);
+  a.m_dMaxSensible = 4000;
+  a.m_dMaxLatent = 6000;
+  a.m_dOaQty = 0;
+  c.m_AutoCal = a;
+  c.reheatAnswers.push_back({IDOK, 0, 18.0});
+  c.AutoCal();
+  ASSERT_GE(c.GetDataSize(), 3);
+  EXPECT_EQ(c.Get_PointName(2), "S.A");
+  EXPECT_EQ(c.Get_PointName(3), "OFF");
+  const _HYXMATH sa = c.Get_APoint(2), off = c.Get_APoint(3);
+  EXPECT_NEAR(sa.Db, 18.0, 1e-6);
+  const CAutoCal_Ret& r = c.m_AutoCalRet;
+  ExpectNear(r.m_dSaDb, sa.Db, "supply");
+  ExpectNear(r.m_dCoilOutDb, off.Db, "coil outlet");
+  // Reheat from the off-coil point up to the supply point, for the coil air mass.
+  const double coil = (c.m_AutoCal.m_dFanHeat + 10000) / std::fabs(c.Get_APoint(1).Hi - sa.Hi) / kRho;
+  ExpectNear(r.m_dCoilQtyMax, coil, "coil volume");
+  ExpectNear(r.m_dSysReheat, coil * (sa.Hi - off.Hi) * kRho, "system reheat");
+}
+
+}  // namespace
