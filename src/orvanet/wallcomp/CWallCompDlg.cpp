@@ -174,7 +174,7 @@ void CWallCompDlg::OnThermalTrans() {
   dlg.m_nUnit = m_nUnit == 1 ? 1 : 0;
   CString text;
   double U = 0.0;
-  if (RunThermalTrans(dlg) == IDOK) {
+  if (dlg.DoModal() == IDOK) {
     text = dlg.m_strComposition;
     U = dlg.m_dU;
   }

@@ -50,9 +50,6 @@ protected:
   short ColumnAlignment(int) const override { return flexAlignLeftTop; }
   void RemoveRecord(int index) override;
 
-  // The layer calculation; IDOK when it delivered a composition (tests replace it).
-  virtual INT_PTR RunThermalTrans(CThermalTransDlg& dlg) { return dlg.DoModal(); }
-
 private:
   double Factor() const;
   bool IsNewCodeCell() const { return m_nCurCol == 1 && m_nCurRow == FirstEmptyRow(); }

@@ -20,6 +20,8 @@ double Rounded10(double value) {
 
 // A typed air-space row keeps whatever thickness text it got; only its conductance counts.
 double ThickOf(const CThermalTransData& row) { return IsAirSpace(row.m_strName) ? 0.0 : std::atof(row.m_strThick); }
+// The factors use the conductivity U was calculated with, whatever unit it was typed in.
+double LambdaOf(const CThermalTransData& row) { return std::atof(row.m_strLambda); }
 
 }  // namespace
 
@@ -29,7 +31,7 @@ bool CalcU(const CThermalTransArray& table, double first, double second, double&
   U = 0.0;
   double S = 0.0, A = 0.0;
   for (int i = 0; i < table.GetSize(); ++i) {
-    const double lambda = std::atof(table[i].m_strLambda);
+    const double lambda = LambdaOf(table[i]);
     if (!(lambda > 0.0)) return false;
     if (IsAirSpace(table[i].m_strName)) {
       A += 1.0 / lambda;
@@ -47,7 +49,7 @@ CWallComposition BuildComposition(const CThermalTransArray& table, double first,
   CWallComposition result;
   result.m_Layers.Add(CW_Material(0.0, -1.0 / second, 0.0));
   for (int i = 0; i < table.GetSize(); ++i)
-    result.m_Layers.Add(CW_Material(ThickOf(table[i]), table[i].m_dLambda, table[i].m_dCapa));
+    result.m_Layers.Add(CW_Material(ThickOf(table[i]), LambdaOf(table[i]), table[i].m_dCapa));
   result.m_Layers.Add(CW_Material(0.0, -1.0 / first, 0.0));
 
   // Several thousand doubles: kept off the stack.
