@@ -1,0 +1,39 @@
+#include "CBrisanetApp.h"
+
+#include <wx/frame.h>
+
+#include "CBrisanetDoc.h"
+#include "CBrisanetView.h"
+#include "CMainFrame.h"
+
+const char* const kBrisanetRegistryKey = "アプリケーション ウィザードで生成されたローカル アプリケーション";
+
+CBrisanetApp::CBrisanetApp() : CWinApp("brisanet") {}
+
+CBrisanetApp::~CBrisanetApp() {
+  m_frame.reset();
+  m_view.reset();
+  m_doc.reset();
+}
+
+BOOL CBrisanetApp::InitInstance() {
+  SetRegistryKey(kBrisanetRegistryKey);
+  LoadStdProfileSettings(4);
+  m_doc = std::make_unique<CBrisanetDoc>();
+  m_view = std::make_unique<CBrisanetView>();
+  m_doc->AddView(m_view.get());
+  if (!m_doc->OnNewDocument()) return FALSE;
+  m_frame = std::make_unique<CMainFrame>(*m_doc, *m_view);
+  if (!m_frame->Create()) return FALSE;
+  m_pMainWnd = m_frame.get();
+  m_view->OnInitialUpdate();
+  m_frame->GetFrame()->Show();
+  m_frame->GetFrame()->Raise();
+  return TRUE;
+}
+
+int CBrisanetApp::ExitInstance() {
+  SaveStdProfileSettings();
+  m_pMainWnd = nullptr;
+  return 0;
+}

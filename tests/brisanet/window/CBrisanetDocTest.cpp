@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "../BrisanetFixtures.h"
+#include "CBrisanetDoc.h"
+#include "CBrisanetView.h"
+#include "CDialog.h"
+#include "ScriptedPorts.h"
+
+#if __has_include("CSunCalDlg.h")
+#include "CSunCalDlg.h"
+#endif
+
+namespace {
+
+// Answers every modal dialog with `answer` after letting `fill` set its members.
+class ScriptedModal {
+ public:
+  ScriptedModal(int answer, std::function<void(CDialog&)> fill = nullptr) {
+    m_previous = CDialog::SetModalRunner([this, answer, fill](CDialog& d) -> INT_PTR {
+      shown.push_back(d.GetTemplateId());
+      if (fill) fill(d);
+      return answer;
+    });
+  }
+  ~ScriptedModal() { CDialog::SetModalRunner(m_previous); }
+  std::vector<UINT> shown;
+
+ private:
+  CDialog::ModalRunner m_previous;
+};
+
+#if __has_include("CSunCalDlg.h")
+TEST(BrisanetDoc, CancelledDialogChangesNothing) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  CBrisanetDoc doc;
+  CBrisanetView view;
+  doc.AddView(&view);
+  doc.m_strTitle = "before";
+  doc.m_nMonthCount = 3;
+  ScriptedModal modal(IDCANCEL);
+  EXPECT_FALSE(doc.OnNewDocument());
+  ASSERT_EQ(modal.shown.size(), 1u);
+  EXPECT_EQ(modal.shown[0], static_cast<UINT>(CSunCalDlg::IDD));
+  EXPECT_EQ(doc.m_strTitle, "before");
+  EXPECT_EQ(doc.m_nMonthCount, 3);
+  EXPECT_EQ(view.m_nPages, 0);
+  EXPECT_EQ(doc.m_strDataFolder, home.Path() + "/.local/share/Vostrel Lab/Orvanet");
+}
+
+TEST(BrisanetDoc, OkComputesWhatTheDialogSaysAndUpdatesTheViews) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  CBrisanetDoc doc;
+  CBrisanetView view;
+  doc.AddView(&view);
+  view.OnInitialUpdate();
+  CString shownTitle;
+  doc.m_onTitleChanged = [&](const CString& t) { shownTitle = t; };
+  ScriptedModal modal(IDOK, [](CDialog& d) {
+    auto& sun = dynamic_cast<CSunCalDlg&>(d);
+    sun.m_strCountry = "日本-札幌";
+    sun.m_nIdod = 43;
+    sun.m_nIdof = 4;
+    sun.m_nKeidod = 141;
+    sun.m_nKeidof = 21;
+    sun.m_nYear = 2023;
+    sun.m_nMonth = 2;
+    sun.m_nDay = 9;
+    sun.m_bAllMonth = 1;
+    sun.m_nUnit = 0;
+    sun.m_bEtd = 0;
+    sun.m_dAbsorp = 0.8;
+  });
+  ASSERT_TRUE(doc.RunSunCalDlg());
+  EXPECT_EQ(doc.m_nMonthCount, 12);
+  EXPECT_EQ(doc.m_nLastMonth, 12);
+  EXPECT_EQ(doc.m_nUnit, 0);
+  EXPECT_EQ(doc.m_Location.GetIdod(), 43);
+  EXPECT_EQ(doc.m_strTitle, "日本-札幌 0 (Ref-0.80)");
+  EXPECT_EQ(shownTitle, doc.m_strTitle);
+  EXPECT_EQ(view.m_nPages, 12);
+  EXPECT_EQ(view.GetTotalSize(), CSize(11568, 12 * 15876));
+}
+#endif
+
+TEST(BrisanetDoc, DataCommandsRunTheirDialogsWithoutReadingBack) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  CBrisanetDoc doc;
+  doc.m_strTitle = "kept";
+  ScriptedModal modal(IDOK);
+  doc.OnCountryData();
+#if __has_include("CYearTempDlg.h")
+  doc.OnYearTemp();
+  ASSERT_EQ(modal.shown.size(), 2u);
+  EXPECT_EQ(modal.shown[1], 231u);
+#endif
+  EXPECT_EQ(modal.shown[0], 239u);
+  EXPECT_EQ(doc.m_strTitle, "kept");
+}
+
+TEST(BrisanetDoc, SaveWritesTheTitleIntoTheDocumentsFolder) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  CBrisanetDoc doc;
+  doc.CalcAll(TokyoOn(15, 8, 2023), home.Path());
+  doc.OnFileSave();
+  EXPECT_TRUE(platform::FileExists(home.Path() + "/Documents/日本-東京 0 (Ref-0.70).sun"));
+  ScriptedFileDialog dialog;
+  dialog.Answer(IDCANCEL);
+  doc.OnFileSaveAs();
+  ASSERT_EQ(dialog.Requests().size(), 1u);
+  EXPECT_EQ(dialog.Requests()[0].initialName, home.Path() + "/Documents/日本-東京 0 (Ref-0.70)");
+}
+
+// A page list that keeps every text; line steps of 250 twips.
+class Texts : public brisanet::PageSurface {
+ public:
+  void Text(int x, int y, const CString& t, const brisanet::TextStyle& s) override { items.push_back({x, y, t, s}); }
+  int LineStep(const brisanet::TextStyle&) override { return 250; }
+  struct Item {
+    int x, y;
+    CString text;
+    brisanet::TextStyle style;
+  };
+  std::vector<Item> items;
+};
+
+TEST(BrisanetView, PrintsOneMonthPerSheetWithHeaderAndPageNumber) {
+  TempFolder folder;
+  CBrisanetDoc doc;
+  CBrisanetView view;
+  doc.AddView(&view);
+  view.OnInitialUpdate();
+  EXPECT_EQ(view.m_rcPage, CRect(0, 0, 11568, -15876));
+  EXPECT_EQ(view.m_nFirstHour, 3);
+
+  Texts empty;
+  view.OnPrint(empty, 1, CRect(0, 0, 11000, -15000));
+  EXPECT_TRUE(empty.items.empty());  // nothing computed
+
+  SunCalSettings s = TokyoOn(1, 1, 2023);
+  s.m_bAllMonth = 1;
+  doc.CalcAll(s, folder.Path());
+  doc.UpdateAllViews(nullptr);
+  EXPECT_EQ(view.OnPreparePrinting(), 12);
+  FixedClock clock(LocalTime{2024, 3, 5, 10, 0, 0});
+  Texts page;
+  view.OnPrint(page, 3, CRect(0, 0, 11000, -15000));
+  ASSERT_GE(page.items.size(), 3u);
+  EXPECT_EQ(page.items[0].text, "Sun Program  *****  [Printed on - 05/03/2024]");
+  EXPECT_EQ(page.items[0].x, 600);
+  EXPECT_EQ(page.items[0].y, -300);
+  EXPECT_EQ(page.items[1].text, "Page -- 3");
+  EXPECT_EQ(page.items[1].x, 5500);
+  EXPECT_EQ(page.items[1].y, -14500);
+  EXPECT_EQ(page.items[1].style.align, brisanet::Align::center);
+  bool march = false;
+  for (const auto& i : page.items) march |= i.text == "15 / 03 / 2023";
+  EXPECT_TRUE(march);
+  // Later screen updates space the pages by the printed page's height.
+  doc.UpdateAllViews(nullptr);
+  EXPECT_EQ(view.GetTotalSize(), CSize(11000, 12 * 15000));
+}
+
+}  // namespace
