@@ -1,0 +1,189 @@
+#include "CHyxGraph.h"
+
+#include <algorithm>
+
+#include "CHyxmathFunction.h"
+
+using chart::ChartSurface;
+using chart::Rgb;
+
+namespace {
+
+const chart::Colour kBlack = Rgb(0, 0, 0);
+const chart::Colour kGrid = Rgb(150, 150, 150);
+const chart::Colour kAxis = Rgb(0, 0, 255);
+const chart::Colour kLightCurve = Rgb(180, 180, 180);
+const chart::Colour kCurveText = Rgb(100, 100, 100);
+const chart::Colour kMarker = Rgb(255, 0, 0);
+
+chart::Font LabelFont() { return {"MS Pゴシック", 25, 400}; }
+chart::Font MarkerFont() { return {"Arial", 30, 400}; }
+
+CString Text(const char* format, double v) {
+  CString s;
+  s.Format(format, v);
+  return s;
+}
+
+}  // namespace
+
+CHyxGraph::CHyxGraph() : CHyxGraph(45, -5, 0.035, 0) {}
+
+CHyxGraph::CHyxGraph(double dbMax, double dbMin, double xMax, double xMin)
+    : m_dDbMax(dbMax), m_dDbMin(dbMin), m_dXMax(xMax), m_dXMin(xMin) {}
+
+CHyxGraph::~CHyxGraph() = default;
+
+void CHyxGraph::Draw(ChartSurface& dc, double P) {
+  dc.FillRect(0, ChartMapping::kExtent, ChartMapping::kExtent, 0, Rgb(255, 255, 255));
+  dc.SetPen(1, kBlack);
+  m_mapping = ChartMapping::For(m_dDbMax, m_dDbMin, m_dXMax, m_dXMin);
+  DrawGrid(dc, P);
+  DrawLabels(dc);
+  DrawRhCurves(dc, P);
+}
+
+void CHyxGraph::Line(ChartSurface& dc, double t1, double x1, double t2, double x2) {
+  const LogicalPoint a = ToLogical(t1, x1), b = ToLogical(t2, x2);
+  dc.MoveTo(a.x, a.y);
+  dc.LineTo(b.x, b.y);
+}
+
+void CHyxGraph::DrawGrid(ChartSurface& dc, double P) {
+  CHyxmathFunction f;
+  dc.SetPen(1, kGrid);
+  const int span = static_cast<int>(m_dDbMax - m_dDbMin);
+  for (int i = 0; i <= span; i += 5) {
+    const double t = m_dDbMin + i;
+    Line(dc, t, m_dXMin, t, std::min(m_dXMax, f.Abs_p(f.Vp_dbrh(t, 100.0), P)));
+  }
+  const int n = static_cast<int>(m_dXMax * 1000 - m_dXMin * 1000);
+  for (int i = 5; i <= n - 1; i += 5) {
+    const double x = i / 1000.0;
+    Line(dc, m_dDbMax, x, std::max(m_dDbMin, f.Dew_t(f.Vp_xi(x, P))), x);
+  }
+  dc.SetPen(2, kAxis);
+  DrawDbAxis(dc);
+  DrawXAxis(dc);
+  dc.SetPen(1, kBlack);
+}
+
+void CHyxGraph::DrawDbAxis(ChartSurface& dc) {
+  Line(dc, m_dDbMin, m_dXMin, m_dDbMax, m_dXMin);
+  const double L = (m_dXMax - m_dXMin) / 50;
+  const int span = static_cast<int>(m_dDbMax - m_dDbMin);
+  for (int i = 0; i < span; ++i) {
+    const double t = m_dDbMin + i;
+    Line(dc, t, m_dXMin, t, m_dXMin + (i % 5 == 0 ? L : L / 3));
+  }
+}
+
+void CHyxGraph::DrawXAxis(ChartSurface& dc) {
+  Line(dc, m_dDbMax, m_dXMin, m_dDbMax, m_dXMax);
+  const double L = (m_dDbMin - m_dDbMax) / 50;  // negative: the ticks point into the chart
+  const int n = static_cast<int>(m_dXMax * 1000 - m_dXMin * 1000);
+  for (int i = 0; i <= n; ++i) {
+    const double x = i / 1000.0;
+    Line(dc, m_dDbMax, x, m_dDbMax + (i % 5 == 0 ? L : L / 3), x);
+  }
+}
+
+void CHyxGraph::DrawLabels(ChartSurface& dc) {
+  dc.SetFont(LabelFont());
+  dc.TextOut(ChartMapping::kExtent / 2, 40, "温度 （℃）");
+  const int span = static_cast<int>(m_dDbMax - m_dDbMin);
+  const int labelY =
+      m_mapping.originY + static_cast<int>(m_mapping.scaleY * (m_dXMin - m_dXMax / 50)) + 10;
+  for (int i = 0; i <= span; i += 5) {
+    const double t = m_dDbMin + i;
+    dc.TextOut(ToLogical(t, 0).x - 5, labelY, Text("%2.1f", t));
+  }
+  dc.TextOut(ChartMapping::kExtent - 220, ChartMapping::kExtent - 30, "絶対湿度 (Kg/Kg)(DA)");
+  const int n = static_cast<int>(m_dXMax * 1000 - m_dXMin * 1000);
+  const int labelX = m_mapping.originX + static_cast<int>(m_mapping.scaleX * m_dDbMax) + 5;
+  for (int i = 5; i <= n; i += 5)
+    dc.TextOut(labelX, m_mapping.originY + static_cast<int>(m_mapping.scaleY * i / 1000.0) + 15,
+               Text("%1.3f", (i + m_dXMin) / 1000));
+}
+
+void CHyxGraph::DrawRhCurves(ChartSurface& dc, double P) {
+  CHyxmathFunction f;
+  dc.SetFont(LabelFont());
+  dc.SetTextColour(kCurveText);
+  const int n = static_cast<int>(m_dDbMax - m_dDbMin);
+  // Whole tenths, so that each curve from 10 % to 90 % finds its label.
+  for (int tenth = 10; tenth >= 1; --tenth) {
+    const double r = tenth / 10.0;
+    dc.SetPen(1, tenth == 10 ? kBlack : kLightCurve);
+    const LogicalPoint start = ToLogical(m_dDbMin, f.Abs_p(r * f.Vpre(m_dDbMin), P));
+    dc.MoveTo(start.x, start.y);
+    for (int j = 0; j <= 3 * n; ++j) {
+      const double t = m_dDbMin + j / 3.0;
+      const double x = f.Abs_p(r * f.Vpre(t), P);
+      if (x >= m_dXMax) break;
+      const LogicalPoint p = ToLogical(t, x);
+      dc.LineTo(p.x, p.y);
+    }
+    if (tenth == 10) continue;
+    const int percent = tenth * 10;
+    const double t = m_dDbMax - n / 8;
+    const double x = f.Abs_p(f.Vpre(t) * percent / 100, P);
+    if (x <= m_dXMax) {
+      const LogicalPoint p = ToLogical(t, x);
+      CString label;
+      label.Format("%02d %%", percent);
+      dc.TextOut(p.x - 25, p.y + 5, label);
+    }
+  }
+  dc.SetTextColour(kBlack);
+  dc.SetPen(1, kBlack);
+}
+
+bool CHyxGraph::InRange(double t, double x) const {
+  return m_dDbMin <= t && t <= m_dDbMax && m_dXMin <= x && x <= m_dXMax;
+}
+
+void CHyxGraph::DrawLine(ChartSurface& dc, double t1, double x1, double t2, double x2) {
+  if (!InRange(t1, x1) || !InRange(t2, x2)) return;
+  dc.SetPen(1, kAxis);
+  Line(dc, t1, x1, t2, x2);
+  dc.SetPen(1, kBlack);
+}
+
+LogicalPoint CHyxGraph::DrawMarker(ChartSurface& dc, double t, double x, int number) {
+  if (!InRange(t, x)) return {};
+  const LogicalPoint p = ToLogical(t, x);
+  dc.SetPen(3, kMarker);
+  dc.SetFont(MarkerFont());
+  dc.Ellipse(p.x - 6, p.y - 7, p.x + 6, p.y + 7);
+  CString label;
+  label.Format("%d", number);
+  dc.TextOut(p.x + 6, p.y - 2, label);
+  dc.SetFont(LabelFont());
+  dc.SetPen(1, kBlack);
+  return p;
+}
+
+ChartMapping CHyxGraph::Paint(ChartSurface& dc, const CArray<CHyxData, CHyxData&>& points,
+                              double dbMax, double dbMin, double xMax, double xMin, double P) {
+  CHyxGraph graph(dbMax, dbMin, xMax, xMin);
+  graph.Draw(dc, P);
+  for (int i = 0; i < points.GetSize(); ++i) {
+    const CHyxData& p = points[i];
+    switch (p.GetStrStyle()) {
+      case STYLE_ONE_LINE:
+        graph.DrawLine(dc, p.GetDb(), p.GetXi(), p.GetDb1(), p.GetXi1());
+        break;
+      case STYLE_TWO_LINES:
+        graph.DrawLine(dc, p.GetDb(), p.GetXi(), p.GetDb1(), p.GetXi1());
+        graph.DrawLine(dc, p.GetDb(), p.GetXi(), p.GetDb2(), p.GetXi2());
+        break;
+      case STYLE_POINT:
+        break;
+      default:
+        continue;  // not drawn
+    }
+    graph.DrawMarker(dc, p.GetDb(), p.GetXi(), p.GetN());
+  }
+  return graph.Mapping();
+}
