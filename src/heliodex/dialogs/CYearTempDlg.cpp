@@ -91,7 +91,7 @@ void CYearTempDlg::BuildControls(CDialogLayout& layout) {
   layout.Combo(IDC_MONTH_COMBO, 10);
   layout.Button(IDC_CNFM_TEMPDATA, "確認");
   layout.End();
-  layout.Grid(IDC_TEMP_GRID, 220, 13 * 19 + 6);
+  layout.Grid(IDC_TEMP_GRID, 190, 13 * 19 + 6);
   layout.OverlayEdit(IDC_TEMP_EDIT);
   layout.BeginRow();
   layout.Label("備考");

@@ -1,5 +1,7 @@
 // The editor's grid: month m shows hours 1 to 12 in column 1 and hours 13 to 24 in column 2,
 // one row per hour of each half day; the edit box lies over the selected cell.
+#include <wx/dialog.h>
+
 #include <cstdlib>
 
 #include "CYearTempDlg.h"
@@ -82,6 +84,11 @@ void CYearTempDlg::ShowCellInEdit() {
 }
 
 void CYearTempDlg::PlaceEdit() {
+  // Before the window is shown its controls have no place on the screen yet.
+  if (wxDialog* w = GetWxDialog(); w && !w->IsShown()) {
+    w->CallAfter([this] { PlaceEdit(); });
+    return;
+  }
   const int px = m_TempGrid.PixelsPerInchX();
   const int py = m_TempGrid.PixelsPerInchY();
   CRect grid;

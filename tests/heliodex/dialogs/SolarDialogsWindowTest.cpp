@@ -1,0 +1,111 @@
+// The solar dialog and the yearly temperature editor in real windows (under Xvfb in CI): each is
+// opened, used a little and closed; screenshots go to the build folder. Skipped without a display.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/datectrl.h>
+#include <wx/dateevt.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "CSunCalDlg.h"
+#include "CYearTempDlg.h"
+#include "SolarDialogFixtures.h"
+#include "WindowSystem.h"
+#include "WxText.h"
+
+namespace {
+
+using namespace solar_test;
+
+void ClickButton(CDialog& dlg, int id) {
+  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
+  ASSERT_NE(b, nullptr);
+  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+  e.SetEventObject(b);
+  b->GetEventHandler()->ProcessEvent(e);
+}
+
+void PressKey(CDialog& dlg, int key) {
+  wxKeyEvent e(wxEVT_CHAR_HOOK);
+  e.m_keyCode = key;
+  e.SetEventObject(dlg.GetWxDialog());
+  dlg.GetWxDialog()->GetEventHandler()->ProcessEvent(e);
+  gui::ProcessPendingEvents();
+}
+
+CString ShotPath(const char* name) {
+  return platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
+}
+
+TEST(SolarDialogsWindow, SunDialogOpensPicksADateAndClosesWithOk) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  FixedClock clock{LocalTime{2024, 7, 15, 10, 0, 0}};
+  WriteText(folder.File("countrydata.cty"), std::string(kTokyo) + kNaha);
+  CSunCalDlg dlg;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    auto* picker = dynamic_cast<wxDatePickerCtrl*>(dlg.m_dtpSun.GetWx());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->GetValue().GetYear(), 2024);
+    picker->SetValue(wxDateTime(3, wxDateTime::Mar, 2023));
+    wxDateEvent changed(picker, wxDateTime(3, wxDateTime::Mar, 2023), wxEVT_DATE_CHANGED);
+    picker->GetEventHandler()->ProcessEvent(changed);
+    auto* picture = dynamic_cast<wxStaticText*>(dlg.m_picture.GetWx());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->GetLabel().Contains(wxString::FromUTF8("17.4")));
+    EXPECT_EQ(dlg.GetWxDialog()->GetTitle(), "Sun");
+    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), ShotPath("sun-dialog.png")));
+    ClickButton(dlg, IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_nYear * 10000 + dlg.m_nMonth * 100 + dlg.m_nDay, 20230303);
+  EXPECT_EQ(dlg.m_strCountry, "日本-東京");
+  EXPECT_EQ(dlg.GetWxDialog(), nullptr);
+}
+
+TEST(SolarDialogsWindow, YearTempEditorOpensTakesTypingAndCloses) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  FixedClock clock{LocalTime{2024, 7, 15, 10, 0, 0}};
+  WriteText(folder.File("countrydata.cty"), std::string(kTokyo) + kNaha);
+  WriteYearFile(folder.File("日本-東京.kvd"), "試験の年間外気温度");
+  CYearTempDlg dlg;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    dlg.m_cmbCountry.Choose(0);
+    gui::ProcessPendingEvents();
+    auto* grid = dynamic_cast<wxGrid*>(dlg.m_TempGrid.GetWx());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCellValue(1, 1), "-7.5");
+    PressKey(dlg, WXK_DOWN);
+    auto* edit = dynamic_cast<wxTextCtrl*>(dlg.m_editTemp.GetWx());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->IsShown());
+    edit->SetValue("21.5");  // what the window reports when the user types
+    gui::ProcessPendingEvents();
+    EXPECT_EQ(grid->GetCellValue(2, 1), "21.5");
+    PressKey(dlg, WXK_ESCAPE);
+    EXPECT_TRUE(dlg.GetWxDialog()->IsShown());
+    dlg.GetWxDialog()->Refresh();
+    for (int i = 0; i < 5; ++i) {
+      wxMilliSleep(50);
+      gui::ProcessPendingEvents();
+    }
+    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), ShotPath("year-temp-dialog.png")));
+    ClickButton(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_dTemp[1][0], FixtureTemp(1, 2));  // typed but never confirmed
+}
+
+}  // namespace
