@@ -55,6 +55,17 @@ TEST(YearTempDlg, OpeningShowsAnEmptyJanuaryAndNoPlace) {
   EXPECT_EQ(e.dlg.m_nSelCol * 100 + e.dlg.m_nSelRow, 101);
 }
 
+TEST(YearTempDlg, AnUnreadableLocationFileLeavesTheEditorOpenAndEmpty) {
+  TempFolder folder;
+  ScriptedMessageBox box;
+  box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+  CYearTempDlg dlg;
+  dlg.OnInitDialog();
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+  EXPECT_EQ(dlg.m_TempGrid.GetTextMatrix(1, 1), "0.0");
+}
+
 TEST(YearTempDlg, PickingAPlaceReadsEveryMonthOfItsFile) {
   Editor e;
   e.PickTokyo();
