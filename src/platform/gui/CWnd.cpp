@@ -49,13 +49,22 @@ void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
   if (m_wx) m_wx->SetSize(x, y, width, height);
 }
 
+CPoint CWnd::ClientOrigin() const {
+  // A window not shown yet has no place on the screen; its client area then starts at (0, 0),
+  // which keeps the children's rectangles and ScreenToClient consistent with each other.
+  if (!m_wx || !m_wx->IsShownOnScreen()) return CPoint(0, 0);
+  const wxPoint p = m_wx->ClientToScreen(wxPoint(0, 0));
+  return CPoint(p.x, p.y);
+}
+
 void CWnd::GetWindowRect(CRect* r) const {
   if (!m_wx) {
     *r = m_rect;
     return;
   }
-  const wxRect s = m_wx->GetScreenRect();
-  *r = CRect(s.x, s.y, s.x + s.width, s.y + s.height);
+  const wxRect s = m_wx->GetRect();
+  const CPoint origin = m_parent ? m_parent->ClientOrigin() : CPoint(0, 0);
+  *r = CRect(origin.x + s.x, origin.y + s.y, origin.x + s.x + s.width, origin.y + s.y + s.height);
 }
 
 void CWnd::GetClientRect(CRect* r) const {
@@ -74,10 +83,9 @@ void CWnd::ScreenToClient(CRect* r) const {
 }
 
 void CWnd::ScreenToClient(CPoint* p) const {
-  if (!m_wx) return;  // without windows, the dialog's client area is the screen
-  const wxPoint c = m_wx->ScreenToClient(wxPoint(p->x, p->y));
-  p->x = c.x;
-  p->y = c.y;
+  const CPoint origin = ClientOrigin();
+  p->x -= origin.x;
+  p->y -= origin.y;
 }
 
 void CWnd::Invalidate(BOOL) {

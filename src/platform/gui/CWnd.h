@@ -39,6 +39,8 @@ public:
   void GetClientRect(CRect* r) const;
   void ScreenToClient(CRect* r) const;
   void ScreenToClient(CPoint* p) const;
+  // Where the client area starts on the screen ((0, 0) without a shown window).
+  CPoint ClientOrigin() const;
   void Invalidate(BOOL erase = TRUE);
   void UpdateWindow() {}
 

@@ -36,7 +36,10 @@ void CDialogLayout::Push(wxSizer* s) {
 }
 
 void CDialogLayout::Add(wxWindow* w, int proportion) {
-  m_stack.back()->Add(w, proportion, wxALL | wxALIGN_CENTER_VERTICAL, 3);
+  // Vertical alignment means something only across a row (wxWidgets refuses it in a column).
+  auto* box = dynamic_cast<wxBoxSizer*>(m_stack.back());
+  const bool column = box && box->GetOrientation() == wxVERTICAL;
+  m_stack.back()->Add(w, proportion, wxALL | (column ? 0 : wxALIGN_CENTER_VERTICAL), 3);
 }
 
 void CDialogLayout::Caption(const char* text) { m_dlg.SetWindowText(text); }

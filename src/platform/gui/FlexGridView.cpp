@@ -119,13 +119,15 @@ void FlexGridView::SyncNow() {
   static_cast<FlexGridTable*>(m_table)->Resize(m->GetRows(), m->GetCols());
   for (long r = 0; r < m->GetRows(); ++r) SetRowSize(r, Px(m->GetRowHeight(r), true));
   for (long c = 0; c < m->GetCols(); ++c) SetColSize(c, Px(m->GetColWidth(c), false));
+  if (m->GetRows() > 0) SetScrollLineY(Px(m->GetRowHeight(m->GetRows() - 1), true));
+  EndBatch();
+  // Freezing lays out the grid's windows, which a batch would hold back.
   if (GetNumberFrozenRows() != m->GetFixedRows() || GetNumberFrozenCols() != m->GetFixedCols()) {
     FreezeTo(0, 0);
     if (m->GetFixedRows() < m->GetRows() && m->GetFixedCols() < m->GetCols())
       FreezeTo(m->GetFixedRows(), m->GetFixedCols());
+    SendSizeEvent();
   }
-  if (m->GetRows() > 0) SetScrollLineY(Px(m->GetRowHeight(m->GetRows() - 1), true));
-  EndBatch();
   ForceRefresh();
 }
 

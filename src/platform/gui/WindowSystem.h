@@ -1,0 +1,17 @@
+#pragma once
+// Starts wxWidgets without running its main loop, for programs that drive windows themselves
+// (test programs). Without a display nothing is started.
+#include "CString.h"
+
+namespace gui {
+
+// True when a display is there and wxWidgets is (now) running; installs the real ports.
+bool EnsureWindowSystem();
+// Lets pending window events and deferred calls run.
+void ProcessPendingEvents();
+// Keeps processing events for about the given time (windows being painted).
+void WaitForWindows(int milliseconds);
+// Saves what the screen shows of a window (by its screen rectangle) as a PNG file.
+bool SaveWindowImage(void* wxWindowPtr, const CString& path);
+
+}  // namespace gui
