@@ -8,6 +8,7 @@
 #include "CFile.h"
 #include "COrvanetDocData.h"
 #include "LoadProgress.h"
+#include "RoomLoadMembers.h"
 #include "OutdoorDataFile.h"
 
 // Records what a calculation shows of its progress.
@@ -28,8 +29,8 @@ struct RecordingProgress : CLoadProgress {
     }
 };
 
-// The document's data with its framework hooks recorded.
-struct LoadTestDoc : COrvanetDocData {
+// The document's data and its load calculation members, with the framework hooks recorded.
+struct LoadTestDoc : COrvanetDocData, CRoomLoadMembers<LoadTestDoc> {
     // What the views were told.
     struct Update {
         const void* sender;
