@@ -1,0 +1,107 @@
+// The chart's context menu and its bitmap export.
+#include <cstdlib>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+
+#include "CExFileControl.h"
+#include "CHyxDlg.h"
+#include "CHyxGraph.h"
+#include "Folders.h"
+#include "GuiFonts.h"
+#include "SixteenColours.h"
+#include "WxChartSurface.h"
+#include "WxText.h"
+
+namespace {
+
+struct MenuItem { int id; const char* text; bool separatorAfter; };
+const MenuItem kMenu[] = {
+    {CHyxDlg::ID_CALCULATOR, "簡易計算器", false},
+    {CHyxDlg::ID_COIL, "コイル容量", false},
+    {CHyxDlg::ID_AIRCON, "空調容量", true},
+    {CHyxDlg::ID_CONST_DB, "乾球温度一定", false},
+    {CHyxDlg::ID_CONST_WB, "湿球温度一定", false},
+    {CHyxDlg::ID_CONST_RH, "相対湿度一定", false},
+    {CHyxDlg::ID_CONST_DP, "露点温度一定", false},
+    {CHyxDlg::ID_CONST_HI, "エンタルピ一定", false},
+    {CHyxDlg::ID_CONST_XI, "絶対湿度一定", true},
+    {CHyxDlg::ID_RANGE_OPTION, "表示範囲オプション", true},
+    {CHyxDlg::ID_BITMAP, "ビットマップ画像の保存", false}};
+
+int ConstantBox(int id) {
+  switch (id) {
+    case CHyxDlg::ID_CONST_DB: return CHyxChart::kBoxDb;
+    case CHyxDlg::ID_CONST_WB: return CHyxChart::kBoxWb;
+    case CHyxDlg::ID_CONST_RH: return CHyxChart::kBoxRh;
+    case CHyxDlg::ID_CONST_DP: return CHyxChart::kBoxDp;
+    case CHyxDlg::ID_CONST_HI: return CHyxChart::kBoxHi;
+    case CHyxDlg::ID_CONST_XI: return CHyxChart::kBoxXi;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+bool CHyxDlg::IsMenuItemEnabled(int id) {
+  ReadControls();
+  if (id == ID_AIRCON) return m_bAutoMode == 0;
+  if (id == ID_BITMAP) return GetDataSize() > 0;
+  const int box = ConstantBox(id);
+  return box < 0 || IsConstantModeAvailable(box);
+}
+
+void CHyxDlg::OnMenuCommand(int id) {
+  const int box = ConstantBox(id);
+  if (box >= 0) return SetConstantMode(box);
+  if (id == ID_BITMAP) return OnMenuBitmap();
+}
+
+void CHyxDlg::ShowContextMenu() {
+  wxDialog* dlg = GetWxDialog();
+  if (!dlg) return;
+  wxMenu menu(gui::ToWx("一般機能"));
+  for (const MenuItem& item : kMenu) {
+    menu.Append(item.id, gui::ToWx(item.text));
+    menu.Enable(item.id, IsMenuItemEnabled(item.id));
+    if (item.separatorAfter) menu.AppendSeparator();
+  }
+  menu.Bind(wxEVT_MENU, [this](wxCommandEvent& e) { OnMenuCommand(e.GetId()); });
+  dlg->PopupMenu(&menu);
+}
+
+void CHyxDlg::OnMenuBitmap() {
+  if (GetDataSize() < 1) return;
+  ReadControls();
+  CString name;
+  name.Format("%s", static_cast<const char*>(m_strSystem));
+  GetImageData(name);
+}
+
+void CHyxDlg::GetImageData(const CString& name) {
+  wxWindow* canvas = m_graph.GetWx();
+  if (!canvas) return;
+  const CString folder = platform::GetCurrentFolder();
+  const wxSize size = canvas->GetClientSize();
+  wxBitmap picture(size.x, size.y, 24);
+  {
+    wxMemoryDC dc(picture);
+    WxChartSurface surface(dc, size.x, size.y);
+    const CHyxGraphData& g = Graph();
+    CHyxGraph::Paint(surface, g.m_Points, g.m_dDbMax, g.m_dDbMin, g.m_dXMax, g.m_dXMin,
+                     std::atof(g.m_strPressure));
+    dc.SetFont(gui::DialogFont());
+    dc.SetTextForeground(*wxBLACK);
+    dc.DrawText(gui::ToWx(name), 10, 10);
+  }
+  const wxImage image = picture.ConvertToImage();
+  const platform::Bitmap bitmap = chart::ToSixteenColours(size.x, size.y, image.GetData());
+  const CString documents = platform::DocumentsFolder();
+  platform::CreateFolders(documents);
+  platform::SetCurrentFolder(documents);
+  CExFileControl().BitmapFileSave(name, &bitmap, 4);
+  platform::SetCurrentFolder(folder);
+}
