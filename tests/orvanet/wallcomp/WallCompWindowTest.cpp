@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "CThermalTransDlg.h"
+#include "CTypeDlg.h"
 #include "CWallCompDlg.h"
 #include "ComponentFile.h"
 #include "Folders.h"
@@ -102,6 +103,34 @@ TEST(WallCompWindow, RegistryOpensWithTheFileAndCancels) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(ran);
   EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 1);
+}
+
+TEST(WallCompWindow, PickerReturnsTheDoubleClickedCode) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CTypeDlg dlg;
+  for (const char* code : {"W1", "R2"}) {
+    CWallCompData c;
+    c.m_strCode = code;
+    c.m_strName = "普通コンクリート150";
+    c.m_strU = "3.1898";
+    dlg.m_WallCompArray.Add(c);
+  }
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    auto* g = dynamic_cast<wxGrid*>(dlg.m_List.GetWx());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetCellValue(1, 0), gui::ToWx("R2"));
+    EXPECT_EQ(g->GetCellValue(0, 1), gui::ToWx("組合せ材料"));
+    EXPECT_TRUE(Screenshot(dlg, "component-picker.png"));
+    wxGridEvent e(g->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, g, 2, 1);
+    g->GetEventHandler()->ProcessEvent(e);
+    gui::ProcessPendingEvents();
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_strCode, "W1");
 }
 
 }  // namespace
