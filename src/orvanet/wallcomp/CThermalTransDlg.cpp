@@ -109,7 +109,7 @@ double CThermalTransDlg::Factor() const { return wallcomp::UnitFactor(m_nUnit); 
 
 BOOL CThermalTransDlg::OnInitDialog() {
   CGridEditDlg::OnInitDialog();
-  m_strUnitLabel = WallCompString(m_nUnit == 1 ? IDS_THERMAL_UNIT_W : IDS_THERMAL_UNIT_KCAL);
+  m_strUnitLabel = WallCompString(m_nUnit == 1 ? IDS_WC_UNIT_W : IDS_WC_UNIT_KCAL);
   m_staticUnit.SetWindowText(m_strUnitLabel);
   static_cast<CEdit*>(GetDlgItem(IDC_COMPOSITION))->SetLimitText(kCompositionChars);
   FillCombos();
@@ -148,7 +148,7 @@ void CThermalTransDlg::AddToolTips() {
 
 void CThermalTransDlg::SetGridHeader() {
   m_gc.SetTextCenter(m_grid, 0, 1, "材料名");
-  m_gc.SetTextCenter(m_grid, 0, 2, WallCompString(m_nUnit == 1 ? IDS_THERMAL_LAMBDA_W : IDS_THERMAL_LAMBDA_KCAL));
+  m_gc.SetTextCenter(m_grid, 0, 2, WallCompString(m_nUnit == 1 ? IDS_WC_LAMBDA_W : IDS_WC_LAMBDA_KCAL));
   m_gc.SetTextCenter(m_grid, 0, 3, "厚み(mm)");
   m_grid.SetColWidth(1, 4000);
   m_grid.SetColWidth(2, 1500);
@@ -200,7 +200,7 @@ void CThermalTransDlg::OnUpdateThickness() {
     return;
   }
   if (text != kNotApplicable && !IsNumberText(text)) {
-    AfxMessageBox(IDS_BAD_DATA, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_BAD_DATA, MB_ICONEXCLAMATION);
     m_editThick.SetWindowText("");
     return;
   }
@@ -320,7 +320,7 @@ void CThermalTransDlg::OnCalc() {
   double U = 0.0;
   if (!wallcomp::CalcU(m_TransArray, m_dFirst, m_dSecond, U)) {
     ClearU();
-    AfxMessageBox(IDS_BAD_DATA, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_BAD_DATA, MB_ICONEXCLAMATION);
     return;
   }
   m_dU = U;
@@ -344,13 +344,13 @@ CWallComposition CThermalTransDlg::BuildComposition() const {
 
 void CThermalTransDlg::OnOK() {
   if (m_dU == 0.0) {
-    AfxMessageBox(IDS_U_NOT_CALCULATED, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_U_NOT_CALCULATED, MB_ICONEXCLAMATION);
     return;
   }
   if (!UpdateData(TRUE)) return;
   // The component file separates its fields with commas.
   if (m_strComposition.Find(',') >= 0) {
-    AfxMessageBox(IDS_BAD_DATA, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_BAD_DATA, MB_ICONEXCLAMATION);
     GotoDlgCtrl(GetDlgItem(IDC_COMPOSITION));
     return;
   }

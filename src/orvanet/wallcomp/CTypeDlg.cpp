@@ -122,7 +122,7 @@ void CTypeDlg::OnDblclkList(int item) {
 
 void CTypeDlg::OnOK() {
   if (m_nSelect < 0 || m_nSelect >= m_WallCompArray.GetSize()) {
-    AfxMessageBox(IDS_CHOOSE_TYPE, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_CHOOSE_TYPE, MB_ICONEXCLAMATION);
     return;
   }
   m_strCode = m_WallCompArray[m_nSelect].m_strCode;

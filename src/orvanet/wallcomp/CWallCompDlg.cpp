@@ -77,8 +77,8 @@ void CWallCompDlg::SetGridHeader() {
   m_gc.SetTextLeft(m_grid, 0, 1, "コード");
   m_gc.SetTextCenter(m_grid, 0, 2, "組合せ材料");
   CString unit;
-  if (m_nUnit == 0) unit = WallCompString(IDS_WALLCOMP_U_KCAL);
-  else if (m_nUnit == 1) unit = WallCompString(IDS_WALLCOMP_U_W);
+  if (m_nUnit == 0) unit = WallCompString(IDS_WC_U_KCAL);
+  else if (m_nUnit == 1) unit = WallCompString(IDS_WC_U_W);
   m_gc.SetTextCenter(m_grid, 0, 3, unit);
   m_grid.SetColWidth(1, 800);
   m_grid.SetColWidth(2, 3500);
@@ -108,7 +108,7 @@ void CWallCompDlg::OnMouseDownGrid(short button, short shift, long, long) {
     m_edit.SetFocus();
     PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   } else {
-    AfxMessageBox(IDS_NEW_CODE_ONLY, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_NEW_CODE_ONLY, MB_ICONEXCLAMATION);
     MakeCurrent(1, first);
     m_edit.SetFocus();
     PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
@@ -211,7 +211,7 @@ void CWallCompDlg::ReadGridRows(int row) {
 
 void CWallCompDlg::OnOK() {
   if (m_nCurRow != FirstEmptyRow()) {
-    AfxMessageBox(IDS_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
   } else if (m_nNewComp == 1) {
     const CString code = m_grid.GetTextMatrix(m_nCurRow, 1);
     CString upper = code;
@@ -222,7 +222,7 @@ void CWallCompDlg::OnOK() {
       EndDialog(IDOK);
     } else {
       m_edit.SetSel(0, -1);
-      AfxMessageBox(IDS_CODE_TAKEN, MB_ICONEXCLAMATION);
+      AfxMessageBox(IDS_WC_CODE_TAKEN, MB_ICONEXCLAMATION);
       m_edit.SetFocus();
       MakeCurrent(1, m_nCurRow);
       PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
@@ -231,7 +231,7 @@ void CWallCompDlg::OnOK() {
     WriteComponentFile();
     EndDialog(IDOK);
   } else {
-    AfxMessageBox(IDS_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
+    AfxMessageBox(IDS_WC_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
   }
   m_nNewComp = 0;
   m_nDelete = 0;
