@@ -1,0 +1,145 @@
+#include "CTimePatternDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "DialogLayout.h"
+
+namespace {
+
+constexpr int kHours = 24;
+constexpr long kColumnTwips = 350;
+
+GridEditSettings PatternGrid() {
+  GridEditSettings s;
+  s.gridId = CTimePatternDlg::IDC_PATTERN_GRID;
+  s.editId = CTimePatternDlg::IDC_PATTERN_EDIT;
+  s.minRows = 2;
+  s.visibleRows = 1;
+  s.cols = kHours;
+  s.fixedRows = 1;
+  s.fixedCols = 0;
+  s.firstEditCol = 0;
+  s.lastEditCol = kHours - 1;
+  s.deletes = false;
+  s.keepTextOnReject = true;
+  return s;
+}
+
+// Hours 1 to 24.
+const int kOffice8A[kHours] = {0, 0, 0, 0, 0, 0, 0, 0, 60, 100, 100, 100,
+                               100, 100, 100, 100, 100, 100, 60, 0, 0, 0, 0, 0};
+const int kOffice8B[kHours] = {0, 0, 0, 0, 0, 0, 0, 0, 60, 100, 100, 80,
+                               100, 100, 100, 100, 100, 100, 60, 0, 0, 0, 0, 0};
+const int kAllDay24A[kHours] = {60, 60, 60, 60, 60, 60, 60, 60, 60, 100, 100, 100,
+                                100, 100, 100, 100, 100, 100, 80, 60, 60, 60, 60, 60};
+const int kAllDay24B[kHours] = {60, 60, 60, 60, 60, 60, 60, 60, 60, 100, 100, 100,
+                                80, 100, 100, 80, 80, 100, 80, 60, 60, 60, 60, 60};
+
+}  // namespace
+
+CTimePatternDlg::CTimePatternDlg(CWnd* parent) : CGridEditDlg(IDD, parent, PatternGrid()) {
+  OnCommand(IDC_PATTERN_EDIT, EN_UPDATE, &CTimePatternDlg::OnUpdateEdit);
+  OnCommand(IDC_PRESET_8A, BN_CLICKED, &CTimePatternDlg::OnPreset8A);
+  OnCommand(IDC_PRESET_8B, BN_CLICKED, &CTimePatternDlg::OnPreset8B);
+  OnCommand(IDC_PRESET_24A, BN_CLICKED, &CTimePatternDlg::OnPreset24A);
+  OnCommand(IDC_PRESET_24B, BN_CLICKED, &CTimePatternDlg::OnPreset24B);
+}
+
+void CTimePatternDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("使用時間帯 (%)");
+  l.BeginColumn();
+  AddGridAndEdit(l, kHours * kColumnTwips);
+  l.BeginRow();
+  l.Button(IDC_PRESET_8A, "８時間（A)");
+  l.Button(IDC_PRESET_8B, "８時間（B)");
+  l.Button(IDC_PRESET_24A, "２４時間（A)");
+  l.Button(IDC_PRESET_24B, "２４時間（B)");
+  l.Stretch();
+  l.Button(IDOK, "OK");
+  l.End();
+  l.End();
+}
+
+BOOL CTimePatternDlg::OnInitDialog() {
+  CGridEditDlg::OnInitDialog();
+  return TRUE;
+}
+
+void CTimePatternDlg::SetGridHeader() {
+  for (int c = 0; c < kHours; ++c) {
+    m_grid.SetColWidth(c, kColumnTwips);
+    CString hour;
+    hour.Format("%02d", c + 1);
+    m_grid.SetTextMatrix(0, c, hour);
+  }
+}
+
+void CTimePatternDlg::FillGrid() {
+  for (int c = 0; c < kHours; ++c) {
+    CString text;
+    text.Format("%2d", m_nPattern[c]);
+    m_gc.SetTextCenter(m_grid, 1, c, text);
+  }
+  // The edit box shows what its cell now holds; writing it back changes nothing.
+  m_edit.SetWindowText(m_grid.GetTextMatrix(1, m_nCurCol));
+}
+
+void CTimePatternDlg::ReadGrid() {
+  for (int c = 0; c < kHours; ++c) m_nPattern[c] = std::atoi(m_grid.GetTextMatrix(1, c));
+}
+
+void CTimePatternDlg::SetPreset(const int (&pattern)[24]) {
+  for (int h = 0; h < kHours; ++h) m_nPattern[h] = pattern[h];
+  FillGrid();
+}
+
+void CTimePatternDlg::OnPreset8A() { SetPreset(kOffice8A); }
+void CTimePatternDlg::OnPreset8B() { SetPreset(kOffice8B); }
+void CTimePatternDlg::OnPreset24A() { SetPreset(kAllDay24A); }
+void CTimePatternDlg::OnPreset24B() { SetPreset(kAllDay24B); }
+
+bool CTimePatternDlg::CheckCellText(int, const CString& text, CString& shown) {
+  shown = text;
+  return CCheckData().Inspect_nData(text) == 1;
+}
+
+// An emptied cell counts as 0; a refused text leaves the cell as it was.
+void CTimePatternDlg::OnUpdateEdit() {
+  const CString text = m_edit.GetWindowText();
+  CString shown;
+  if (!text.IsEmpty() && !CheckCellText(m_nCurCol, text, shown)) {
+    m_edit.SetFocus();
+    AfxMessageBox(IDS_GRID_BAD_DATA, MB_ICONEXCLAMATION);
+    m_edit.SetSel(0, -1);
+    m_edit.SetWindowText(m_grid.GetTextMatrix(1, m_nCurCol));
+    return;
+  }
+  m_gc.SetTextCenter(m_grid, 1, m_nCurCol, text);
+}
+
+BOOL CTimePatternDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
+  switch (msg->wParam) {
+    case VK_RETURN:
+      ReadGrid();
+      return TRUE;
+    case VK_ESCAPE:
+      return TRUE;
+    case VK_LEFT:
+      if (m_nCurCol > 0) MakeCurrent(m_nCurCol - 1, 1);
+      PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+      return TRUE;
+    case VK_RIGHT:
+      if (m_nCurCol < kHours - 1) MakeCurrent(m_nCurCol + 1, 1);
+      PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+      return TRUE;
+    default:
+      return CDialog::PreTranslateMessage(msg);
+  }
+}
+
+void CTimePatternDlg::OnOK() {
+  ReadGrid();
+  CDialog::OnOK();
+}
