@@ -6,6 +6,7 @@
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -14,6 +15,7 @@
 
 #include "ControlIds.h"
 #include "FlexGridView.h"
+#include "ListCtrl.h"
 #include "WxText.h"
 
 CDialogLayout::CDialogLayout(CDialog& dlg, wxWindow* window) : m_dlg(dlg), m_window(window) {
@@ -192,6 +194,17 @@ CMSFlexGrid& CDialogLayout::Grid(int id, int width, int height) {
     auto* w = new FlexGridView(m_window, gui::ToWxId(id), wxSize(width, height));
     Add(w);
     c.SetView(w);
+    c.Attach(w);
+  }
+  return c;
+}
+
+CListCtrl& CDialogLayout::ListControl(int id, int width, int height) {
+  CListCtrl& c = Declare<CListCtrl>(id);
+  if (m_window) {
+    auto* w = new wxListCtrl(m_window, gui::ToWxId(id), wxDefaultPosition, wxSize(width, height),
+                             wxLC_REPORT | wxLC_SINGLE_SEL);
+    Add(w, 1);
     c.Attach(w);
   }
   return c;

@@ -9,6 +9,7 @@
 class wxWindow;
 class wxSizer;
 class CMSFlexGrid;
+class CListCtrl;
 
 class CDialogLayout {
 public:
@@ -37,6 +38,8 @@ public:
   CProgressCtrl& Progress(int id, int widthChars = 30);
   // A text grid of the given size in pixels.
   CMSFlexGrid& Grid(int id, int width, int height);
+  // A list control in report view of the given size in pixels.
+  CListCtrl& ListControl(int id, int width, int height);
   void Space(int pixels = 8);
   void Stretch();
   // The OK and Cancel buttons in a right-aligned row.

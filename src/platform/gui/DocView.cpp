@@ -1,0 +1,213 @@
+#include "DocView.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
+#include <wx/scrolwin.h>
+
+#include <algorithm>
+
+#include "CArchive.h"
+#include "CFile.h"
+#include "Folders.h"
+#include "FrameWnd.h"
+#include "GuiApp.h"
+#include "Ports.h"
+#include "WxSurface.h"
+
+BOOL CCmdTarget::OnCmdMsg(UINT id) {
+  auto it = m_commands.find(id);
+  if (it == m_commands.end()) return FALSE;
+  auto handler = it->second;
+  handler();
+  return TRUE;
+}
+
+// --- CDocument ---
+
+CDocument::~CDocument() {
+  for (CView* v : m_views) v->SetDocument(nullptr);
+}
+
+void CDocument::AddView(CView* view) {
+  if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
+  view->SetDocument(this);
+}
+
+void CDocument::RemoveView(CView* view) {
+  m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+  if (view->GetDocument() == this) view->SetDocument(nullptr);
+}
+
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* object) {
+  const std::vector<CView*> views = m_views;  // a view may change the list
+  for (CView* v : views)
+    if (v != sender) v->OnUpdate(sender, hint, object);
+}
+
+void CDocument::SetTitle(const char* title) {
+  m_title = title;
+  if (m_frame) m_frame->OnUpdateFrameTitle();
+}
+
+void CDocument::SetPathName(const char* path, BOOL addToRecentFiles) {
+  m_path = path;
+  SetTitle(platform::FileNameOf(m_path));
+  if (addToRecentFiles && AfxGetApp()) AfxGetApp()->AddToRecentFileList(path);
+}
+
+BOOL CDocument::OnNewDocument() {
+  DeleteContents();
+  m_path.Empty();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+    AfxMessageBox(CString(path) + " を開けません。", MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  DeleteContents();
+  try {
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+  } catch (const CException&) {
+    DeleteContents();
+    AfxMessageBox(CString(path) + " は正しいファイルではありません。", MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const char* path) {
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+    AfxMessageBox(CString(path) + " に保存できません。", MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  try {
+    CArchive ar(&file, CArchive::store);
+    ar.m_pDocument = this;
+    Serialize(ar);
+    ar.Close();
+    file.Close();
+  } catch (const CException&) {
+    AfxMessageBox(CString(path) + " に保存できません。", MB_ICONEXCLAMATION);
+    return FALSE;
+  }
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+BOOL CDocument::DoSave(const char* path) {
+  CString target = path ? CString(path) : CString();
+  if (target.IsEmpty()) {
+    FileDialogRequest request;
+    request.open = false;
+    request.defExt = m_ext;
+    request.filter = m_filter;
+    request.initialName = m_title;
+    request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    const FileDialogResult r = ports::RunFileDialog(request);
+    if (r.answer != IDOK) return FALSE;
+    target = r.path;
+  }
+  if (!OnSaveDocument(target)) return FALSE;
+  SetPathName(target);
+  return TRUE;
+}
+
+BOOL CDocument::DoFileSave() { return DoSave(m_path.IsEmpty() ? nullptr : m_path.GetString()); }
+
+BOOL CDocument::SaveModified() {
+  if (!IsModified()) return TRUE;
+  const CString name = m_title.IsEmpty() ? CString("無題") : m_title;
+  switch (AfxMessageBox(name + " への変更を保存しますか?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL: return FALSE;
+    case IDYES: return DoFileSave();
+    default: return TRUE;
+  }
+}
+
+// --- CView ---
+
+namespace {
+
+// The window of a view: a scrolled canvas that paints through the view's OnDraw.
+class ViewCanvas : public wxScrolledCanvas {
+public:
+  ViewCanvas(wxWindow* parent, CView& view) : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
+    SetBackgroundColour(*wxWHITE);
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) { Paint(); });
+  }
+
+private:
+  void Paint() {
+    wxPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DoPrepareDC(dc);
+    const wxSize ppi = wxScreenDC().GetPPI();
+    const wxSize size = GetVirtualSize();
+    CWxSurface surface(dc, CSize(ppi.x, ppi.y), CSize(size.x, size.y));
+    m_view.DrawOn(surface);
+  }
+  CView& m_view;
+};
+
+}  // namespace
+
+CView::~CView() {
+  if (m_document) m_document->RemoveView(this);
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*) { Invalidate(TRUE); }
+
+void CView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+  if (m_scrollMapMode != MM_TEXT) dc->SetMapMode(m_scrollMapMode);
+  if (info && info->m_nCurPage > info->GetMaxPage()) info->m_bContinuePrinting = FALSE;
+}
+
+void CView::DrawOn(IDrawSurface& surface) {
+  CDC dc(surface);
+  OnPrepareDC(&dc, nullptr);
+  OnDraw(&dc);
+}
+
+BOOL CView::PrintPage(IDrawSurface& surface, CPrintInfo& info) {
+  CDC dc(surface);
+  const CSize size = surface.DeviceSize();
+  OnPrepareDC(&dc, &info);
+  if (!info.m_bContinuePrinting) return FALSE;
+  info.m_rectDraw = CRect(0, 0, size.cx, size.cy);
+  dc.DPtoLP(&info.m_rectDraw);
+  OnPrint(&dc, &info);
+  return TRUE;
+}
+
+void CView::SetScrollSizes(int mapMode, CSize total) {
+  m_scrollMapMode = mapMode;
+  m_totalSize = total;
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
+  if (!canvas) return;
+  wxScreenDC screen;
+  CWxSurface surface(screen, CSize(screen.GetPPI().x, screen.GetPPI().y), CSize(0, 0));
+  CDC dc(surface);
+  dc.SetMapMode(mapMode);
+  CSize px = total;
+  dc.LPtoDP(&px);
+  canvas->SetScrollRate(16, 16);
+  canvas->SetVirtualSize(px.cx, px.cy);
+}
+
+wxWindow* CView::CreateWindowIn(wxWindow* parent) {
+  auto* canvas = new ViewCanvas(parent, *this);
+  Attach(canvas);
+  SetScrollSizes(m_scrollMapMode, m_totalSize);
+  return canvas;
+}

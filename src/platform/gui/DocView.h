@@ -1,0 +1,127 @@
+#pragma once
+// Document and view as the class library has them: the document owns the data and its views;
+// views learn of changes only through UpdateAllViews(sender, hint, object). Commands are routed
+// as there: the frame, then the active view, then the document.
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "CDC.h"
+#include "CObject.h"
+#include "CWnd.h"
+
+class CView;
+class CFrameWnd;
+class CArchive;
+
+// Receives menu and toolbar commands by id.
+class CCmdTarget {
+public:
+  virtual ~CCmdTarget() = default;
+  void OnCommand(UINT id, std::function<void()> handler) { m_commands[id] = std::move(handler); }
+  template <class T>
+  void OnCommand(UINT id, void (T::*fn)()) {
+    T* self = static_cast<T*>(this);
+    OnCommand(id, [self, fn] { (self->*fn)(); });
+  }
+  // Runs the handler of id; FALSE when this target has none.
+  virtual BOOL OnCmdMsg(UINT id);
+
+private:
+  std::map<UINT, std::function<void()>> m_commands;
+};
+
+class CDocument : public CObject, public CCmdTarget {
+public:
+  CDocument() = default;
+  ~CDocument() override;
+
+  void AddView(CView* view);
+  void RemoveView(CView* view);
+  const std::vector<CView*>& Views() const { return m_views; }
+  // Calls OnUpdate of every view but sender.
+  void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* object = nullptr);
+
+  void SetModifiedFlag(BOOL modified = TRUE) { m_modified = modified; }
+  BOOL IsModified() const { return m_modified; }
+  virtual void SetTitle(const char* title);
+  const CString& GetTitle() const { return m_title; }
+  virtual void SetPathName(const char* path, BOOL addToRecentFiles = TRUE);
+  const CString& GetPathName() const { return m_path; }
+  void SetFrame(CFrameWnd* frame) { m_frame = frame; }
+
+  virtual void DeleteContents() {}
+  virtual BOOL OnNewDocument();
+  // Reads the file through the archive and Serialize; a failure is reported and gives FALSE.
+  virtual BOOL OnOpenDocument(const char* path);
+  virtual BOOL OnSaveDocument(const char* path);
+  // Asks whether to save a modified document: TRUE to go on (saved or not), FALSE to stay.
+  virtual BOOL SaveModified();
+  // Save (to the known path) and save-as (asking for one).
+  BOOL DoFileSave();
+  BOOL DoSave(const char* path);
+  // The file dialog's filter and extension of the documents ("Name (*.ext)|*.ext||", "ext").
+  void SetFileType(const char* filter, const char* ext) { m_filter = filter; m_ext = ext; }
+
+private:
+  std::vector<CView*> m_views;
+  BOOL m_modified = FALSE;
+  CString m_title, m_path, m_filter, m_ext;
+  CFrameWnd* m_frame = nullptr;
+};
+
+struct CPrintInfo {
+  UINT m_nCurPage = 1;
+  BOOL m_bContinuePrinting = TRUE;
+  BOOL m_bPreview = FALSE;
+  CRect m_rectDraw;  // the page's drawing area, in logical units once the context is prepared
+  void SetMaxPage(UINT n) { m_maxPage = n; }
+  UINT GetMaxPage() const { return m_maxPage; }
+  void SetMinPage(UINT n) { m_minPage = n; }
+  UINT GetMinPage() const { return m_minPage; }
+
+private:
+  UINT m_minPage = 1;
+  UINT m_maxPage = 0xFFFF;
+};
+
+class CView : public CWnd, public CCmdTarget {
+public:
+  CView() = default;
+  ~CView() override;
+  CDocument* GetDocument() const { return m_document; }
+  void SetDocument(CDocument* doc) { m_document = doc; }
+
+  virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+  virtual void OnUpdate(CView* sender, LPARAM hint, CObject* object);
+  virtual void OnDraw(CDC* dc) = 0;
+  virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+  virtual BOOL OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+  virtual void OnBeginPrinting(CDC*, CPrintInfo*) {}
+  virtual void OnPrint(CDC* dc, CPrintInfo*) { OnDraw(dc); }
+  virtual void OnEndPrinting(CDC*, CPrintInfo*) {}
+  BOOL DoPreparePrinting(CPrintInfo*) { return TRUE; }
+
+  // The class library's print and print preview commands of the view.
+  void OnFilePrint();
+  void OnFilePrintPreview();
+  // Draws the view as the window does (screen), on any surface.
+  void DrawOn(IDrawSurface& surface);
+  // Draws one printed page on surface; FALSE when printing stops before it.
+  BOOL PrintPage(IDrawSurface& surface, CPrintInfo& info);
+
+  // Scrolling views: the size of the whole drawing in the mapping mode's units.
+  void SetScrollSizes(int mapMode, CSize total);
+  int GetScrollMapMode() const { return m_scrollMapMode; }
+  CSize GetTotalSize() const { return m_totalSize; }
+  // Creates the view's window (a scrolled canvas) as a child of parent.
+  wxWindow* CreateWindowIn(wxWindow* parent);
+
+private:
+  CDocument* m_document = nullptr;
+  int m_scrollMapMode = MM_TEXT;
+  CSize m_totalSize;
+};
+
+// A view that scrolls; the class library's CScrollView.
+class CScrollView : public CView {};

@@ -1,0 +1,163 @@
+#include "ListCtrl.h"
+
+#include <wx/listctrl.h>
+
+#include "WxText.h"
+
+namespace {
+wxListColumnFormat FormatOf(int f) {
+  return f == LVCFMT_RIGHT ? wxLIST_FORMAT_RIGHT : f == LVCFMT_CENTER ? wxLIST_FORMAT_CENTRE : wxLIST_FORMAT_LEFT;
+}
+}  // namespace
+
+int CListCtrl::InsertColumn(int col, const char* heading, int format, int width) {
+  if (col < 0 || col > GetColumnCount()) col = GetColumnCount();
+  m_columns.insert(m_columns.begin() + col, Column{CString(heading), format, width});
+  for (auto& r : m_rows) r.texts.insert(r.texts.begin() + std::min<size_t>(col, r.texts.size()), CString());
+  SyncToWindow();
+  return col;
+}
+
+CString CListCtrl::GetColumnHeading(int col) const {
+  return col >= 0 && col < GetColumnCount() ? m_columns[col].heading : CString();
+}
+
+int CListCtrl::InsertItem(int index, const char* text) {
+  if (index < 0 || index > GetItemCount()) index = GetItemCount();
+  Row row;
+  row.texts.assign(std::max(1, GetColumnCount()), CString());
+  row.texts[0] = text;
+  m_rows.insert(m_rows.begin() + index, row);
+  if (m_selected >= index) ++m_selected;
+  if (auto* l = dynamic_cast<wxListCtrl*>(m_wx)) {
+    l->InsertItem(index, gui::ToWx(text));
+    SyncRow(index);
+  }
+  return index;
+}
+
+BOOL CListCtrl::SetItemText(int item, int sub, const char* text) {
+  if (item < 0 || item >= GetItemCount() || sub < 0) return FALSE;
+  auto& texts = m_rows[item].texts;
+  if (sub >= static_cast<int>(texts.size())) texts.resize(sub + 1);
+  texts[sub] = text;
+  if (auto* l = dynamic_cast<wxListCtrl*>(m_wx); l && sub < l->GetColumnCount()) l->SetItem(item, sub, gui::ToWx(text));
+  return TRUE;
+}
+
+CString CListCtrl::GetItemText(int item, int sub) const {
+  if (item < 0 || item >= GetItemCount() || sub < 0 || sub >= static_cast<int>(m_rows[item].texts.size())) return CString();
+  return m_rows[item].texts[sub];
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  m_rows[item].data = data;
+  return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const {
+  return item >= 0 && item < GetItemCount() ? m_rows[item].data : 0;
+}
+
+BOOL CListCtrl::DeleteItem(int item) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  m_rows.erase(m_rows.begin() + item);
+  if (m_selected == item) m_selected = -1;
+  else if (m_selected > item) --m_selected;
+  if (auto* l = dynamic_cast<wxListCtrl*>(m_wx)) l->DeleteItem(item);
+  return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  m_rows.clear();
+  m_selected = -1;
+  if (auto* l = dynamic_cast<wxListCtrl*>(m_wx)) l->DeleteAllItems();
+  return TRUE;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD style) {
+  const DWORD old = m_exStyle;
+  m_exStyle = style;
+  SyncToWindow();
+  return old;
+}
+
+int CListCtrl::GetNextItem(int start, UINT flags) const {
+  for (int i = start + 1; i < GetItemCount(); ++i)
+    if (!(flags & LVNI_SELECTED) || i == m_selected) return i;
+  return -1;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  if (mask & LVIS_SELECTED) {
+    if (state & LVIS_SELECTED) m_selected = item;
+    else if (m_selected == item) m_selected = -1;
+    if (auto* l = dynamic_cast<wxListCtrl*>(m_wx))
+      l->SetItemState(item, (state & LVIS_SELECTED) ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+  }
+  return TRUE;
+}
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL) {
+  if (auto* l = dynamic_cast<wxListCtrl*>(m_wx); l && item >= 0 && item < GetItemCount()) l->EnsureVisible(item);
+  return item >= 0 && item < GetItemCount();
+}
+
+void CListCtrl::ClickItem(int item) {
+  if (item >= 0 && item < GetItemCount()) m_selected = item;
+  if (OnClick) OnClick(item);
+}
+
+void CListCtrl::DblClickItem(int item) {
+  if (item >= 0 && item < GetItemCount()) m_selected = item;
+  if (OnDblClick) OnDblClick(item);
+}
+
+void CListCtrl::AdoptFrom(CWnd& other) {
+  if (auto* l = dynamic_cast<CListCtrl*>(&other)) {
+    m_columns = l->m_columns;
+    m_rows = l->m_rows;
+    m_exStyle = l->m_exStyle;
+    m_selected = l->m_selected;
+  }
+  CWnd::AdoptFrom(other);
+}
+
+void CListCtrl::SyncRow(int item) {
+  auto* l = dynamic_cast<wxListCtrl*>(m_wx);
+  if (!l) return;
+  const auto& texts = m_rows[item].texts;
+  for (int c = 0; c < static_cast<int>(texts.size()) && c < l->GetColumnCount(); ++c) l->SetItem(item, c, gui::ToWx(texts[c]));
+}
+
+void CListCtrl::SyncToWindow() {
+  auto* l = dynamic_cast<wxListCtrl*>(m_wx);
+  if (!l) return;
+  l->ClearAll();
+  for (int c = 0; c < GetColumnCount(); ++c)
+    l->InsertColumn(c, gui::ToWx(m_columns[c].heading), FormatOf(m_columns[c].format), m_columns[c].width);
+  for (int i = 0; i < GetItemCount(); ++i) {
+    l->InsertItem(i, gui::ToWx(m_rows[i].texts[0]));
+    SyncRow(i);
+  }
+  long style = l->GetWindowStyleFlag();
+  style = (m_exStyle & LVS_EX_GRIDLINES) ? (style | wxLC_HRULES | wxLC_VRULES) : (style & ~(wxLC_HRULES | wxLC_VRULES));
+  l->SetWindowStyleFlag(style);
+  if (m_selected >= 0) l->SetItemState(m_selected, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  l->Enable(m_enabled);
+  l->Show(m_visible);
+}
+
+void CListCtrl::BindWindowEvents() {
+  auto* l = dynamic_cast<wxListCtrl*>(m_wx);
+  if (!l) return;
+  l->Bind(wxEVT_LIST_ITEM_SELECTED, [l](wxListEvent& e) {
+    e.Skip();
+    if (auto* c = static_cast<CListCtrl*>(l->GetClientData())) c->ClickItem(static_cast<int>(e.GetIndex()));
+  });
+  l->Bind(wxEVT_LIST_ITEM_ACTIVATED, [l](wxListEvent& e) {
+    if (auto* c = static_cast<CListCtrl*>(l->GetClientData())) c->DblClickItem(static_cast<int>(e.GetIndex()));
+  });
+}

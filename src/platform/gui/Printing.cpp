@@ -1,0 +1,112 @@
+// Printing and print preview of a view, over the same drawing code as the screen.
+#include <wx/dcscreen.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include "DocView.h"
+#include "WxSurface.h"
+#include "WxText.h"
+
+namespace {
+
+class ViewPrintout : public wxPrintout {
+public:
+  ViewPrintout(CView& view, bool preview) : wxPrintout(wxT("print")), m_view(view) { m_info.m_bPreview = preview; }
+
+  void OnPreparePrinting() override {
+    m_view.OnPreparePrinting(&m_info);
+    // A first page drawn without output tells how many pages there are when the view sets
+    // the count while printing.
+    CRecordingSurface trial(PrinterPpi(), PageSize(), true);
+    CPrintInfo info = m_info;
+    info.m_nCurPage = 1;
+    CDC dc(trial);
+    m_view.OnBeginPrinting(&dc, &info);
+    m_view.PrintPage(trial, info);
+    m_info.SetMaxPage(info.GetMaxPage());
+  }
+
+  void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
+    *minPage = static_cast<int>(m_info.GetMinPage());
+    *maxPage = static_cast<int>(m_info.GetMaxPage());
+    *from = *minPage;
+    *to = *maxPage;
+  }
+
+  bool HasPage(int page) override { return page >= 1 && static_cast<UINT>(page) <= m_info.GetMaxPage(); }
+
+  void OnBeginPrinting() override {
+    CRecordingSurface none(PrinterPpi(), PageSize(), true);
+    CDC dc(none);
+    m_view.OnBeginPrinting(&dc, &m_info);
+  }
+
+  bool OnPrintPage(int page) override {
+    wxDC* dc = GetDC();
+    if (!dc) return false;
+    CWxSurface surface(*dc, PrinterPpi(), PageSize(), true);
+    m_info.m_nCurPage = static_cast<UINT>(page);
+    m_info.m_bContinuePrinting = TRUE;
+    m_view.PrintPage(surface, m_info);
+    return true;
+  }
+
+  void OnEndPrinting() override {
+    CRecordingSurface none(PrinterPpi(), PageSize(), true);
+    CDC dc(none);
+    m_view.OnEndPrinting(&dc, &m_info);
+  }
+
+private:
+  CSize PrinterPpi() {
+    int x = 0, y = 0;
+    GetPPIPrinter(&x, &y);
+    if (x <= 0 || y <= 0) x = y = 600;
+    return CSize(x, y);
+  }
+  CSize PageSize() {
+    int w = 0, h = 0;
+    GetPageSizePixels(&w, &h);
+    if (w <= 0 || h <= 0) {
+      const CSize ppi = PrinterPpi();
+      w = ppi.cx * 827 / 100;  // A4
+      h = ppi.cy * 1169 / 100;
+    }
+    return CSize(w, h);
+  }
+
+  CView& m_view;
+  CPrintInfo m_info;
+};
+
+wxPrintData& SharedPrintData() {
+  static wxPrintData data = [] {
+    wxPrintData d;
+    d.SetPaperId(wxPAPER_A4);
+    return d;
+  }();
+  return data;
+}
+
+}  // namespace
+
+void CView::OnFilePrint() {
+  wxPrintDialogData data(SharedPrintData());
+  wxPrinter printer(&data);
+  ViewPrintout printout(*this, false);
+  if (printer.Print(GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr, &printout, true))
+    SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+}
+
+void CView::OnFilePrintPreview() {
+  wxPrintDialogData data(SharedPrintData());
+  auto* preview = new wxPrintPreview(new ViewPrintout(*this, true), new ViewPrintout(*this, false), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  wxWindow* parent = GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr;
+  auto* frame = new wxPreviewFrame(preview, parent, gui::ToWx("印刷プレビュー"), wxDefaultPosition, wxSize(800, 700));
+  frame->Initialize();
+  frame->Show();
+}

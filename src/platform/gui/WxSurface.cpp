@@ -1,0 +1,162 @@
+#include "WxSurface.h"
+
+#include <wx/dc.h>
+#include <wx/image.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "GuiFonts.h"
+#include "WxText.h"
+
+namespace {
+
+wxColour Colour(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+wxPoint Pt(CPoint p) { return wxPoint(p.x, p.y); }
+
+wxRect Box(CPoint a, CPoint b) {
+  return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
+}
+
+wxPenStyle PenStyle(int style) {
+  switch (style) {
+    case PS_DASH: return wxPENSTYLE_SHORT_DASH;
+    case PS_DOT: return wxPENSTYLE_DOT;
+    case PS_DASHDOT: case PS_DASHDOTDOT: return wxPENSTYLE_DOT_DASH;
+    case PS_NULL: return wxPENSTYLE_TRANSPARENT;
+    default: return wxPENSTYLE_SOLID;
+  }
+}
+
+}  // namespace
+
+namespace gui {
+
+const char* FaceFor(const char* requested) {
+  const CString face(requested ? requested : "");
+  // Fixed-width Japanese faces have no "P" (proportional) in their names.
+  const bool fixed = face.Find("ゴシック") >= 0 && face.Find("P") < 0 && face.Find("Ｐ") < 0;
+  return fixed ? kFixedFace : kProportionalFace;
+}
+
+wxImage ToImage(const platform::Bitmap& b) {
+  wxImage image(b.width, b.height);
+  for (int y = 0; y < b.height; ++y) {
+    const BYTE* row = b.Row(y);
+    for (int x = 0; x < b.width; ++x) {
+      platform::RgbColour c;
+      if (platform::Bitmap::IsIndexedDepth(b.bitsPerPixel)) {
+        const int bits = b.bitsPerPixel;
+        const int bitPos = x * bits;
+        const int index = (row[bitPos / 8] >> (8 - bits - bitPos % 8)) & ((1 << bits) - 1);
+        if (index < static_cast<int>(b.palette.size())) c = b.palette[index];
+      } else if (b.bitsPerPixel == 16) {
+        const int v = row[2 * x] | (row[2 * x + 1] << 8);
+        c = platform::RgbColour{static_cast<BYTE>(((v >> 10) & 31) * 255 / 31), static_cast<BYTE>(((v >> 5) & 31) * 255 / 31),
+                                static_cast<BYTE>((v & 31) * 255 / 31)};
+      } else {
+        const int step = b.bitsPerPixel / 8;
+        c = platform::RgbColour{row[x * step + 2], row[x * step + 1], row[x * step]};
+      }
+      image.SetRGB(x, y, c.red, c.green, c.blue);
+    }
+  }
+  return image;
+}
+
+}  // namespace gui
+
+CWxSurface::CWxSurface(wxDC& dc, CSize ppi, CSize size, bool printing)
+    : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing) {}
+
+void CWxSurface::UseFont(const LOGFONT& lf, int pixels) {
+  wxFontInfo info;
+  info.FaceName(gui::FaceFor(lf.lfFaceName));
+  if (lf.lfWeight >= 600) info.Bold();
+  if (lf.lfItalic) info.Italic();
+  if (lf.lfUnderline) info.Underlined();
+  wxFont font(info);
+  // The character height in device pixels as points of this device.
+  const double points = pixels * 72.0 / (m_ppi.cy > 0 ? m_ppi.cy : 96);
+  font.SetFractionalPointSize(points > 0.5 ? points : 0.5);
+  m_dc.SetFont(font);
+}
+
+void CWxSurface::UsePenAndBrush(const DrawOp& op) {
+  m_dc.SetPen(wxPen(Colour(op.pen.m_colour), op.penPixels, PenStyle(op.pen.m_style)));
+  if (op.brush.m_null) m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  else m_dc.SetBrush(wxBrush(Colour(op.brush.m_colour)));
+}
+
+CSize CWxSurface::MeasureText(const CString& text, const LOGFONT& font, int pixels) {
+  UseFont(font, pixels);
+  wxCoord w = 0, h = 0;
+  m_dc.GetTextExtent(gui::ToWx(text), &w, &h);
+  return CSize(w, h);
+}
+
+void CWxSurface::DrawText(const DrawOp& op) {
+  UseFont(op.font, op.fontPixels);
+  const wxString text = gui::ToWx(op.text);
+  wxCoord w = 0, h = 0, descent = 0;
+  m_dc.GetTextExtent(text, &w, &h, &descent);
+  CPoint p = op.device[0];
+  if ((op.align & TA_CENTER) == TA_CENTER) p.x -= w / 2;
+  else if (op.align & TA_RIGHT) p.x -= w;
+  if ((op.align & TA_BASELINE) == TA_BASELINE) p.y -= h - descent;
+  else if (op.align & TA_BOTTOM) p.y -= h;
+  m_dc.SetTextForeground(Colour(op.textColour));
+  m_dc.SetBackgroundMode(op.bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  m_dc.SetTextBackground(Colour(op.bkColour));
+  m_dc.DrawText(text, p.x, p.y);
+}
+
+void CWxSurface::DrawArc(const DrawOp& op, bool pie) {
+  const wxRect r = Box(op.device[0], op.device[1]);
+  const double cx = r.x + r.width / 2.0, cy = r.y + r.height / 2.0;
+  auto angle = [&](CPoint p) { return std::atan2(-(p.y - cy), p.x - cx) * 180.0 / M_PI; };
+  double a1 = angle(op.device[2]), a2 = angle(op.device[3]);
+  // Counterclockwise in logical space is clockwise on a device whose y axis points down.
+  if (op.yUp) std::swap(a1, a2);
+  if (!pie) m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  m_dc.DrawEllipticArc(r.x, r.y, r.width, r.height, a1, a2);
+  if (pie) {
+    for (double a : {a1, a2}) {
+      const double rad = a * M_PI / 180.0;
+      m_dc.DrawLine(wxPoint(static_cast<int>(cx), static_cast<int>(cy)),
+                    wxPoint(static_cast<int>(cx + r.width / 2.0 * std::cos(rad)), static_cast<int>(cy - r.height / 2.0 * std::sin(rad))));
+    }
+  }
+}
+
+void CWxSurface::Draw(const DrawOp& op) {
+  UsePenAndBrush(op);
+  switch (op.kind) {
+    case DrawOp::line: m_dc.DrawLine(Pt(op.device[0]), Pt(op.device[1])); break;
+    case DrawOp::rectangle: m_dc.DrawRectangle(Box(op.device[0], op.device[1])); break;
+    case DrawOp::ellipse: m_dc.DrawEllipse(Box(op.device[0], op.device[1])); break;
+    case DrawOp::arc: DrawArc(op, false); break;
+    case DrawOp::pie: DrawArc(op, true); break;
+    case DrawOp::polygon:
+    case DrawOp::polyline: {
+      std::vector<wxPoint> pts;
+      for (CPoint p : op.device) pts.push_back(Pt(p));
+      if (op.kind == DrawOp::polygon) m_dc.DrawPolygon(static_cast<int>(pts.size()), pts.data());
+      else m_dc.DrawLines(static_cast<int>(pts.size()), pts.data());
+      break;
+    }
+    case DrawOp::textOut: DrawText(op); break;
+    case DrawOp::fill:
+      m_dc.SetPen(*wxTRANSPARENT_PEN);
+      m_dc.DrawRectangle(Box(op.device[0], op.device[1]));
+      break;
+    case DrawOp::pixel: m_dc.DrawPoint(Pt(op.device[0])); break;
+    case DrawOp::image: {
+      const wxRect r = Box(op.device[0], op.device[1]);
+      if (op.bitmap && r.width > 0 && r.height > 0)
+        m_dc.DrawBitmap(wxBitmap(gui::ToImage(*op.bitmap).Scale(r.width, r.height)), r.x, r.y);
+      break;
+    }
+  }
+}

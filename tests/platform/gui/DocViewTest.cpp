@@ -1,0 +1,107 @@
+// Document and view without windows: updates reach every view but the sender, the modified flag,
+// saving and opening through the archive; the list control's rows.
+#include <gtest/gtest.h>
+
+#include "CArchive.h"
+#include "DocView.h"
+#include "ListCtrl.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+class NoteView : public CView {
+public:
+  std::vector<std::pair<LPARAM, CObject*>> updates;
+  void OnUpdate(CView*, LPARAM hint, CObject* object) override { updates.emplace_back(hint, object); }
+  void OnDraw(CDC* dc) override { dc->TextOut(0, 0, "表示"); }
+};
+
+class NoteDoc : public CDocument {
+public:
+  CString m_text = "初期";
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) ar << m_text;
+    else ar >> m_text;
+  }
+  void DeleteContents() override { m_text.Empty(); }
+};
+
+TEST(DocView, UpdateAllViewsSkipsTheSender) {
+  NoteDoc doc;
+  NoteView tree, report;
+  doc.AddView(&tree);
+  doc.AddView(&report);
+  NoteDoc object;
+  doc.UpdateAllViews(&tree, 3, &object);
+  doc.UpdateAllViews(nullptr, -1);
+  EXPECT_EQ(tree.updates.size(), 1u);
+  ASSERT_EQ(report.updates.size(), 2u);
+  EXPECT_EQ(report.updates[0], (std::pair<LPARAM, CObject*>(3, &object)));
+  EXPECT_EQ(report.updates[1].first, -1);
+  EXPECT_EQ(report.updates[1].second, nullptr);
+  EXPECT_EQ(report.GetDocument(), &doc);
+}
+
+TEST(DocView, SaveAsAndOpenGoThroughTheArchiveAndTheFileDialog) {
+  TempFolder folder;
+  NoteDoc doc;
+  doc.SetFileType("Note Files (*.nte)|*.nte||", "nte");
+  doc.SetTitle("メモ");
+  doc.m_text = "計算データ";
+  doc.SetModifiedFlag();
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.File("メモ.nte"));
+  ScriptedMessageBox box;
+  box.Expect("メモ への変更を保存しますか?", IDYES);
+  EXPECT_TRUE(doc.SaveModified());
+  EXPECT_FALSE(doc.IsModified());
+  EXPECT_EQ(doc.GetPathName(), folder.File("メモ.nte"));
+  EXPECT_FALSE(files.Requests().front().open);
+  NoteDoc other;
+  ASSERT_TRUE(other.OnOpenDocument(folder.File("メモ.nte")));
+  EXPECT_EQ(other.m_text, "計算データ");
+}
+
+TEST(DocView, CancelledQuestionKeepsTheDocumentOpenAndABadFileIsReported) {
+  TempFolder folder;
+  NoteDoc doc;
+  doc.SetModifiedFlag();
+  ScriptedMessageBox box;
+  box.Expect("無題 への変更を保存しますか?", IDCANCEL);
+  EXPECT_FALSE(doc.SaveModified());
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(folder.File("bad.nte"), CFile::modeCreate | CFile::modeWrite));
+  f.Write("\xFF\xFF\xFF", 3);
+  f.Close();
+  box.Expect(folder.File("bad.nte") + " は正しいファイルではありません。", IDOK);
+  EXPECT_FALSE(doc.OnOpenDocument(folder.File("bad.nte")));
+}
+
+TEST(ListControl, RowsColumnsSelectionAndNotifications) {
+  CListCtrl list;
+  list.InsertColumn(0, "部屋", LVCFMT_LEFT, 120);
+  list.InsertColumn(1, "負荷", LVCFMT_RIGHT, 80);
+  list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP);
+  for (int i = 0; i < 3; ++i) {
+    CString name;
+    name.Format("室%d", i + 1);
+    const int item = list.InsertItem(list.GetItemCount(), name);
+    list.SetItemText(item, 1, "100");
+    list.SetItemData(item, 10 + i);
+  }
+  int clicked = -2, activated = -2;
+  list.OnClick = [&](int item) { clicked = item; };
+  list.OnDblClick = [&](int item) { activated = item; };
+  list.ClickItem(1);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+  list.DeleteItem(0);
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 0);
+  EXPECT_EQ(list.GetItemText(0, 0), "室2");
+  EXPECT_EQ(list.GetItemData(1), 12u);
+  list.DblClickItem(1);
+  EXPECT_EQ(activated, 1);
+  EXPECT_EQ(list.GetColumnHeading(1), "負荷");
+}
+
+}  // namespace

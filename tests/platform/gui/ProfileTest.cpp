@@ -1,0 +1,65 @@
+// Settings in the XDG config folder under the vendor, and the recent-file list.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Folders.h"
+#include "GuiApp.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+class ConfigHome {
+public:
+  explicit ConfigHome(const CString& folder) {
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    m_old = old ? old : "";
+    m_had = old != nullptr;
+    setenv("XDG_CONFIG_HOME", platform::NativePath(folder).c_str(), 1);
+  }
+  ~ConfigHome() {
+    if (m_had) setenv("XDG_CONFIG_HOME", m_old.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+  }
+
+private:
+  std::string m_old;
+  bool m_had;
+};
+
+TEST(Profile, ValuesSurviveInTheVendorsFolder) {
+  TempFolder folder;
+  ConfigHome home(folder.Path());
+  {
+    CWinApp app("Orvanet");
+    app.SetRegistryKey("Vostrel Lab");
+    app.WriteProfileInt("Settings", "Unit", 1);
+    app.WriteProfileString("Settings", "Folder", "/データ/計算");
+  }
+  EXPECT_TRUE(platform::FileExists(folder.Path() + "/Vostrel Lab/Orvanet.conf"));
+  CWinApp again("Orvanet");
+  again.SetRegistryKey("Vostrel Lab");
+  EXPECT_EQ(again.GetProfileInt("Settings", "Unit", 0), 1u);
+  EXPECT_EQ(again.GetProfileString("Settings", "Folder"), "/データ/計算");
+  EXPECT_EQ(again.GetProfileInt("Settings", "Missing", 7), 7u);
+}
+
+TEST(Profile, RecentFilesKeepTheFourNewest) {
+  TempFolder folder;
+  ConfigHome home(folder.Path());
+  {
+    CWinApp app("Orvanet");
+    app.LoadStdProfileSettings(4);
+    for (const char* f : {"/p/a.air", "/p/b.air", "/p/c.air", "/p/d.air", "/p/事務所.air", "/p/b.air"})
+      app.AddToRecentFileList(f);
+  }
+  CWinApp again("Orvanet");
+  again.LoadStdProfileSettings(4);
+  ASSERT_EQ(again.GetRecentFileCount(), 4);
+  EXPECT_EQ(again.GetRecentFile(0), "/p/b.air");
+  EXPECT_EQ(again.GetRecentFile(1), "/p/事務所.air");
+  EXPECT_EQ(again.GetRecentFile(2), "/p/d.air");
+  EXPECT_EQ(again.GetRecentFile(3), "/p/c.air");
+}
+
+}  // namespace
