@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "AppFolders.h"
 #include "FileRegistration.h"
 #include "Folders.h"
 #include "ObservationPage.h"
@@ -30,10 +31,6 @@ const char kScratchFile[] = "KvdFile.kvz";
 
 constexpr int kSlots = 11;
 
-CString DataFolderOf(const CString& appData) {
-  return platform::JoinPath(platform::JoinPath(appData, "Vostrel Lab"), "Orvanet");
-}
-
 const char* DownloadMessage(DownloadStatus status) {
   switch (status) {
     case DownloadStatus::ok: return nullptr;
@@ -58,7 +55,7 @@ void CMetgatherDoc::ClearValues() {
 }
 
 BOOL CMetgatherDoc::OnNewDocument() {
-  m_strDataFolder = DataFolderOf(platform::ApplicationDataFolder());
+  m_strDataFolder = DataFolder();
   m_strDocFolder = platform::DocumentsFolder();
   return TRUE;
 }

@@ -19,3 +19,12 @@ int SpanYears(int spanIndex);
 extern const char* const kSpanItems[kSpanCount];
 
 }  // namespace metgather
+
+namespace metgather {
+
+// The address a link of a page leads to: absolute http(s) addresses as they are, others taken
+// relative to the page's address; "" for what the program's window does not follow (other
+// schemes, scripts).
+CString ResolveLink(const CString& pageUrl, const CString& href);
+
+}  // namespace metgather

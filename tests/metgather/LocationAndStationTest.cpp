@@ -74,3 +74,29 @@ TEST(ObservationQuery, AddressesAndSpans) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ObservationQuery, LinksOfAPage) {
+  const CString page = "https://example.test/obd/stats/etrn/index.php?prec_no=44";
+  struct Case {
+    const char* href;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"select/prefecture.php?prec_no=44", "https://example.test/obd/stats/etrn/select/prefecture.php?prec_no=44"},
+      {"/top/index.html", "https://example.test/top/index.html"},
+      {"//other.test/a", "https://other.test/a"},
+      {"http://other.test/b", "http://other.test/b"},
+      {"?prec_no=45", "https://example.test/obd/stats/etrn/index.php?prec_no=45"},
+      {"#top", ""},
+      {"javascript:void(0)", ""},
+      {"mailto:someone@example.test", ""},
+      {"file:///etc/passwd", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(metgather::ResolveLink(page, c.href), CString(c.expected)) << c.href;
+  EXPECT_EQ(metgather::ResolveLink("http://127.0.0.1:8000", "a.php"), CString("http://127.0.0.1:8000/a.php"));
+}
+
+}  // namespace

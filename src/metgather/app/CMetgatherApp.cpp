@@ -1,0 +1,48 @@
+#include "CMetgatherApp.h"
+
+#include <wx/app.h>
+
+#include "CMainFrame.h"
+#include "CMetgatherView.h"
+#include "ObservationQuery.h"
+
+namespace {
+const char kSettings[] = "Settings";
+const char kServerEntry[] = "Server";
+}  // namespace
+
+CMetgatherApp::CMetgatherApp() : CWinApp("Metgather") {}
+
+CMetgatherApp::~CMetgatherApp() { m_mainWnd.Detach(); }
+
+CString CMetgatherApp::LoadServer() {
+  CString server = GetProfileString(kSettings, kServerEntry, "");
+  server.Trim();
+  if (server.IsEmpty()) {
+    server = metgather::kDefaultServer;
+    WriteProfileString(kSettings, kServerEntry, server);
+  }
+  return server;
+}
+
+BOOL CMetgatherApp::InitInstance() {
+  SetRegistryKey("Vostrel Lab");
+  LoadStdProfileSettings(4);
+  m_doc.m_strServer = LoadServer();
+  m_doc.OnNewDocument();
+  m_pFrame = new CMainFrame(m_doc, *this);
+  m_mainWnd.SetWindowText("無題 - Metgather");
+  m_mainWnd.Attach(m_pFrame);
+  m_pMainWnd = &m_mainWnd;
+  m_pFrame->Show();
+  // The index page is fetched once the window is up, so that the window shows at once.
+  CMainFrame* frame = m_pFrame;
+  m_pFrame->CallAfter([frame] { frame->GetView()->OnInitialUpdate(); });
+  return TRUE;
+}
+
+int CMetgatherApp::ExitInstance() {
+  m_mainWnd.Detach();
+  m_pMainWnd = nullptr;
+  return CWinApp::ExitInstance();
+}

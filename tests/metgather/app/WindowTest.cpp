@@ -1,0 +1,188 @@
+// Real windows under a display (Xvfb in the test run): each dialog opens and closes, the main
+// window shows the index page of a local server, and the look choice is kept.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/menu.h>
+
+#include <cstdlib>
+
+#include "CAboutDlg.h"
+#include "CMainFrame.h"
+#include "CMetgatherApp.h"
+#include "CMetgatherView.h"
+#include "CSelectBlkDlg.h"
+#include "DataFolderFixture.h"
+#include "LocalHttpServer.h"
+#include "ObservationQuery.h"
+#include "WxText.h"
+
+namespace {
+
+bool StartWindows() {
+  static const bool started = [] {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    static int argc = 1;
+    static char name[] = "metgather_tests";
+    static char* argv[] = {name, nullptr};
+    if (!wxTheApp) wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) return false;
+    wxTheApp->CallOnInit();
+    wxInitAllImageHandlers();
+    return true;
+  }();
+  return started;
+}
+
+void Pump() {
+  for (int i = 0; i < 5; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+  }
+}
+
+// Saves what the screen shows of a window, for a look at the Japanese texts.
+void SaveScreenshot(wxWindow* w, const char* name) {
+  const char* folder = std::getenv("METGATHER_SCREENSHOTS");
+  if (!folder || !w) return;
+  w->Update();
+  const wxRect r = w->GetScreenRect();
+  wxBitmap bitmap(r.width, r.height, 24);
+  wxMemoryDC mem(bitmap);
+  wxScreenDC screen;
+  mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+  mem.SelectObject(wxNullBitmap);
+  bitmap.SaveFile(wxString::FromUTF8(folder) + "/" + name, wxBITMAP_TYPE_PNG);
+}
+
+// Profile files go to a temporary configuration folder.
+class ConfigFolder {
+public:
+  explicit ConfigFolder(const TempFolder& tmp) {
+    const char* former = std::getenv("XDG_CONFIG_HOME");
+    m_had = former != nullptr;
+    if (former) m_former = former;
+    ::setenv("XDG_CONFIG_HOME", platform::NativePath(tmp.File("config")).c_str(), 1);
+  }
+  ~ConfigFolder() {
+    if (m_had) ::setenv("XDG_CONFIG_HOME", m_former.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
+  }
+
+private:
+  bool m_had = false;
+  std::string m_former;
+};
+
+#define REQUIRE_DISPLAY() \
+  if (!StartWindows()) GTEST_SKIP() << "no display"
+
+TEST(MetgatherWindows, StationDialogOpensAndCloses) {
+  REQUIRE_DISPLAY();
+  DataFolderFixture data;
+  data.WriteCountries({"日本-東京", "日本-那覇"});
+  CSelectBlkDlg dlg;
+  wxTheApp->CallAfter([&dlg] {
+    EXPECT_NE(dlg.GetWxDialog(), nullptr);
+    dlg.m_cmbCountry.Choose(1);
+    SaveScreenshot(reinterpret_cast<wxWindow*>(dlg.GetWxDialog()), "station-dialog.png");
+    dlg.ClickButton(IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_nBlockNo, 47936);
+  EXPECT_EQ(dlg.m_nSpan, 1);
+}
+
+TEST(MetgatherWindows, AboutBoxOpensAndCloses) {
+  REQUIRE_DISPLAY();
+  CAboutDlg about;
+  wxTheApp->CallAfter([&about] { about.ClickButton(IDOK); });
+  EXPECT_EQ(about.DoModal(), IDOK);
+}
+
+class MainWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!StartWindows()) GTEST_SKIP() << "no display";
+  }
+};
+
+TEST_F(MainWindow, ShowsTheIndexPageFollowsLinksAndKeepsTheLook) {
+  TempFolder tmp;
+  ConfigFolder config(tmp);
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r;
+    if (target == "/obd/stats/etrn/index.php")
+      r.body = "<html><head><meta charset=\"utf-8\"></head><body><h1>過去の気象データ検索</h1>"
+               "<a href=\"select/prefecture.php?prec_no=44\">東京都</a></body></html>";
+    else if (target == "/obd/stats/etrn/select/prefecture.php?prec_no=44")
+      r.body = "<html><body><p>地点の選択</p></body></html>";
+    else
+      r.status = 404;
+    return r;
+  });
+  CMetgatherApp app;
+  EXPECT_EQ(app.LoadServer(), CString("https://www.data.jma.go.jp"));
+  app.WriteProfileString("Settings", "Server", server.Base().c_str());
+  EXPECT_EQ(app.LoadServer(), CString(server.Base().c_str()));
+
+  app.m_doc.m_strServer = app.LoadServer();
+  auto* frame = new CMainFrame(app.m_doc, app);
+  frame->Show();
+  Pump();
+  frame->GetView()->OnInitialUpdate();
+  Pump();
+  EXPECT_NE(frame->GetView()->ToText().Find(gui::ToWx("過去の気象データ検索")), wxNOT_FOUND);
+  SaveScreenshot(frame, "main-window.png");
+  EXPECT_TRUE(frame->GetView()->Navigate(metgather::ResolveLink(frame->GetView()->CurrentUrl(),
+                                                                "select/prefecture.php?prec_no=44")));
+  EXPECT_NE(frame->GetView()->ToText().Find(gui::ToWx("地点の選択")), wxNOT_FOUND);
+  EXPECT_FALSE(frame->GetView()->Navigate((server.Base() + "/missing").c_str()));
+  EXPECT_EQ(frame->GetView()->CurrentUrl(),
+            CString((server.Base() + "/obd/stats/etrn/select/prefecture.php?prec_no=44").c_str()));
+
+  wxMenuBar* bar = frame->GetMenuBar();
+  EXPECT_EQ(bar->GetMenuLabelText(0), gui::ToWx("ファイル"));
+  EXPECT_FALSE(bar->IsEnabled(CMainFrame::ID_REGISTER_KVD));
+  EXPECT_EQ(frame->GetLook(), CMainFrame::kDefaultLook);
+  frame->OnApplicationLook(219);
+  frame->OnApplicationLook(211);  // no such look
+  EXPECT_EQ(frame->GetLook(), 219);
+  frame->Destroy();
+  Pump();
+
+  auto* again = new CMainFrame(app.m_doc, app);
+  EXPECT_EQ(again->GetLook(), 219);
+  again->Destroy();
+  Pump();
+}
+
+TEST_F(MainWindow, TheStationChoiceReachesTheDocument) {
+  DataFolderFixture data;
+  data.WriteCountries({"日本-仙台"});
+  ConfigFolder config(data.Temp());
+  CMetgatherApp app;
+  auto* frame = new CMainFrame(app.m_doc, app);
+  CDialog::ModalRunner former = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    d.OnInitDialog();
+    static_cast<CSelectBlkDlg&>(d).m_cmbSpan.Choose(0);
+    d.ClickButton(IDOK);
+    return d.GetModalResult();
+  });
+  metgather::StationChoice choice;
+  EXPECT_TRUE(frame->ChooseStation(choice));
+  CDialog::SetModalRunner(former);
+  EXPECT_EQ(choice.countryName, CString("日本-仙台"));
+  EXPECT_EQ(choice.precNo, 34);
+  EXPECT_EQ(choice.blockNo, 47590);
+  EXPECT_EQ(choice.span, 0);
+  EXPECT_EQ(choice.day, 15);
+  frame->Destroy();
+  Pump();
+}
+
+}  // namespace
