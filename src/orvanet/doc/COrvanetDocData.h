@@ -4,6 +4,7 @@
 // framework (views, title, modified flag) through the hooks at the end.
 #include "CAirconData.h"
 #include "CArchive.h"
+#include "AutoCalRecords.h"
 #include "CArray.h"
 #include "CItems.h"
 #include "CProgressDlg.h"
@@ -87,6 +88,7 @@ public:
     double m_dTotalOa[24][12] = {};
     double m_dOaTemp[24][12] = {};
     int m_nOaRh[24][12] = {};
+    CAutoCal_Ret m_EquipResult;  // the last air-handling-unit result
     CArray<CResultData, CResultData> m_ResultArray;
     CWallCompArray m_WallCompArray;
     CArray<CTreeData, CTreeData> m_TreeArray;
