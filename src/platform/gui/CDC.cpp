@@ -200,7 +200,8 @@ UINT CDC::SetTextAlign(UINT align) {
 int CDC::FontPixels() const {
   const LOGFONT& lf = m_font->Log();
   int h = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
-  if (h == 0) h = 16;
+  // The context's own font is a device font: 12 points whatever the mapping.
+  if (m_font == &DefaultFont() || h == 0) return m_surface.PixelsPerInch().cy / 6;
   const int px = static_cast<int>(Scale(h, m_viewportExt.cy, m_windowExt.cy));
   return px < 0 ? -px : (px == 0 ? 1 : px);
 }

@@ -96,6 +96,13 @@ void CWnd::Attach(wxWindow* window) {
   m_wx = window;
   if (!m_wx) return;
   m_wx->SetClientData(this);
+  // A window that wxWidgets destroys (with its parent) lets go of its object first.
+  window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() != window) return;
+    if (auto* c = static_cast<CWnd*>(window->GetClientData())) c->m_wx = nullptr;
+    window->SetClientData(nullptr);
+  });
   BindWindowEvents();
   SyncToWindow();
 }

@@ -29,6 +29,15 @@ BOOL CFrameWnd::Create(const char* appTitle, CDocument* doc, CSize size) {
   m_frame->SetFont(gui::DialogFont());
   m_wx = m_frame;
   m_frame->SetClientData(this);
+  m_frame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() != m_frame) return;
+    m_frame->SetClientData(nullptr);
+    m_frame = nullptr;
+    m_wx = nullptr;
+    m_toolBar = nullptr;
+    m_splitter = nullptr;
+  });
   m_frame->SetMenuBar(new wxMenuBar);
   m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
     if (e.GetId() >= wxID_FILE1 && e.GetId() <= wxID_FILE9) {

@@ -44,7 +44,10 @@ public:
   bool OnPrintPage(int page) override {
     wxDC* dc = GetDC();
     if (!dc) return false;
-    CWxSurface surface(*dc, PrinterPpi(), PageSize(), true);
+    // The program draws in printer pixels; the preview's context is smaller and is scaled to them.
+    const CSize pageSize = PageSize();
+    FitThisSizeToPage(wxSize(pageSize.cx, pageSize.cy));
+    CWxSurface surface(*dc, PrinterPpi(), pageSize, true);
     m_info.m_nCurPage = static_cast<UINT>(page);
     m_info.m_bContinuePrinting = TRUE;
     m_view.PrintPage(surface, m_info);

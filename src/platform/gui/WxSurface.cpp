@@ -77,8 +77,10 @@ void CWxSurface::UseFont(const LOGFONT& lf, int pixels) {
   if (lf.lfItalic) info.Italic();
   if (lf.lfUnderline) info.Underlined();
   wxFont font(info);
-  // The character height in device pixels as points of this device.
-  const double points = pixels * 72.0 / (m_ppi.cy > 0 ? m_ppi.cy : 96);
+  // The character height in device pixels as points at the wxDC's own resolution (a preview's
+  // context works at screen resolution and scales to the printer's pixels).
+  const int dcPpi = m_dc.GetPPI().y > 0 ? m_dc.GetPPI().y : 96;
+  const double points = pixels * 72.0 / dcPpi;
   font.SetFractionalPointSize(points > 0.5 ? points : 0.5);
   m_dc.SetFont(font);
 }

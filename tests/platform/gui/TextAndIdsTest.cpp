@@ -25,10 +25,12 @@ TEST(WxText, CharacterWithoutCp932FormIsReported) {
 TEST(ControlIds, ReservedRangeIsMovedAndComesBack) {
   struct Case { int id; bool moved; };
   for (Case c : {Case{1000, false}, Case{4998, false}, Case{4999, true}, Case{5100, true},
-                 Case{5999, true}, Case{6000, false}, Case{6129, false}}) {
+                 Case{5999, true}, Case{6000, false}, Case{6129, false}, Case{32022, false},
+                 Case{33006, true}, Case{57600, true}, Case{59393, true}}) {
     const int w = gui::ToWxId(c.id);
     EXPECT_EQ(w != c.id, c.moved) << c.id;
     EXPECT_FALSE(w >= wxID_LOWEST && w <= wxID_HIGHEST) << c.id;
+    EXPECT_LT(w, 0x7FFF) << c.id;
     EXPECT_EQ(gui::FromWxId(w), c.id);
   }
   EXPECT_EQ(gui::ToWxId(IDOK), wxID_OK);
