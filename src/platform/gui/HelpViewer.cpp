@@ -1,0 +1,81 @@
+#include "HelpViewer.h"
+
+#include <wx/app.h>
+#include <wx/html/helpctrl.h>
+
+#include <map>
+#include <memory>
+
+#include "Folders.h"
+#include "WxText.h"
+
+namespace gui {
+
+HelpTarget SplitHelpPath(const CString& helpPath) {
+  HelpTarget t;
+  const int sep = helpPath.Find("::");
+  if (sep < 0) {
+    t.file = helpPath;
+    return t;
+  }
+  t.file = helpPath.Left(sep);
+  t.page = helpPath.Mid(sep + 2);
+  t.page.TrimLeft('/');
+  return t;
+}
+
+CString FindHelpBook(const CString& folder, const CString& file) {
+  CString stem = platform::FileNameOf(file);
+  const int dot = stem.ReverseFind('.');
+  if (dot > 0) stem = stem.Left(dot);
+  if (stem.IsEmpty()) return CString();
+  const CString help = platform::JoinPath(folder, "help");
+  const CString candidates[] = {
+      platform::JoinPath(folder, stem + ".htb"), platform::JoinPath(folder, stem + ".zip"),
+      platform::JoinPath(help, stem + ".htb"),   platform::JoinPath(help, stem + ".zip"),
+      platform::JoinPath(platform::JoinPath(help, stem), stem + ".hhp")};
+  for (const CString& c : candidates)
+    if (platform::FileExists(c)) return c;
+  return CString();
+}
+
+namespace {
+
+// One viewer per book, kept for the life of the program as the help window is.
+wxHtmlHelpController* ControllerFor(const CString& book) {
+  static std::map<std::string, std::unique_ptr<wxHtmlHelpController>> controllers;
+  auto& c = controllers[book.str()];
+  if (!c) {
+    c = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+    if (!c->AddBook(wxString::FromUTF8(platform::NativePath(book).c_str()))) {
+      c.reset();
+      controllers.erase(book.str());
+      return nullptr;
+    }
+  }
+  return c.get();
+}
+
+}  // namespace
+
+BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
+  if (!wxTheApp) return FALSE;
+  const CString book = FindHelpBook(folder, file);
+  if (book.IsEmpty()) return FALSE;
+  wxHtmlHelpController* help = ControllerFor(book);
+  if (!help) return FALSE;
+  wxLogNull quiet;  // a missing page is no message
+  return page.IsEmpty() ? help->DisplayContents() : help->Display(ToWx(page));
+}
+
+BOOL ShowHelp(const CString& file, const CString& page) {
+  return ShowHelp(platform::ProgramFolder(), file, page);
+}
+
+BOOL HandleHelpRequest(const HELPINFO* info, const char* helpPath) {
+  if (info && info->iContextType != HELPINFO_WINDOW) return TRUE;
+  const HelpTarget t = SplitHelpPath(helpPath);
+  return ShowHelp(t.file, t.page);
+}
+
+}  // namespace gui

@@ -1,0 +1,72 @@
+// Help paths, the books beside the program, and the help call of a dialog.
+#include <gtest/gtest.h>
+#include <wx/html/helpfrm.h>
+
+#include "CFile.h"
+#include "Folders.h"
+#include "HelpViewer.h"
+#include "ScriptedPorts.h"
+#include "WindowSystem.h"
+
+namespace {
+
+void WriteFile(const CString& path, const char* text) {
+  platform::CreateFolders(platform::FolderOf(path));
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+  f.WriteString(text);
+  f.Close();
+}
+
+TEST(HelpViewer, HelpPathNamesTheBookAndThePage) {
+  const gui::HelpTarget a = gui::SplitHelpPath("Hyxview.chm::/SHFボタン.htm");
+  EXPECT_EQ(a.file, "Hyxview.chm");
+  EXPECT_EQ(a.page, "SHFボタン.htm");
+  const gui::HelpTarget b = gui::SplitHelpPath("Heliodex.chm");
+  EXPECT_EQ(b.file, "Heliodex.chm");
+  EXPECT_EQ(b.page, "");
+}
+
+TEST(HelpViewer, BookIsFoundBesideTheProgramOrInItsHelpFolder) {
+  TempFolder folder;
+  EXPECT_EQ(gui::FindHelpBook(folder.Path(), "Hyxview.chm"), "");
+  WriteFile(folder.Path() + "/help/Hyxview/Hyxview.hhp", "[OPTIONS]\n");
+  EXPECT_EQ(gui::FindHelpBook(folder.Path(), "Hyxview.chm"), folder.Path() + "/help/Hyxview/Hyxview.hhp");
+  WriteFile(folder.Path() + "/Hyxview.zip", "");
+  EXPECT_EQ(gui::FindHelpBook(folder.Path(), "Hyxview.chm"), folder.Path() + "/Hyxview.zip");
+}
+
+TEST(HelpViewer, MenuRequestSucceedsAndAMissingBookFailsWithoutAMessage) {
+  ScriptedMessageBox noMessages;
+  HELPINFO menu;
+  menu.iContextType = HELPINFO_MENUITEM;
+  EXPECT_TRUE(gui::HandleHelpRequest(&menu, "Hyxview.chm::/index.htm"));
+  HELPINFO window;
+  EXPECT_FALSE(gui::HandleHelpRequest(&window, "NoSuchBook.chm::/index.htm"));
+}
+
+TEST(HelpViewer, PageOfABookOpensInTheViewer) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  const CString dir = folder.Path() + "/help/Heliodex";
+  WriteFile(dir + "/Heliodex.hhp",
+            "[OPTIONS]\nContents file=Heliodex.hhc\nDefault topic=index.htm\nTitle=Heliodex\n\n[FILES]\nindex.htm\n");
+  WriteFile(dir + "/Heliodex.hhc",
+            "<html><body><ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Index\">"
+            "<param name=\"Local\" value=\"index.htm\"></object></ul></body></html>\n");
+  WriteFile(dir + "/index.htm", "<html><body><h1>Help</h1></body></html>\n");
+  ScriptedMessageBox noMessages;
+  EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", ""));
+  EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", "index.htm"));
+  gui::ProcessPendingEvents();
+  bool shown = false;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) {
+      shown = true;
+      w->Close(true);
+    }
+  EXPECT_TRUE(shown);
+  gui::ProcessPendingEvents();
+}
+
+}  // namespace
