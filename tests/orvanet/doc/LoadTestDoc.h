@@ -38,6 +38,9 @@ struct LoadTestDoc : COrvanetDocData, CRoomLoadMembers<LoadTestDoc> {
         const void* object;
     };
     std::vector<Update> m_updates;
+    const void* m_pTreeView = nullptr;
+
+    const void* GetTreeView() const { return m_pTreeView; }
 
     void AnnounceLoadedRoom(int) override {}
     void SetModifiedFlag(BOOL) override {}

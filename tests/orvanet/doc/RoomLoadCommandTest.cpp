@@ -24,6 +24,7 @@ struct RoomLoadCommand : ::testing::Test {
         doc->m_Location.SetCountryName("Tokyo");
         doc->m_nUnit = 0;
         doc->m_bViewTotal = doc->m_bViewEquip = doc->m_bViewSimple = 1;
+        doc->m_pTreeView = &tree;
         CAirconData room;
         room.m_strFloor = "3";
         room.m_strRoom = "会議室";
@@ -59,7 +60,7 @@ TEST_F(RoomLoadCommand, CancelChangesNothing) {
 
 TEST_F(RoomLoadCommand, OkCalculatesTheRoomAndTellsTheReportView) {
     Answer(IDOK);
-    CalcRoomLoadCommand(*doc, 1, &tree);
+    doc->CalcRoomLoad(1);
     ASSERT_EQ(doc->m_ResultArray.GetSize(), 2);
     const CResultData& r = doc->m_ResultArray[1];
     EXPECT_EQ(r.m_nStatus, 1);
