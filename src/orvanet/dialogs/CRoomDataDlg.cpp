@@ -1,0 +1,171 @@
+#include "CRoomDataDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "CSimpleDlg.h"
+#include "DialogLayout.h"
+
+namespace {
+
+GridEditSettings RoomGrid() {
+  GridEditSettings s;
+  s.gridId = CRoomDataDlg::IDC_ROOM_GRID;
+  s.editId = CRoomDataDlg::IDC_ROOM_EDIT;
+  s.minRows = 12;
+  s.visibleRows = 10;
+  s.cols = 8;
+  s.fixedRows = 1;
+  s.fixedCols = 2;
+  s.firstEditCol = CRoomDataDlg::kFloorCol;
+  s.lastEditCol = CRoomDataDlg::kRhCol;
+  s.upA = 3;
+  s.downB = 4;
+  return s;
+}
+
+const struct {
+  const char* header;
+  long width;
+} kColumns[8] = {{"", 400},       {"Status", 1000},  {"Sty", 450},     {"Room Name", 2500},
+                 {"FL (㎡)", 1000}, {"CH (m)", 1000}, {"Temp", 1000}, {"Rh (%)", 1000}};
+
+CString Formatted(const char* format, int digits, const CString& text) {
+  const CCheckData cd;
+  CString shown;
+  shown.Format(format, cd.nci(digits, cd.atof_e(text)).GetString());
+  return shown;
+}
+
+}  // namespace
+
+CRoomDataDlg::CRoomDataDlg(CWnd* parent) : CGridEditDlg(IDD, parent, RoomGrid()) {
+  OnCommand(IDC_SIMPLE_CALC, BN_CLICKED, &CRoomDataDlg::OnSimpleCalc);
+}
+
+void CRoomDataDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("部屋のデータ （簡易負荷計算）");
+  l.BeginColumn();
+  l.Label("計算する部屋名などを入力して下さい。");
+  long width = 0;
+  for (const auto& c : kColumns) width += c.width;
+  AddGridAndEdit(l, width);
+  l.BeginRow();
+  l.BeginGroup("簡易負荷計算の順序");
+  l.Label("1. 部屋の Status セルをマウスの右ボタンでクリックします。");
+  l.Label("2. 開いたダイアログに値を入力します。");
+  l.Label("3. そのダイアログの OK で Status が Done になります。");
+  l.Label("4. 「簡易負荷計算」ボタンで結果が表示されます。");
+  l.End();
+  l.BeginColumn();
+  l.Button(IDC_SIMPLE_CALC, "簡易負荷計算");
+  l.Button(IDOK, "OK");
+  l.Button(IDCANCEL, "キャンセル");
+  l.End();
+  l.End();
+  l.End();
+}
+
+BOOL CRoomDataDlg::OnInitDialog() {
+  CGridEditDlg::OnInitDialog();
+  m_toolTip.Create(this);
+  m_toolTip.AddTool(&m_grid, "部屋のデータをグリッドに入力してください。");
+  m_toolTip.AddTool(GetDlgItem(IDC_SIMPLE_CALC),
+                    "簡易負荷計算の時、Status が Done のコラムを確認してボタンを押してください。");
+  return FALSE;
+}
+
+void CRoomDataDlg::SetGridHeader() {
+  for (int c = 1; c < 8; ++c) {
+    m_grid.SetColWidth(c, kColumns[c].width);
+    m_gc.SetTextCenter(m_grid, 0, c, kColumns[c].header);
+  }
+}
+
+void CRoomDataDlg::FillRow(int i, int row) {
+  const CRoomData& r = m_arrRoomData[i];
+  m_gc.SetTextCenter(m_grid, row, kStatusCol, r.m_strStatus);
+  m_gc.SetTextCenter(m_grid, row, kFloorCol, r.m_strFloor);
+  m_gc.SetTextCenter(m_grid, row, kRoomCol, r.m_strRoom);
+  m_gc.SetTextRight(m_grid, row, kAreaCol, Formatted("%9s", 1, r.m_strArea));
+  m_gc.SetTextCenter(m_grid, row, kHeightCol, Formatted("%6s", 1, r.m_strHeight));
+  m_gc.SetTextCenter(m_grid, row, kDbCol, r.m_strRoomDb);
+  m_gc.SetTextCenter(m_grid, row, kRhCol, r.m_strRoomRh);
+}
+
+bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
+  shown = text;
+  if (col == kFloorCol || col == kRoomCol) return text[0] != ' ';
+  if (!CCheckData().Inspect_nData(text)) return false;
+  if (col == kAreaCol) shown = Formatted("%9s", 1, text);
+  else if (col == kHeightCol) shown = Formatted("%6s", 1, text);
+  return true;
+}
+
+short CRoomDataDlg::ColumnAlignment(int col) const {
+  return col == kAreaCol ? flexAlignRightTop : flexAlignCenterCenter;
+}
+
+void CRoomDataDlg::StoreGridRow(int row) {
+  CString texts[6];
+  for (int c = kFloorCol; c <= kRhCol; ++c) {
+    texts[c - kFloorCol] = m_grid.GetTextMatrix(row, c);
+    if (texts[c - kFloorCol].IsEmpty()) return;
+  }
+  const CCheckData cd;
+  const int index = row - m_nFixedRows;
+  CRoomData fresh;
+  CRoomData& room = index < m_arrRoomData.GetSize() ? m_arrRoomData[index] : fresh;
+  room.m_strFloor = texts[0];
+  room.m_strRoom = texts[1];
+  room.m_strArea.Format("%8.1f", cd.atof_e(texts[2]));
+  room.m_strHeight.Format("%5.1f", cd.atof_e(texts[3]));
+  room.m_strRoomDb = texts[4];
+  room.m_strRoomRh = texts[5];
+  if (&room == &fresh) m_arrRoomData.Add(fresh);
+}
+
+void CRoomDataDlg::ShowStatus(int row, const char* status) { m_gc.SetTextCenter(m_grid, row, kStatusCol, status); }
+
+void CRoomDataDlg::OnRowCounted(int row) { ShowStatus(row, "Yet"); }
+
+void CRoomDataDlg::OnMouseDownGrid(short button, short shift, long x, long y) {
+  if (m_grid.GetMouseCol() != kStatusCol) return CGridEditDlg::OnMouseDownGrid(button, shift, x, y);
+  if (shift & flexShiftMask) return;
+  const int row = m_grid.GetMouseRow();
+  const int rooms = m_arrRoomData.GetSize();
+  if (button == flexLeftButton && row >= m_nTopRow && row <= rooms) {
+    m_arrRoomData[row - m_nFixedRows].m_strStatus = "Yet";
+    ShowStatus(row, "Yet");
+    return;
+  }
+  const bool right = button == flexRightButton && row >= m_nTopRow && row <= FirstEmptyRow();
+  const bool leftOnNew = button == flexLeftButton && row == FirstEmptyRow();
+  if (!right && !leftOnNew) return;
+  GoToFirstEmptyRow();
+  m_edit.SetFocus();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  if (row <= rooms) RunSimpleDlg(row);
+}
+
+void CRoomDataDlg::RunSimpleDlg(int row) {
+  const int i = row - m_nFixedRows;
+  if (m_arrRoomData.GetSize() < 1 || i < 0 || i >= m_arrRoomData.GetSize()) return;
+  CRoomData& room = m_arrRoomData[i];
+  CSimpleDlg dlg;
+  dlg.m_strFloor = room.m_strFloor;
+  dlg.m_strRoom = room.m_strRoom;
+  dlg.m_dArea = std::atof(room.m_strArea);
+  dlg.m_SimpleData = room.m_SimpleData;
+  dlg.m_nUnit = m_nUnit;
+  if (dlg.DoModal() != IDOK) return;
+  room.m_SimpleData = dlg.m_SimpleData;
+  room.m_strStatus = "Done";
+  ShowStatus(row, "Done");
+  AdvanceToNewRow();
+}
+
+void CRoomDataDlg::OnSimpleCalc() {
+  CDialog::OnOK();
+  if (IsEnded()) m_bSimpleCalc = 1;
+}

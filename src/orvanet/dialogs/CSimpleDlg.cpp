@@ -1,0 +1,341 @@
+#include "CSimpleDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+#include "InputDlgStrings.h"
+
+namespace {
+const int kUnitIds[7] = {CSimpleDlg::IDC_SKIN_UNIT, CSimpleDlg::IDC_SKIN_HINT,
+                         CSimpleDlg::IDC_UNIT_SKIN_HEAT, CSimpleDlg::IDC_UNIT_LATENT,
+                         CSimpleDlg::IDC_UNIT_LIGHT, CSimpleDlg::IDC_UNIT_SENSIBLE,
+                         CSimpleDlg::IDC_UNIT_MACHINE};
+}  // namespace
+
+CSimpleDlg::CSimpleDlg(CWnd* parent) : CDialog(IDD, parent) {
+  RegisterInputDlgStrings();
+  Input(IDC_SKIN_LOAD, &CSimpleDlg::OnUpdateSkinLoad);
+  Input(IDC_LIGHT_WATT, &CSimpleDlg::OnUpdateLightWatt);
+  Input(IDC_PERSONS, &CSimpleDlg::OnUpdatePersons);
+  Input(IDC_PERSON_SENSIBLE, &CSimpleDlg::OnUpdatePersonSensible);
+  Input(IDC_PERSON_LATENT, &CSimpleDlg::OnUpdatePersonLatent);
+  Input(IDC_DIVERSITY, &CSimpleDlg::OnUpdateDiversity);
+  Input(IDC_MACHINE_KW, &CSimpleDlg::OnUpdateMachineKw);
+  Input(IDC_MACHINE_WATT, &CSimpleDlg::OnUpdateMachineWatt);
+  Input(IDC_INFILTRATION, &CSimpleDlg::OnUpdateInfiltration);
+  Input(IDC_EXHAUST, &CSimpleDlg::OnUpdateExhaust);
+  Input(IDC_OA_PER_AREA, &CSimpleDlg::OnUpdateOaPerArea);
+  Input(IDC_OA_TOTAL, &CSimpleDlg::OnUpdateOaTotal);
+  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CSimpleDlg::OnSetfocusMachineKw);
+  OnCommand(IDC_MACHINE_WATT, EN_SETFOCUS, &CSimpleDlg::OnSetfocusMachineWatt);
+}
+
+// Texts put into the controls by the dialog itself are not typing.
+void CSimpleDlg::Input(int id, void (CSimpleDlg::*handler)()) {
+  OnCommand(id, EN_UPDATE, [this, handler] {
+    if (!m_bShowing) (this->*handler)();
+  });
+}
+
+void CSimpleDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("簡易負荷計算");
+  l.BeginColumn();
+  l.BeginRow();
+  l.Text(IDC_FLOOR, "", 6);
+  l.Text(IDC_ROOM, "", 20);
+  l.Label("床面積 (㎡)");
+  l.Text(IDC_AREA, "", 10);
+  l.End();
+  l.BeginRow();
+  l.BeginColumn();
+  l.BeginGroup("スキンロード");
+  l.BeginForm(3);
+  l.Text(IDC_SKIN_UNIT, "", 18);
+  l.Edit(IDC_SKIN_LOAD, 8);
+  l.Text(IDC_SKIN_HINT, "", 30);
+  l.Text(IDC_UNIT_SKIN_HEAT, "", 14);
+  l.Text(IDC_SKIN_HEAT, "", 10);
+  l.Label("");
+  l.End();
+  l.End();
+  l.BeginGroup("照明負荷");
+  l.BeginForm(3);
+  l.Label("W/㎡");
+  l.Edit(IDC_LIGHT_WATT, 8);
+  l.Label("通常は、15～30W/㎡位");
+  l.Text(IDC_UNIT_LIGHT, "", 14);
+  l.Text(IDC_LIGHT_HEAT, "", 10);
+  l.Label("");
+  l.End();
+  l.End();
+  l.BeginGroup("人間負荷");
+  l.BeginForm(4);
+  l.Label("人数");
+  l.Edit(IDC_PERSONS, 6);
+  l.Label("");
+  l.Label("");
+  l.Label("顕熱/人");
+  l.Edit(IDC_PERSON_SENSIBLE, 6);
+  l.Text(IDC_UNIT_SENSIBLE, "", 14);
+  l.Text(IDC_SENSIBLE_HEAT, "", 8);
+  l.Label("潜熱/人");
+  l.Edit(IDC_PERSON_LATENT, 6);
+  l.Text(IDC_UNIT_LATENT, "", 14);
+  l.Text(IDC_LATENT_HEAT, "", 8);
+  l.End();
+  l.End();
+  l.End();
+  l.BeginColumn();
+  l.BeginGroup("機械負荷");
+  l.BeginForm(3);
+  l.Label("W/㎡");
+  l.Edit(IDC_MACHINE_WATT, 8);
+  l.Label("");
+  l.Label("KW");
+  l.Edit(IDC_MACHINE_KW, 8);
+  l.Label("");
+  l.Label("DF (%)");
+  l.Edit(IDC_DIVERSITY, 8);
+  l.Label("（60～40 % ）");
+  l.Text(IDC_UNIT_MACHINE, "", 14);
+  l.Text(IDC_MACHINE_HEAT, "", 10);
+  l.Label("");
+  l.End();
+  l.End();
+  l.BeginGroup("隙間風負荷");
+  l.BeginForm(2);
+  l.Label("隙間風 (CMH)");
+  l.Edit(IDC_INFILTRATION, 8);
+  l.Label("特殊排気 (CMH)");
+  l.Edit(IDC_EXHAUST, 8);
+  l.End();
+  l.End();
+  l.BeginGroup("外気量");
+  l.BeginForm(2);
+  l.Label("CMH/㎡");
+  l.Edit(IDC_OA_PER_AREA, 8);
+  l.Label("CMH");
+  l.Edit(IDC_OA_TOTAL, 8);
+  l.End();
+  l.End();
+  l.End();
+  l.End();
+  l.OkCancel();
+  l.End();
+}
+
+void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  for (int i = 0; i < 7; ++i) DDX_Control(pDX, kUnitIds[i], m_UnitStatic[i]);
+  DDX_Text(pDX, IDC_SKIN_LOAD, m_strSkinLoad);
+  DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
+  DDX_Text(pDX, IDC_PERSONS, m_strPersons);
+  DDX_Text(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
+  DDX_Text(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
+  DDX_Text(pDX, IDC_DIVERSITY, m_strDiversity);
+  DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
+  DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
+  DDX_Text(pDX, IDC_INFILTRATION, m_strInfiltration);
+  DDX_Text(pDX, IDC_EXHAUST, m_strExhaust);
+  DDX_Text(pDX, IDC_OA_PER_AREA, m_strOaPerArea);
+  DDX_Text(pDX, IDC_OA_TOTAL, m_strOaTotal);
+  DDX_Text(pDX, IDC_ROOM, m_strRoom);
+  DDX_Text(pDX, IDC_FLOOR, m_strFloor);
+}
+
+double CSimpleDlg::Factor() const { return UnitFactor(m_nUnit); }
+
+void CSimpleDlg::ShowTexts() {
+  m_bShowing = true;
+  UpdateData(FALSE);
+  m_bShowing = false;
+}
+
+void CSimpleDlg::SetStatic(int id, const char* format, int digits, double value) {
+  CString text;
+  text.Format(format, CCheckData().nci(digits, value).GetString());
+  SetDlgItemText(id, text);
+}
+
+BOOL CSimpleDlg::OnInitDialog() {
+  m_bShowing = true;
+  CDialog::OnInitDialog();
+  m_bShowing = false;
+  const bool si = m_nUnit == 1;
+  const UINT texts[7] = {
+      si ? IDS_DLG_SKIN_UNIT_W : IDS_DLG_SKIN_UNIT_KCAL, si ? IDS_DLG_SKIN_HINT_W : IDS_DLG_SKIN_HINT_KCAL,
+      si ? IDS_DLG_SENSIBLE_W : IDS_DLG_SENSIBLE_KCAL, si ? IDS_DLG_LATENT_W : IDS_DLG_LATENT_KCAL,
+      si ? IDS_DLG_SENSIBLE_W : IDS_DLG_SENSIBLE_KCAL, si ? IDS_DLG_SENSIBLE_W : IDS_DLG_SENSIBLE_KCAL,
+      si ? IDS_DLG_SENSIBLE_W : IDS_DLG_SENSIBLE_KCAL};
+  for (int i = 0; i < 7; ++i) m_UnitStatic[i].SetWindowText(InputDlgString(texts[i]));
+  // A unit other than kcal is opened as SI.
+  double f = 1.0;
+  if (m_nUnit == 0) {
+    m_strSkinLoad = "60.0";
+    m_strPersonSensible = "65.0";
+    m_strPersonLatent = "47.0";
+  } else {
+    m_strSkinLoad = "70.0";
+    m_strPersonSensible = "75.0";
+    m_strPersonLatent = "54.0";
+    f = kWattPerKcal;
+  }
+  m_Work = m_SimpleData;
+  Refresh(f);
+  return TRUE;
+}
+
+void CSimpleDlg::Refresh(double f) {
+  const CCheckData cd;
+  CSimpleData& w = m_Work;
+  SetStatic(IDC_AREA, "%8s", 0, m_dArea);
+  if (w.m_dSkinLoad == 0) w.m_dSkinLoad = cd.atof_e(m_strSkinLoad);
+  else m_strSkinLoad = cd.nci(0, w.m_dSkinLoad);
+  SetStatic(IDC_SKIN_HEAT, "%8s", 0, w.m_dSkinLoad * m_dArea);
+  if (w.m_dLightWatt == 0) w.m_dLightWatt = cd.atof_e(m_strLightWatt);
+  else m_strLightWatt = cd.nci(0, w.m_dLightWatt);
+  SetStatic(IDC_LIGHT_HEAT, "%8s", 0, w.m_dLightWatt * m_dArea * f);
+  m_strPersons = cd.nci(0, w.m_nPersons);
+  if (w.m_dPersonSensible == 0) w.m_dPersonSensible = cd.atof_e(m_strPersonSensible) / f;
+  else m_strPersonSensible = cd.nci(0, w.m_dPersonSensible * f);
+  SetStatic(IDC_SENSIBLE_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonSensible * f);
+  if (w.m_dPersonLatent == 0) w.m_dPersonLatent = cd.atof_e(m_strPersonLatent) / f;
+  else m_strPersonLatent = cd.nci(0, w.m_dPersonLatent * f);
+  SetStatic(IDC_LATENT_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonLatent * f);
+  m_strDiversity = cd.nci(0, w.m_dDiversity);
+  m_strMachineKw = cd.nci(2, w.m_dMachineKw);
+  w.m_dMachineKw = cd.atof_e(m_strMachineKw);
+  SetStatic(IDC_MACHINE_HEAT, "%8s", 0, w.m_dMachineKw * 860 * w.m_dDiversity / 100 * f);
+  CEdit* machineWatt = static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT));
+  if (w.m_dMachineWatt == 0) {
+    m_strMachineWatt.Empty();
+    machineWatt->SetReadOnly(TRUE);
+  } else {
+    m_strMachineWatt = cd.nci(0, w.m_dMachineWatt);
+  }
+  m_strInfiltration = cd.nci(0, w.m_dInfiltration);
+  m_strExhaust = cd.nci(0, w.m_dExhaust);
+  CEdit* oaPerArea = static_cast<CEdit*>(GetDlgItem(IDC_OA_PER_AREA));
+  if (w.m_dOaPerArea == 0) {
+    m_strOaPerArea.Empty();
+    oaPerArea->SetReadOnly(TRUE);
+  } else {
+    m_strOaPerArea = cd.nci(1, w.m_dOaPerArea);
+  }
+  m_strOaTotal = cd.nci(0, w.m_dOaTotal);
+  ShowTexts();
+}
+
+void CSimpleDlg::OnUpdateSkinLoad() {
+  UpdateData(TRUE);
+  m_Work.m_dSkinLoad = std::atof(m_strSkinLoad);
+  SetStatic(IDC_SKIN_HEAT, "%8s", 0, m_dArea * m_Work.m_dSkinLoad);
+}
+
+void CSimpleDlg::OnUpdateLightWatt() {
+  UpdateData(TRUE);
+  m_Work.m_dLightWatt = std::atof(m_strLightWatt);
+  SetStatic(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_Work.m_dLightWatt * Factor());
+}
+
+void CSimpleDlg::OnUpdatePersons() {
+  UpdateData(TRUE);
+  const CCheckData cd;
+  m_Work.m_nPersons = std::atoi(m_strPersons);
+  SetStatic(IDC_SENSIBLE_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonSensible));
+  SetStatic(IDC_LATENT_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonLatent));
+}
+
+void CSimpleDlg::OnUpdatePersonSensible() {
+  UpdateData(TRUE);
+  const double typed = std::atof(m_strPersonSensible);
+  m_Work.m_dPersonSensible = typed / Factor();
+  SetStatic(IDC_SENSIBLE_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
+}
+
+void CSimpleDlg::OnUpdatePersonLatent() {
+  UpdateData(TRUE);
+  const double typed = std::atof(m_strPersonLatent);
+  m_Work.m_dPersonLatent = typed / Factor();
+  SetStatic(IDC_LATENT_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
+}
+
+void CSimpleDlg::ShowMachineHeat() {
+  SetStatic(IDC_MACHINE_HEAT, "%8s", 0, m_Work.m_dMachineKw * Factor() * 860 * m_Work.m_dDiversity / 100);
+}
+
+void CSimpleDlg::OnUpdateDiversity() {
+  UpdateData(TRUE);
+  m_Work.m_dDiversity = CCheckData().atof_e(m_strDiversity);
+  ShowMachineHeat();
+}
+
+void CSimpleDlg::OnUpdateMachineKw() {
+  UpdateData(TRUE);
+  m_Work.m_dMachineKw = CCheckData().atof_e(m_strMachineKw);
+  ShowMachineHeat();
+}
+
+void CSimpleDlg::OnUpdateMachineWatt() {
+  UpdateData(TRUE);
+  const CCheckData cd;
+  m_Work.m_dMachineWatt = cd.atof_e(m_strMachineWatt);
+  m_Work.m_dMachineKw = m_dArea * m_Work.m_dMachineWatt / 1000;
+  CString kw;
+  kw.Format("%6s", cd.nci(1, m_Work.m_dMachineKw).GetString());
+  SetDlgItemText(IDC_MACHINE_KW, kw);
+  ShowMachineHeat();
+}
+
+void CSimpleDlg::OnUpdateInfiltration() {
+  UpdateData(TRUE);
+  m_Work.m_dInfiltration = std::atof(m_strInfiltration);
+}
+
+void CSimpleDlg::OnUpdateExhaust() {
+  UpdateData(TRUE);
+  m_Work.m_dExhaust = std::atof(m_strExhaust);
+}
+
+void CSimpleDlg::OnUpdateOaPerArea() {
+  UpdateData(TRUE);
+  m_Work.m_dOaPerArea = std::atof(m_strOaPerArea);
+  m_Work.m_dOaTotal = m_dArea * m_Work.m_dOaPerArea;
+  CString total;
+  total.Format("%8s", CCheckData().nci(0, m_Work.m_dOaTotal).GetString());
+  SetDlgItemText(IDC_OA_TOTAL, total);
+}
+
+void CSimpleDlg::OnUpdateOaTotal() {
+  UpdateData(TRUE);
+  m_Work.m_dOaTotal = CCheckData().atof_e(m_strOaTotal);
+}
+
+// The machine heat is then entered as a total; the emptied texts count as 0.
+void CSimpleDlg::OnSetfocusMachineKw() {
+  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT))->SetReadOnly(TRUE);
+  SetDlgItemText(IDC_MACHINE_WATT, "");
+  SetDlgItemText(IDC_MACHINE_KW, "");
+}
+
+void CSimpleDlg::OnSetfocusMachineWatt() {
+  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT))->SetReadOnly(FALSE);
+}
+
+BOOL CSimpleDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    UpdateData(TRUE);
+    m_SimpleData = m_Work;
+    return TRUE;
+  }
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void CSimpleDlg::OnOK() {
+  UpdateData(TRUE);
+  m_SimpleData = m_Work;
+  CDialog::OnOK();
+}

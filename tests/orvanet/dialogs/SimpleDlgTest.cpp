@@ -1,0 +1,145 @@
+// The simple calculation dialog without a window: defaults by unit, recomputed results and what
+// OK stores.
+#include <gtest/gtest.h>
+
+#include "CSimpleDlg.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+CString Shown(CSimpleDlg& dlg, int id) {
+  CString s = dlg.GetDlgItemText(id);
+  s.Trim();
+  return s;
+}
+
+struct Opened : CSimpleDlg {
+  Opened(int unit, double area, const CSimpleData& data = CSimpleData()) {
+    m_nUnit = unit;
+    m_dArea = area;
+    m_SimpleData = data;
+    OnInitDialog();
+  }
+};
+
+CSimpleData NewRoom() {
+  CSimpleData d;
+  d.m_dLightWatt = 0;
+  d.m_dDiversity = 0;
+  return d;
+}
+
+TEST(SimpleDlg, ANewRoomTakesTheDefaultsOfItsUnit) {
+  const struct {
+    int unit;
+    const char *skin, *sensible, *latent, *sensibleUnit, *skinHint;
+    double skinValue, sensibleKcal, latentKcal;
+  } cases[] = {
+      {0, "60.0", "65.0", "47.0", "顕熱 (Kcal/h)", "一般的には、40 ～ 60 Kcal/h・㎡位", 60, 65, 47},
+      {1, "70.0", "75.0", "54.0", "顕熱 (W)", "一般的には、45 ～ 70 W/㎡ 位", 70, 75 / 1.162790698, 54 / 1.162790698},
+  };
+  for (const auto& c : cases) {
+    Opened dlg(c.unit, 50, NewRoom());
+    EXPECT_EQ(dlg.GetWindowText(), "簡易負荷計算");
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD), c.skin);
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT), "20.0");
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE), c.sensible);
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_PERSON_LATENT), c.latent);
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_UNIT_MACHINE), c.sensibleUnit);
+    EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_HINT), c.skinHint);
+    dlg.ClickButton(IDOK);
+    ASSERT_EQ(dlg.GetModalResult(), IDOK);
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dSkinLoad, c.skinValue);
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dLightWatt, 20.0);
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dPersonSensible, c.sensibleKcal);
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dPersonLatent, c.latentKcal);
+  }
+}
+
+TEST(SimpleDlg, StoredKcalValuesAreShownInSiWithoutDriftingOnOk) {
+  CSimpleData d;
+  d.m_dPersonSensible = 65.0;
+  d.m_dPersonLatent = 47.0;
+  d.m_dMachineKw = 1.239;
+  Opened dlg(1, 10, d);
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE), "75");
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW), "1.23");
+  dlg.ClickButton(IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dPersonSensible, 65.0);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineKw, 1.23);
+}
+
+TEST(SimpleDlg, TypingRecomputesTheRoomTotals) {
+  Opened dlg(0, 50);
+  dlg.SetDlgItemText(CSimpleDlg::IDC_PERSONS, "4");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE, "65.0");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SENSIBLE_HEAT), "260");
+  dlg.SendCommand(CSimpleDlg::IDC_MACHINE_WATT, EN_SETFOCUS);
+  dlg.SetDlgItemText(CSimpleDlg::IDC_MACHINE_WATT, "10");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_KW), "0.5");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_DIVERSITY, "50");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "215");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD, "30");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SKIN_HEAT), "1,500");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT, "25");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "1,250");
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.m_SimpleData.m_nPersons, 4);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineWatt, 10.0);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineKw, 0.5);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dDiversity, 50.0);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dSkinLoad, 30.0);
+}
+
+TEST(SimpleDlg, FocusIntoTheMachineTotalEmptiesTheMachineInputs) {
+  CSimpleData d;
+  d.m_dMachineWatt = 20;
+  d.m_dMachineKw = 1.0;
+  Opened dlg(0, 50, d);
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "430");
+  dlg.SendCommand(CSimpleDlg::IDC_MACHINE_KW, EN_SETFOCUS);
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_WATT), "");
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW), "");
+  auto* watt = static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_MACHINE_WATT));
+  EXPECT_TRUE(watt->IsReadOnly());
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "0");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_MACHINE_KW, "2");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "860");
+  dlg.SendCommand(CSimpleDlg::IDC_MACHINE_WATT, EN_SETFOCUS);
+  EXPECT_FALSE(watt->IsReadOnly());
+}
+
+TEST(SimpleDlg, OutdoorAirPerAreaGivesTheRoomTotal) {
+  CSimpleData d;
+  d.m_dOaPerArea = 2.5;
+  Opened dlg(0, 40, d);
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_OA_PER_AREA), "2.5");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_OA_PER_AREA, "3");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_OA_TOTAL), "120");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_INFILTRATION, "abc");
+  dlg.ClickButton(IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dOaPerArea, 3.0);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dOaTotal, 120.0);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dInfiltration, 0.0);
+  Opened zero(0, 40);
+  EXPECT_EQ(zero.GetDlgItemText(CSimpleDlg::IDC_OA_PER_AREA), "");
+  EXPECT_TRUE(static_cast<CEdit*>(zero.GetDlgItem(CSimpleDlg::IDC_OA_PER_AREA))->IsReadOnly());
+}
+
+TEST(SimpleDlg, EnterStoresWithoutClosingAndEscapeIsSwallowed) {
+  Opened dlg(0, 10);
+  dlg.SetDlgItemText(CSimpleDlg::IDC_EXHAUST, "150");
+  EXPECT_TRUE(dlg.SendKey(VK_RETURN));
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dExhaust, 150.0);
+  EXPECT_TRUE(dlg.SendKey(VK_ESCAPE));
+  EXPECT_FALSE(dlg.IsEnded());
+}
+
+TEST(SimpleDlg, AnUnknownUnitOpensAsSiAndConvertsTypedValuesToZero) {
+  Opened dlg(7, 10);
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD), "70.0");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT, "20");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "0");
+}
+
+}  // namespace
