@@ -64,6 +64,7 @@ CHyxDlg::CHyxDlg(CWnd* parent) : CDialog(IDD, parent) {
     OnCommand(id, EN_KILLFOCUS, [this, box] { CheckValueBox(box); });
     if (box <= kBoxXi) OnCommand(id, EN_SETFOCUS, [this, box] { m_nFocus = box; });
   }
+  WireToolDialogs();
 }
 
 CHyxDlg::~CHyxDlg() = default;

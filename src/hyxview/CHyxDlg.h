@@ -55,6 +55,19 @@ public:
   bool IsMenuItemEnabled(int id);
   void OnMenuCommand(int id);
   void OnMenuBitmap();
+  // The process and calculator buttons and menu items, each through its dialog.
+  void OnButtonShf();
+  void OnButtonMix();
+  void OnButtonHeat();
+  void OnButtonSlope();
+  void OnButtonHh();
+  void OnButtonDlt();
+  void OnButtonCap();
+  void OnButtonEqc();
+  void OnButtonCp();
+  void OnMenuCalculator();
+  void OnMenuAircon();
+  void OnMenuRangeOption();
   // Writes name onto the chart and saves the chart as a 16-colour bitmap.
   void GetImageData(const CString& name);
 
@@ -72,9 +85,15 @@ protected:
   void RepaintChart(bool erase) override;
   void Beep() override;
   void OnUnitChanged() override;
+  int RunReheatDialog(double coilOutMin, int& mode, double& saTemp) override;
+  int RunAirChangeDialog(AirChangeRequest& request) override;
+  void DisplayData(const CAutoCal_Ret& result) override;
 
 private:
   void ShowContextMenu();
+  void WireToolDialogs();
+  // The pressure text as the operations take it, once the controls are read.
+  double Pressure();
   CEdit& BoxEdit(int box);
 
   CEdit m_editPointName, m_editPressure, m_editSystem;

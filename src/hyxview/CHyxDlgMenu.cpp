@@ -58,6 +58,10 @@ void CHyxDlg::OnMenuCommand(int id) {
   const int box = ConstantBox(id);
   if (box >= 0) return SetConstantMode(box);
   if (id == ID_BITMAP) return OnMenuBitmap();
+  if (id == ID_CALCULATOR) return OnMenuCalculator();
+  if (id == ID_COIL) return OnButtonCap();
+  if (id == ID_AIRCON) return OnMenuAircon();
+  if (id == ID_RANGE_OPTION) return OnMenuRangeOption();
 }
 
 void CHyxDlg::ShowContextMenu() {

@@ -130,6 +130,8 @@ public:
   bool IsBoxReadOnly(int box) const { return m_bReadOnly[box] != 0; }
   bool IsAutoButtonEnabled() const { return m_bAutoEnabled; }
   bool IsEqcButtonEnabled() const { return m_bEqcEnabled; }
+  // The chart's own design-condition dialog enables the automatic calculation.
+  void EnableAutoButton() { SetAutoButtons(true, m_bEqcEnabled); }
   int PendingAddFlag() const { return m_bAddOnYes; }
   STYLE PendingStyle() const { return m_nPendingStyle; }
   const CString& PendingName() const { return m_strPendingName; }

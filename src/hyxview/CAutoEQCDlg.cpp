@@ -1,0 +1,434 @@
+#include "CAutoEQCDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "CHyxmathApp.h"
+#include "ChartDlgTexts.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+
+namespace {
+
+double Round3(double v) {
+  CString t;
+  t.Format("%.3f", v);
+  return std::atof(t);
+}
+
+CString Text2(double v) {
+  CString t;
+  t.Format("%.2f", v);
+  return t;
+}
+
+double OrDefault(double v, double fallback) { return v != 0 ? v : fallback; }
+
+void Warn(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+
+}  // namespace
+
+CAutoEQCDlg::CAutoEQCDlg(CHyxChart* chart) : CDialog(IDD, ChartWindowOf(chart)), m_pChart(chart) {
+  OnCommand(IDC_OA_WB_RADIO, BN_CLICKED, &CAutoEQCDlg::OnOaWb);
+  OnCommand(IDC_OA_RH_RADIO, BN_CLICKED, &CAutoEQCDlg::OnOaRh);
+  OnCommand(IDC_ROOM_WB_RADIO, BN_CLICKED, &CAutoEQCDlg::OnRoomWb);
+  OnCommand(IDC_ROOM_RH_RADIO, BN_CLICKED, &CAutoEQCDlg::OnRoomRh);
+  OnCommand(IDC_OA_DB, EN_CHANGE, &CAutoEQCDlg::OnChangeOaDb);
+  OnCommand(IDC_OA_RH, EN_CHANGE, &CAutoEQCDlg::OnChangeOaRh);
+  OnCommand(IDC_OA_WB, EN_CHANGE, &CAutoEQCDlg::OnChangeOaWb);
+  OnCommand(IDC_ROOM_DB, EN_CHANGE, &CAutoEQCDlg::OnChangeRoomDb);
+  OnCommand(IDC_ROOM_RH, EN_CHANGE, &CAutoEQCDlg::OnChangeRoomRh);
+  OnCommand(IDC_ROOM_WB, EN_CHANGE, &CAutoEQCDlg::OnChangeRoomWb);
+  OnCommand(IDC_MAX_TOTAL, EN_KILLFOCUS, &CAutoEQCDlg::OnKillfocusMaxTotal);
+  OnCommand(IDC_MAX_SENSIBLE, EN_CHANGE, &CAutoEQCDlg::OnChangeMaxSensible);
+  OnCommand(IDC_MIN_TOTAL, EN_CHANGE, &CAutoEQCDlg::OnChangeMinTotal);
+  OnCommand(IDC_MIN_SENSIBLE, EN_CHANGE, &CAutoEQCDlg::OnChangeMinSensible);
+  OnCommand(IDC_TYPE, CBN_SELCHANGE, &CAutoEQCDlg::OnSelchangeType);
+}
+
+void CAutoEQCDlg::BuildRoomPart(CDialogLayout& layout) {
+  layout.BeginForm(3);
+  layout.Label("部屋名など");
+  layout.Edit(IDC_NAME, 16);
+  layout.Label("");
+  layout.Label("床面積");
+  layout.Edit(IDC_FLOOR_AREA, 10);
+  layout.Label("(m2)");
+  layout.Label("天井高");
+  layout.Edit(IDC_CEILING_HEIGHT, 10);
+  layout.Label("(m)");
+  layout.End();
+  layout.BeginGroup("設計条件");
+  layout.BeginForm(3);
+  layout.Label("外気量");
+  layout.Edit(IDC_OA_QTY, 10);
+  layout.Label("(m3/h)");
+  layout.Label("外気" "（ＤＢ）");
+  layout.Edit(IDC_OA_DB, 10);
+  layout.Label("（℃）");
+  layout.Radio(IDC_OA_WB_RADIO, "（ＷＢ）", true);
+  layout.Edit(IDC_OA_WB, 10);
+  layout.Label("（℃）");
+  layout.Radio(IDC_OA_RH_RADIO, "（ＲＨ）");
+  layout.Edit(IDC_OA_RH, 10);
+  layout.Label("（％）");
+  layout.Label("室内" "（ＤＢ）");
+  layout.Edit(IDC_ROOM_DB, 10);
+  layout.Label("（℃）");
+  layout.Radio(IDC_ROOM_WB_RADIO, "（ＷＢ）", true);
+  layout.Edit(IDC_ROOM_WB, 10);
+  layout.Label("（℃）");
+  layout.Radio(IDC_ROOM_RH_RADIO, "（ＲＨ）");
+  layout.Edit(IDC_ROOM_RH, 10);
+  layout.Label("（％）");
+  layout.End();
+  layout.End();
+}
+
+void CAutoEQCDlg::BuildLoadPart(CDialogLayout& layout) {
+  layout.BeginGroup("空調負荷");
+  layout.BeginForm(4);
+  layout.Label("最大");
+  layout.Label("全熱");
+  layout.Edit(IDC_MAX_TOTAL, 10);
+  layout.Text(IDC_MAX_TOTAL_UNIT, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("顕熱");
+  layout.Edit(IDC_MAX_SENSIBLE, 10);
+  layout.Text(IDC_MAX_SENSIBLE_UNIT, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("SHF");
+  layout.Edit(IDC_MAX_SHF, 10).SetReadOnly(TRUE);
+  layout.Label("");
+  layout.Label("最小");
+  layout.Label("全熱");
+  layout.Edit(IDC_MIN_TOTAL, 10);
+  layout.Text(IDC_MIN_TOTAL_UNIT, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("顕熱");
+  layout.Edit(IDC_MIN_SENSIBLE, 10);
+  layout.Text(IDC_MIN_SENSIBLE_UNIT, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("SHF");
+  layout.Edit(IDC_MIN_SHF, 10).SetReadOnly(TRUE);
+  layout.Label("");
+  layout.End();
+  layout.End();
+  layout.BeginForm(3);
+  layout.Label("大気圧");
+  layout.Edit(IDC_PRESSURE, 10);
+  layout.Label("(mb)");
+  layout.Label("Ｃ．Ｆ");
+  layout.Edit(IDC_CONTACT_FACTOR, 10);
+  layout.Label("");
+  layout.Label("換気回数");
+  layout.Edit(IDC_AIR_CHANGE, 10);
+  layout.Label("(N/H)");
+  layout.Label("吹出温度");
+  layout.Edit(IDC_MIN_SA_TEMP, 10);
+  layout.Label("(℃)");
+  layout.Label("システム");
+  CComboBox& type = layout.Combo(IDC_TYPE, 14);
+  for (const char* t : {"単純冷却サイクル", "バイパス制御", "2次サイクル"}) type.AddString(t);
+  layout.Label("");
+  layout.End();
+}
+
+void CAutoEQCDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("EQC ダイアログ");
+  layout.BeginColumn();
+  layout.BeginRow();
+  layout.BeginColumn();
+  BuildRoomPart(layout);
+  layout.End();
+  layout.BeginColumn();
+  BuildLoadPart(layout);
+  layout.End();
+  layout.End();
+  layout.OkCancel("OK", "キャンセル");
+  layout.End();
+}
+
+void CAutoEQCDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_TYPE, m_comboType);
+  DDX_Text(pDX, IDC_OA_DB, m_strOaDb);
+  DDX_Text(pDX, IDC_OA_WB, m_strOaWb);
+  DDX_Text(pDX, IDC_OA_RH, m_strOaRh);
+  DDX_Text(pDX, IDC_ROOM_DB, m_strRoomDb);
+  DDX_Text(pDX, IDC_ROOM_WB, m_strRoomWb);
+  DDX_Text(pDX, IDC_ROOM_RH, m_strRoomRh);
+  DDX_Text(pDX, IDC_NAME, m_strName);
+  DDX_Text(pDX, IDC_FLOOR_AREA, m_dFloorArea);
+  DDV_MinMaxDouble(pDX, m_dFloorArea, 0, 100000);
+  DDX_Text(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight);
+  DDV_MinMaxDouble(pDX, m_dCeilingHeight, 0, 50);
+  DDX_Text(pDX, IDC_PRESSURE, m_dPressure);
+  DDV_MinMaxDouble(pDX, m_dPressure, 900, 1200);
+  DDX_Text(pDX, IDC_CONTACT_FACTOR, m_dContactFactor);
+  DDV_MinMaxDouble(pDX, m_dContactFactor, 0.7, 1.0);
+  DDX_Text(pDX, IDC_OA_QTY, m_dOaQty);
+  DDX_Text(pDX, IDC_AIR_CHANGE, m_dAirChange);
+  DDV_MinMaxDouble(pDX, m_dAirChange, 1, 500);
+  DDX_Text(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp);
+  DDV_MinMaxDouble(pDX, m_dMinSaTemp, 5, 40);
+  DDX_Text(pDX, IDC_MAX_TOTAL, m_dMaxTotal);
+  DDV_MinMaxDouble(pDX, m_dMaxTotal, 0, 1000000);
+  DDX_Text(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible);
+  DDV_MinMaxDouble(pDX, m_dMaxSensible, 0, 1000000);
+  DDX_Text(pDX, IDC_MAX_SHF, m_dMaxShf);
+  DDX_Text(pDX, IDC_MIN_TOTAL, m_dMinTotal);
+  DDV_MinMaxDouble(pDX, m_dMinTotal, 0, 1000000);
+  DDX_Text(pDX, IDC_MIN_SENSIBLE, m_dMinSensible);
+  DDV_MinMaxDouble(pDX, m_dMinSensible, 0, 1000000);
+  DDX_Text(pDX, IDC_MIN_SHF, m_dMinShf);
+}
+
+BOOL CAutoEQCDlg::OnInitDialog() {
+  m_bShowing = true;
+  CDialog::OnInitDialog();
+  m_bShowing = false;
+  m_nUnit = m_pChart->m_nUnit;
+  const char* unit = m_nUnit == 0 ? hyxdlgtext::kHeatUnitKcal : hyxdlgtext::kHeatUnitW;
+  for (int id : {IDC_MAX_TOTAL_UNIT, IDC_MIN_TOTAL_UNIT, IDC_MAX_SENSIBLE_UNIT, IDC_MIN_SENSIBLE_UNIT})
+    GetDlgItem(id)->SetWindowText(unit);
+  m_comboType.SetCurSel(0);
+  m_nType = 0;
+  SetEditReadOnly(IDC_MIN_TOTAL, true);
+  SetEditReadOnly(IDC_MIN_SENSIBLE, true);
+  CheckRadioButton(IDC_OA_WB_RADIO, IDC_OA_RH_RADIO, IDC_OA_WB_RADIO);
+  CheckRadioButton(IDC_ROOM_WB_RADIO, IDC_ROOM_RH_RADIO, IDC_ROOM_WB_RADIO);
+  SetWbTyped(IDC_OA_WB, IDC_OA_RH, true);
+  SetWbTyped(IDC_ROOM_WB, IDC_ROOM_RH, true);
+  TakeRecord();
+  ShowFields();
+  return TRUE;
+}
+
+void CAutoEQCDlg::TakeRecord() {
+  const CAutoCal& a = m_pChart->m_AutoCal;
+  const CHyxmathApp app;
+  if (a.m_dFloorArea != 0) m_dFloorArea = a.m_dFloorArea;
+  if (a.m_dCeilingHeight != 0) m_dCeilingHeight = a.m_dCeilingHeight;
+  m_dContactFactor = OrDefault(a.m_dContactFactor, 0.95);
+  m_dPressure = OrDefault(a.m_dPressure, 1013.25);
+  m_dAirChange = OrDefault(a.m_dAirChange, 6.0);
+  m_dMinSaTemp = OrDefault(a.m_dMinSaTemp, 10.0);
+  // A type the list does not hold is shown, and kept, as the first one.
+  if (a.m_nType >= 0 && a.m_nType < m_comboType.GetCount()) {
+    m_nType = a.m_nType;
+    m_comboType.SetCurSel(m_nType);
+    SetEditReadOnly(IDC_MIN_TOTAL, m_nType == 0);
+    SetEditReadOnly(IDC_MIN_SENSIBLE, m_nType == 0);
+  }
+  m_dOaDb = OrDefault(a.m_dOaDb, 31.7);
+  m_dOaWb = OrDefault(a.m_dOaWb, 26.7);
+  m_strOaDb = Text2(m_dOaDb);
+  m_strOaWb = Text2(m_dOaWb);
+  m_dOaRh = app.cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
+  m_strOaRh = Text2(m_dOaRh);
+  m_dRoomDb = OrDefault(a.m_dRoomDb, 25.0);
+  m_dRoomRh = OrDefault(a.m_dRoomRh, 50.0);
+  m_strRoomDb = Text2(m_dRoomDb);
+  m_strRoomRh = Text2(m_dRoomRh);
+  m_dRoomWb = app.cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
+  m_strRoomWb = Text2(m_dRoomWb);
+  m_dOaQty = a.m_dOaQty;
+  const double u = HeatUnitFactor(*m_pChart);
+  m_dMaxTotal = (a.m_dMaxLatent + a.m_dMaxSensible) * u;
+  m_dMaxSensible = a.m_dMaxSensible * u;
+  if (m_dMaxTotal > 0) m_dMaxShf = Round3(m_dMaxSensible / m_dMaxTotal);
+  m_dMinTotal = (a.m_dMinLatent + a.m_dMinSensible) * u;
+  m_dMinSensible = a.m_dMinSensible * u;
+  if (m_dMinTotal > 0) m_dMinShf = Round3(m_dMinSensible / m_dMinTotal);
+}
+
+void CAutoEQCDlg::ShowFields() {
+  m_bShowing = true;
+  UpdateData(FALSE);
+  m_bShowing = false;
+}
+
+void CAutoEQCDlg::SetEditReadOnly(int id, bool readOnly) {
+  if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(id))) e->SetReadOnly(readOnly);
+}
+
+void CAutoEQCDlg::SetWbTyped(int wbId, int rhId, bool wb) {
+  SetEditReadOnly(wbId, !wb);
+  SetEditReadOnly(rhId, wb);
+}
+
+bool CAutoEQCDlg::TakeTypedNumber(int id) {
+  if (m_bShowing) return false;
+  UpdateData(TRUE);
+  if (CCheckData().Inspect_nData(GetDlgItemText(id))) return true;
+  if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(id))) e->SetSel(0, -1);
+  Warn(hyxdlgtext::kPositiveNumber);
+  return false;
+}
+
+void CAutoEQCDlg::OnChangeOaDb() {
+  if (!TakeTypedNumber(IDC_OA_DB)) return;
+  m_dOaDb = CCheckData().atof_e(m_strOaDb);
+  if (m_dOaRh < 10.0) return;
+  m_dOaWb = CHyxmathApp().cal_DBRH(m_dOaDb, m_dOaRh, m_dPressure).Wb;
+  m_strOaWb = Text2(m_dOaWb);
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnChangeOaRh() {
+  if (!TakeTypedNumber(IDC_OA_RH)) return;
+  m_dOaRh = CCheckData().atof_e(m_strOaRh);
+  m_dOaWb = CHyxmathApp().cal_DBRH(m_dOaDb, m_dOaRh, m_dPressure).Wb;
+  m_strOaWb = Text2(m_dOaWb);
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnChangeOaWb() {
+  if (!TakeTypedNumber(IDC_OA_WB)) return;
+  m_dOaWb = CCheckData().atof_e(m_strOaWb);
+  if (m_dOaWb <= 2.0) return;
+  m_dOaRh = CHyxmathApp().cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
+  m_strOaRh = Text2(m_dOaRh);
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnChangeRoomDb() {
+  if (!TakeTypedNumber(IDC_ROOM_DB)) return;
+  m_dRoomDb = CCheckData().atof_e(m_strRoomDb);
+  if (m_dRoomRh < 10.0) return;
+  m_dRoomWb = CHyxmathApp().cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
+  m_strRoomWb = Text2(m_dRoomWb);
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnChangeRoomRh() {
+  if (!TakeTypedNumber(IDC_ROOM_RH)) return;
+  m_dRoomRh = CCheckData().atof_e(m_strRoomRh);
+  if (m_dRoomRh < 5.0 || m_dRoomRh > 100.0) return;
+  m_dRoomWb = CHyxmathApp().cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
+  m_strRoomWb = Text2(m_dRoomWb);
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnChangeRoomWb() {
+  if (!TakeTypedNumber(IDC_ROOM_WB)) return;
+  m_dRoomWb = CCheckData().atof_e(m_strRoomWb);
+  if (m_dRoomWb < 12.0 || m_dRoomWb > m_dRoomDb) return;
+  m_dRoomRh = CHyxmathApp().cal_DBWB(m_dRoomDb, m_dRoomWb, m_dPressure).Rh;
+  m_strRoomRh = Text2(m_dRoomRh);
+  ShowFields();
+}
+
+void CAutoEQCDlg::TotalChanged(double total, double& sensible, double shf, int sensibleId) {
+  if (sensible > total) {
+    if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(sensibleId))) e->SetSel(0, -1);
+    Warn(hyxdlgtext::kTooSmall);
+    return;
+  }
+  sensible = shf * total;
+  ShowFields();
+}
+
+void CAutoEQCDlg::SensibleChanged(double total, double sensible, double& shf, int sensibleId) {
+  if (sensible > total) {
+    if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(sensibleId))) e->SetSel(0, -1);
+    Warn(hyxdlgtext::kTooLarge);
+    return;
+  }
+  // Without a total there is no ratio to show.
+  shf = total > 0 ? Round3(sensible / total) : 0.0;
+  ShowFields();
+}
+
+void CAutoEQCDlg::OnKillfocusMaxTotal() {
+  if (m_bShowing) return;
+  UpdateData(TRUE);
+  TotalChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
+}
+
+void CAutoEQCDlg::OnChangeMaxSensible() {
+  if (m_bShowing) return;
+  UpdateData(TRUE);
+  SensibleChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
+}
+
+void CAutoEQCDlg::OnChangeMinTotal() {
+  if (m_bShowing) return;
+  UpdateData(TRUE);
+  TotalChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
+}
+
+void CAutoEQCDlg::OnChangeMinSensible() {
+  if (m_bShowing) return;
+  UpdateData(TRUE);
+  SensibleChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
+}
+
+void CAutoEQCDlg::OnSelchangeType() {
+  m_nType = m_comboType.GetCurSel();
+  SetEditReadOnly(IDC_MIN_TOTAL, m_nType == 0);
+  SetEditReadOnly(IDC_MIN_SENSIBLE, m_nType == 0);
+  SetEditReadOnly(IDC_OA_QTY, false);
+  // Each text set here runs its recalculation, as typing it would.
+  SetDlgItemText(IDC_OA_DB, Text2(31.7));
+  SetDlgItemText(IDC_OA_WB, Text2(26.7));
+  m_dOaDb = 31.7;
+  m_dOaWb = 26.7;
+  m_strOaDb = Text2(m_dOaDb);
+  m_strOaWb = Text2(m_dOaWb);
+  m_dOaRh = CHyxmathApp().cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
+  m_strOaRh = Text2(m_dOaRh);
+  ShowFields();
+}
+
+bool CAutoEQCDlg::CheckLoads() {
+  const char* missing = nullptr;
+  if (m_dFloorArea <= 0) missing = hyxdlgtext::kNoFloorArea;
+  else if (m_dCeilingHeight <= 0) missing = hyxdlgtext::kNoCeilingHeight;
+  else if (m_dMaxTotal <= 0) missing = hyxdlgtext::kNoMaxTotal;
+  else if (m_dMaxSensible <= 0 || m_dMaxSensible / m_dMaxTotal <= 0.6) missing = hyxdlgtext::kNoMaxSensible;
+  if (!missing) return true;
+  Warn(missing);
+  return false;
+}
+
+void CAutoEQCDlg::WriteRecord() {
+  CAutoCal& a = m_pChart->m_AutoCal;
+  const double u = HeatUnitFactor(*m_pChart);
+  a.m_nType = m_nType;
+  a.m_dPressure = m_dPressure;
+  a.m_dAirChange = m_dAirChange;
+  a.m_dContactFactor = m_dContactFactor;
+  a.m_dMinSaTemp = m_dMinSaTemp;
+  a.m_dOaDb = m_dOaDb;
+  a.m_dOaWb = m_dOaWb;
+  a.m_strName = m_strName;
+  a.m_dOaQty = m_dOaQty;
+  a.m_dRoomDb = m_dRoomDb;
+  a.m_dRoomRh = m_dRoomRh;
+  a.m_dFloorArea = m_dFloorArea;
+  a.m_dCeilingHeight = m_dCeilingHeight;
+  const double maxSensible = m_dMaxSensible / u, minSensible = m_dMinSensible / u;
+  a.m_dMaxSensible = maxSensible;
+  a.m_dMaxLatent = m_dMaxTotal / u - maxSensible;
+  a.m_dMinSensible = minSensible;
+  a.m_dMinLatent = m_dMinTotal / u - minSensible;
+  a.m_bInput = 1;
+}
+
+void CAutoEQCDlg::OnOK() {
+  // Nothing reaches the chart while a field is refused.
+  if (!UpdateData(TRUE) || !CheckLoads()) return;
+  WriteRecord();
+  m_pChart->m_bAutoMode = 1;
+  m_pChart->EnableAutoButton();
+  CDialog::OnOK();
+}
+
+BOOL CAutoEQCDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CAutoEQCDlg::OnHelpInfo(HELPINFO*) { return TRUE; }

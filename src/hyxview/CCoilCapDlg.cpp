@@ -1,0 +1,158 @@
+#include "CCoilCapDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "CHyxmathApp.h"
+#include "ChartDlgTexts.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+
+namespace {
+constexpr double kAirDensity = 1.20479;
+}
+
+CCoilCapDlg::CCoilCapDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+  OnCommand(IDC_CALC, BN_CLICKED, &CCoilCapDlg::OnCalculate);
+  OnCommand(IDC_AIR_QTY, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusAirQty);
+  OnCommand(IDC_HEAT, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusHeat);
+  TrackFocus(IDC_POINT_A, 0);
+  TrackFocus(IDC_POINT_B, 1);
+  SetDefID(IDC_CALC);
+}
+
+void CCoilCapDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("Coil Capacity");
+  layout.BeginColumn();
+  layout.BeginForm(2);
+  layout.Label("ポイント[A]");
+  layout.Edit(IDC_POINT_A, 6);
+  layout.Label("ポイント[B]");
+  layout.Edit(IDC_POINT_B, 6);
+  layout.Label("風  量(CMH)");
+  layout.Edit(IDC_AIR_QTY, 10);
+  layout.Text(IDC_HEAT_LABEL, hyxdlgtext::kTotalKcal);
+  layout.Edit(IDC_HEAT, 10).SetReadOnly(TRUE);
+  layout.End();
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Label("風量又は熱量を入力して下さい。");
+  layout.End();
+  layout.BeginForm(2);
+  layout.Text(IDC_SENSIBLE_LABEL, hyxdlgtext::kSensibleKcal);
+  layout.Edit(IDC_SENSIBLE, 10).SetReadOnly(TRUE);
+  layout.Text(IDC_LATENT_LABEL, hyxdlgtext::kLatentKcal);
+  layout.Edit(IDC_LATENT, 10).SetReadOnly(TRUE);
+  layout.End();
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Button(IDC_CALC, "計算開始");
+  layout.Button(IDCANCEL, "OK");
+  layout.End();
+  layout.End();
+}
+
+void CCoilCapDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_POINT_A, m_strPointA);
+  DDX_Text(pDX, IDC_POINT_B, m_strPointB);
+  DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
+  DDX_Text(pDX, IDC_HEAT, m_strHeat);
+  DDX_Text(pDX, IDC_SENSIBLE, m_strSensible);
+  DDX_Text(pDX, IDC_LATENT, m_strLatent);
+}
+
+BOOL CCoilCapDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceOnChart(*this, m_pChart);
+  m_nFocus = 0;
+  m_nMode = 1;
+  const bool kcal = m_pChart->m_nUnit == 0;
+  using namespace hyxdlgtext;
+  GetDlgItem(IDC_HEAT_LABEL)->SetWindowText(kcal ? kTotalKcal : kTotalW);
+  GetDlgItem(IDC_SENSIBLE_LABEL)->SetWindowText(kcal ? kSensibleKcal : kSensibleW);
+  GetDlgItem(IDC_LATENT_LABEL)->SetWindowText(kcal ? kLatentKcal : kLatentW);
+  return TRUE;
+}
+
+void CCoilCapDlg::OnSetfocusAirQty() {
+  static_cast<CEdit*>(GetDlgItem(IDC_AIR_QTY))->SetReadOnly(FALSE);
+  static_cast<CEdit*>(GetDlgItem(IDC_HEAT))->SetReadOnly(TRUE);
+  m_nMode = 1;
+  m_nFocus = 2;
+}
+
+void CCoilCapDlg::OnSetfocusHeat() {
+  static_cast<CEdit*>(GetDlgItem(IDC_AIR_QTY))->SetReadOnly(TRUE);
+  static_cast<CEdit*>(GetDlgItem(IDC_HEAT))->SetReadOnly(FALSE);
+  m_nMode = 0;
+  m_nFocus = 3;
+}
+
+void CCoilCapDlg::OnCalculate() {
+  UpdateData(TRUE);
+  m_nPointA = std::atoi(m_strPointA);
+  m_nPointB = std::atoi(m_strPointB);
+  ReadQuantity();
+  if (!CheckPointPair(m_strPointA, m_strPointB, IDC_POINT_A, IDC_POINT_B)) return;
+  if (CheckQuantity()) Calculate();
+}
+
+void CCoilCapDlg::ReadQuantity() {
+  const CCheckData check;
+  if (m_nMode == 1 && check.Inspect_nData(m_strAirQty)) {
+    m_dAirQty = check.atof_e(m_strAirQty);
+    SetDlgItemText(IDC_AIR_QTY, check.nci(0, m_dAirQty));
+  } else if (m_nMode == 0 && check.Inspect_nData(m_strHeat)) {
+    const double typed = check.atof_e(m_strHeat);
+    m_dHeat = typed / HeatUnitFactor(*m_pChart);
+    SetDlgItemText(IDC_HEAT, check.nci(0, typed));
+  }
+}
+
+bool CCoilCapDlg::CheckQuantity() {
+  const CCheckData check;
+  if (m_nMode == 1 && (!check.Inspect_nData(m_strAirQty) || m_dAirQty <= 0)) {
+    Refuse(7, IDC_AIR_QTY);
+    return false;
+  }
+  if (m_nMode == 0 && (!check.Inspect_nData(m_strHeat) || m_dHeat <= 0)) {
+    Refuse(8, IDC_HEAT);
+    return false;
+  }
+  return true;
+}
+
+void CCoilCapDlg::Calculate() {
+  const CCheckData check;
+  const CHyxmathApp app;
+  const double u = HeatUnitFactor(*m_pChart);
+  const double P = std::atof(m_pChart->Graph().m_strPressure);
+  const _HYXMATH A = m_pChart->Get_APoint(m_nPointA), B = m_pChart->Get_APoint(m_nPointB);
+  const double dh = std::fabs(A.Hi - B.Hi);
+  if (m_nMode == 0 && dh == 0) {
+    // Two points of one enthalpy carry no heat: no air volume follows from it.
+    Refuse(14, IDC_POINT_B);
+    return;
+  }
+  double G = m_dAirQty;
+  if (m_nMode == 1) {
+    m_dHeat = dh * G * kAirDensity * u;
+  } else {
+    G = m_dHeat / dh / kAirDensity;
+    m_dAirQty = G;
+    m_dHeat *= u;
+    SetDlgItemText(IDC_AIR_QTY, check.nci(0, G));
+  }
+  SetDlgItemText(IDC_HEAT, check.nci(0, m_dHeat));
+  const _HYXMATH& H = A.Hi > B.Hi ? A : B;
+  const _HYXMATH& L = A.Hi > B.Hi ? B : A;
+  const _HYXMATH I = app.cal_DBX(H.Db, L.Xi, P);
+  const double latent = std::fabs(H.Hi - I.Hi) * G * kAirDensity * u;
+  const double sensible = std::trunc(m_dHeat) - std::trunc(latent);
+  m_strSensible = check.nci(0, sensible);
+  m_strLatent = check.nci(0, latent);
+  SetDlgItemText(IDC_SENSIBLE, m_strSensible);
+  SetDlgItemText(IDC_LATENT, m_strLatent);
+}

@@ -1,0 +1,141 @@
+#include "CHeatDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "ChartDlgTexts.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+
+CHeatDlg::CHeatDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart), m_strShf("1.0") {
+  OnCommand(IDC_CALC, BN_CLICKED, &CHeatDlg::OnCalculate);
+  OnCommand(IDC_MODE_HEAT, BN_CLICKED, &CHeatDlg::OnModeHeat);
+  OnCommand(IDC_MODE_TEMP, BN_CLICKED, &CHeatDlg::OnModeTemp);
+  TrackFocus(IDC_POINT, 0);
+  TrackFocus(IDC_HEAT, 1);
+  TrackFocus(IDC_AIR_QTY, 2);
+  TrackFocus(IDC_SHF, 3);
+  SetDefID(IDC_CALC);
+}
+
+void CHeatDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("Heating");
+  layout.BeginColumn();
+  layout.BeginForm(2);
+  layout.Label("ポイント番号");
+  layout.Edit(IDC_POINT, 6);
+  layout.End();
+  layout.BeginGroup("加熱");
+  layout.BeginForm(2);
+  layout.Radio(IDC_MODE_HEAT, "全熱(Kcal/h)", true);
+  layout.Edit(IDC_HEAT, 10);
+  layout.Label("送風量(CMH)");
+  layout.Edit(IDC_AIR_QTY, 10);
+  layout.Label("SHF");
+  layout.Edit(IDC_SHF, 10);
+  layout.Radio(IDC_MODE_TEMP, "温度差(℃） ");
+  layout.Edit(IDC_TEMP_DIFF, 10).EnableWindow(FALSE);
+  layout.End();
+  layout.End();
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Button(IDC_CALC, "計算開始");
+  layout.Button(IDCANCEL, "キャンセル");
+  layout.End();
+  layout.End();
+}
+
+void CHeatDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_TEMP_DIFF, m_strTempDiff);
+  DDX_Text(pDX, IDC_SHF, m_strShf);
+  DDX_Text(pDX, IDC_HEAT, m_strHeat);
+  DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
+  DDX_Text(pDX, IDC_POINT, m_strPoint);
+  DDX_Radio(pDX, IDC_MODE_HEAT, m_nMode);
+}
+
+BOOL CHeatDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceOnChart(*this, m_pChart);
+  m_nFocus = 0;
+  GetDlgItem(IDC_MODE_HEAT)->SetWindowText(m_pChart->m_nUnit == 0 ? hyxdlgtext::kTotalKcal
+                                                                   : hyxdlgtext::kTotalW);
+  return TRUE;
+}
+
+std::vector<int> CHeatDlg::FocusCycle() const {
+  if (m_nMode == 1) return {IDC_POINT, IDC_TEMP_DIFF};
+  return {IDC_POINT, IDC_HEAT, IDC_AIR_QTY, IDC_SHF};
+}
+
+void CHeatDlg::OnModeHeat() {
+  m_nMode = 0;
+  EnableModeEdits();
+}
+
+void CHeatDlg::OnModeTemp() {
+  m_nMode = 1;
+  EnableModeEdits();
+}
+
+void CHeatDlg::EnableModeEdits() {
+  const BOOL heat = m_nMode == 0;
+  for (int id : {IDC_AIR_QTY, IDC_HEAT, IDC_SHF}) GetDlgItem(id)->EnableWindow(heat);
+  GetDlgItem(IDC_TEMP_DIFF)->EnableWindow(!heat);
+}
+
+void CHeatDlg::OnCalculate() {
+  UpdateData(TRUE);
+  ReadNumbers();
+  if (Check()) {
+    EndDialog(IDOK);
+    return;
+  }
+  UpdateData(TRUE);
+}
+
+void CHeatDlg::ReadNumbers() {
+  const CCheckData check;
+  m_nPoint = std::atoi(m_strPoint);
+  if (m_nMode == 1) {
+    m_dTempDiff = std::atof(m_strTempDiff);
+    return;
+  }
+  if (check.Inspect_nData(m_strHeat)) {
+    const double typed = check.atof_e(m_strHeat);
+    m_dHeat = typed / HeatUnitFactor(*m_pChart);
+    SetDlgItemText(IDC_HEAT, check.nci(0, typed));
+  }
+  if (check.Inspect_nData(m_strAirQty)) {
+    m_dAirQty = check.atof_e(m_strAirQty);
+    SetDlgItemText(IDC_AIR_QTY, check.nci(0, m_dAirQty));
+  }
+  m_dShf = std::atof(m_strShf);
+}
+
+bool CHeatDlg::Check() {
+  const CCheckData check;
+  if (!ValidPoint(m_strPoint)) {
+    Refuse(1, IDC_POINT);
+    return false;
+  }
+  if (m_nMode == 1) {
+    if (check.Inspect_nData(m_strTempDiff) && m_dTempDiff >= 0) return true;
+    Refuse(2, IDC_TEMP_DIFF);
+    return false;
+  }
+  if (!check.Inspect_nData(m_strHeat) || m_dHeat < 0) {
+    Refuse(8, IDC_HEAT);
+    return false;
+  }
+  if (!check.Inspect_nData(m_strAirQty) || m_dAirQty <= 0) {
+    Refuse(7, IDC_AIR_QTY);
+    return false;
+  }
+  if (!check.Inspect_nData(m_strShf) || m_dShf < 0 || m_dShf > 1.0) {
+    Refuse(3, IDC_SHF);
+    return false;
+  }
+  return true;
+}

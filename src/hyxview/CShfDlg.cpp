@@ -1,0 +1,116 @@
+#include "CShfDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "ChartDlgTexts.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+
+CShfDlg::CShfDlg(CHyxChart* chart)
+    : CChartToolDlg(IDD, chart), m_strCf("0.95"), m_strSaTemp("7.0") {
+  OnCommand(IDC_CALC, BN_CLICKED, &CShfDlg::OnCalculate);
+  OnCommand(IDC_AUTO, BN_CLICKED, &CShfDlg::OnCheckAuto);
+  OnCommand(IDC_REHEAT, BN_CLICKED, &CShfDlg::OnCheckReheat);
+  TrackFocus(IDC_POINT, 0);
+  TrackFocus(IDC_SHF, 1);
+  TrackFocus(IDC_CF, 2);
+  SetDefID(IDC_CALC);
+}
+
+void CShfDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("Cooling (SHF)");
+  layout.BeginColumn();
+  layout.BeginForm(2);
+  layout.Label("ポイント番号");
+  layout.Edit(IDC_POINT, 6);
+  layout.Label("SHF 値");
+  layout.Edit(IDC_SHF, 6);
+  layout.Label("コンタクトファクタ");
+  layout.Edit(IDC_CF, 6);
+  layout.Label("吹出温度設定");
+  layout.Edit(IDC_SA_TEMP, 6).EnableWindow(FALSE);
+  layout.End();
+  layout.BeginRow();
+  layout.Check(IDC_AUTO, "自動計算");
+  layout.Check(IDC_REHEAT, "再熱設定").EnableWindow(FALSE);
+  layout.End();
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Button(IDC_CALC, "計算開始");
+  layout.Button(IDCANCEL, "Cancel");
+  layout.End();
+  layout.End();
+}
+
+void CShfDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_CF, m_strCf);
+  DDX_Text(pDX, IDC_POINT, m_strPoint);
+  DDX_Text(pDX, IDC_SHF, m_strShf);
+  DDX_Text(pDX, IDC_SA_TEMP, m_strSaTemp);
+  DDX_Check(pDX, IDC_AUTO, m_bAuto);
+  DDX_Check(pDX, IDC_REHEAT, m_bReheat);
+}
+
+BOOL CShfDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceOnChart(*this, m_pChart);
+  m_nFocus = 0;
+  m_dShf = m_dCf = m_dPointDb = m_dSaTemp = 0;
+  m_nPoint = 0;
+  m_toolTip.Create(this);
+  m_toolTip.AddTool(GetDlgItem(IDC_AUTO), hyxdlgtext::kTipAuto);
+  m_toolTip.AddTool(GetDlgItem(IDC_REHEAT), hyxdlgtext::kTipReheat);
+  m_toolTip.Activate(TRUE);
+  return TRUE;
+}
+
+void CShfDlg::OnCheckAuto() {
+  if (IsDlgButtonChecked(IDC_AUTO) == BST_CHECKED) {
+    GetDlgItem(IDC_SA_TEMP)->EnableWindow(FALSE);
+    CheckDlgButton(IDC_REHEAT, BST_CHECKED);
+    GetDlgItem(IDC_REHEAT)->EnableWindow(FALSE);
+  } else {
+    GetDlgItem(IDC_SA_TEMP)->EnableWindow(TRUE);
+    GetDlgItem(IDC_REHEAT)->EnableWindow(TRUE);
+  }
+}
+
+void CShfDlg::OnCheckReheat() {
+  const bool both = IsDlgButtonChecked(IDC_AUTO) == BST_CHECKED &&
+                    IsDlgButtonChecked(IDC_REHEAT) == BST_CHECKED;
+  GetDlgItem(IDC_SA_TEMP)->EnableWindow(!both);
+}
+
+void CShfDlg::OnCalculate() {
+  UpdateData(TRUE);
+  m_nPoint = std::atoi(m_strPoint);
+  m_dShf = std::atof(m_strShf);
+  m_dCf = std::atof(m_strCf);
+  m_dSaTemp = std::atof(m_strSaTemp);
+  if (Check()) EndDialog(IDOK);
+}
+
+bool CShfDlg::Check() {
+  const CCheckData check;
+  if (!ValidPoint(m_strPoint)) {
+    Refuse(1, IDC_POINT);
+    return false;
+  }
+  m_dPointDb = m_pChart->Get_APoint(m_nPoint).Db;
+  if (!check.Inspect_nData(m_strShf) || m_dShf <= 0.0 || m_dShf > 1.0) {
+    Refuse(3, IDC_SHF);
+    return false;
+  }
+  if (!check.Inspect_nData(m_strCf) || m_dCf < 0.7 || m_dCf > 1.0) {
+    Refuse(4, IDC_CF);
+    return false;
+  }
+  if (m_bAuto && m_bReheat) return true;
+  if (!check.Inspect_nData(m_strSaTemp) || m_dSaTemp >= m_dPointDb) {
+    Refuse(2, IDC_SA_TEMP);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,122 @@
+#include "CSlopCalDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "CHyxmathFunction.h"
+#include "ChartDlgTexts.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+
+CSlopCalDlg::CSlopCalDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+  OnCommand(IDC_CALC, BN_CLICKED, &CSlopCalDlg::OnCalculate);
+  OnCommand(IDC_MODE_DB, BN_CLICKED, &CSlopCalDlg::OnModeDb);
+  OnCommand(IDC_MODE_HI, BN_CLICKED, &CSlopCalDlg::OnModeHi);
+  TrackFocus(IDC_POINT_A, 0);
+  TrackFocus(IDC_POINT_B, 1);
+  TrackFocus(IDC_DB_DIFF, 2);
+  TrackFocus(IDC_HI_DIFF, 2);
+  SetDefID(IDC_CALC);
+}
+
+void CSlopCalDlg::BuildControls(CDialogLayout& layout) {
+  layout.Caption("Slope");
+  layout.BeginColumn();
+  layout.Label("ポイント[A] とポイント[B]を結ぶ線上のポイントを算出する。");
+  layout.BeginForm(2);
+  layout.Label("ポイント[A]");
+  layout.Edit(IDC_POINT_A, 6);
+  layout.Label("ポイント[B]");
+  layout.Edit(IDC_POINT_B, 6);
+  layout.End();
+  layout.Label("基点[A]からの状態点(必ず[A] > [B]とすること）");
+  layout.BeginForm(3);
+  layout.Radio(IDC_MODE_DB, "乾球温度", true);
+  layout.Edit(IDC_DB_DIFF, 8);
+  layout.Label("℃");
+  layout.Radio(IDC_MODE_HI, "エンタルピ");
+  layout.Edit(IDC_HI_DIFF, 8).EnableWindow(FALSE);
+  layout.Text(IDC_HI_UNIT, hyxdlgtext::kHiUnitKcal, 8);
+  layout.End();
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Button(IDC_CALC, "計算開始");
+  layout.Button(IDCANCEL, "キャンセル");
+  layout.End();
+  layout.End();
+}
+
+void CSlopCalDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_POINT_A, m_strPointA);
+  DDX_Text(pDX, IDC_POINT_B, m_strPointB);
+  DDX_Text(pDX, IDC_DB_DIFF, m_strDbDiff);
+  DDX_Text(pDX, IDC_HI_DIFF, m_strHiDiff);
+  DDX_Radio(pDX, IDC_MODE_DB, m_nMode);
+}
+
+BOOL CSlopCalDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceOnChart(*this, m_pChart);
+  m_nFocus = 0;
+  GetDlgItem(IDC_HI_UNIT)->SetWindowText(m_pChart->m_nUnit == 0 ? hyxdlgtext::kHiUnitKcal
+                                                                : hyxdlgtext::kHiUnitKj);
+  return TRUE;
+}
+
+void CSlopCalDlg::OnModeDb() {
+  m_nMode = 0;
+  GetDlgItem(IDC_DB_DIFF)->EnableWindow(TRUE);
+  GetDlgItem(IDC_HI_DIFF)->EnableWindow(FALSE);
+}
+
+void CSlopCalDlg::OnModeHi() {
+  m_nMode = 1;
+  GetDlgItem(IDC_DB_DIFF)->EnableWindow(FALSE);
+  GetDlgItem(IDC_HI_DIFF)->EnableWindow(TRUE);
+}
+
+void CSlopCalDlg::OnCalculate() {
+  UpdateData(TRUE);
+  m_nPointA = std::atoi(m_strPointA);
+  m_nPointB = std::atoi(m_strPointB);
+  if (m_nMode == 0) {
+    m_dDbDiff = std::atof(m_strDbDiff);
+  } else {
+    const double factor = CHyxmathFunction().CALWKJ(m_pChart->m_nUnit == 0 ? 0 : 2);
+    m_dHiDiff = std::atof(m_strHiDiff) / factor;
+  }
+  if (!CheckPointPair(m_strPointA, m_strPointB, IDC_POINT_A, IDC_POINT_B)) return;
+  if (CheckDistance()) EndDialog(IDOK);
+}
+
+bool CSlopCalDlg::CheckDistance() {
+  const CCheckData check;
+  const _HYXMATH A = m_pChart->Get_APoint(m_nPointA);
+  const _HYXMATH B = m_pChart->Get_APoint(m_nPointB);
+  if (m_nMode == 0) {
+    if (B.Db > A.Db) {
+      Refuse(16, IDC_POINT_B);
+      return false;
+    }
+    if (!check.Inspect_nData(m_strDbDiff) || m_dDbDiff == 0) {
+      Refuse(2, IDC_DB_DIFF);
+      return false;
+    }
+    if (m_dDbDiff > std::fabs(A.Db - B.Db)) {
+      Refuse(15, IDC_DB_DIFF);
+      return false;
+    }
+    return true;
+  }
+  if (B.Hi > A.Hi) {
+    Refuse(16, IDC_POINT_B);
+    return false;
+  }
+  if (!check.Inspect_nData(m_strHiDiff) || m_dHiDiff <= 0 || m_dHiDiff > std::fabs(A.Hi - B.Hi)) {
+    Refuse(5, IDC_HI_DIFF);
+    return false;
+  }
+  return true;
+}

@@ -1,0 +1,88 @@
+#include "ChartToolDlg.h"
+
+#include <cstdlib>
+
+#include <wx/dialog.h>
+#include <wx/utils.h>
+
+#include "CCheckData.h"
+#include "CHyxmathFunction.h"
+
+namespace {
+constexpr int kChartControl = 5037;
+}
+
+CDialog* ChartWindowOf(CHyxChart* chart) { return dynamic_cast<CDialog*>(chart); }
+
+void PlaceOnChart(CDialog& dlg, CHyxChart* chart) {
+  wxDialog* window = dlg.GetWxDialog();
+  CDialog* owner = ChartWindowOf(chart);
+  if (!window || !owner) return;
+  CWnd* graph = owner->GetDlgItem(kChartControl);
+  if (!graph || !graph->GetWx()) return;
+  window->Move(graph->GetWx()->GetScreenPosition());
+}
+
+double HeatUnitFactor(const CHyxChart& chart) {
+  return CHyxmathFunction().CALWKJ(chart.m_nUnit == 0 ? 0 : 1);
+}
+
+CChartToolDlg::CChartToolDlg(UINT templateId, CHyxChart* chart)
+    : CDialog(templateId, ChartWindowOf(chart)), m_pChart(chart) {}
+
+BOOL CChartToolDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
+  switch (msg->wParam) {
+    case VK_RETURN: OnEnterKey(); return TRUE;
+    case VK_ESCAPE: return TRUE;
+    case VK_UP:
+    case VK_DOWN:
+      if (FocusCycle().empty()) break;
+      CycleFocus(msg->wParam == VK_UP ? -1 : 1);
+      return TRUE;
+    default: break;
+  }
+  return CDialog::PreTranslateMessage(msg);
+}
+
+// The help pages are the chart's; F1 never reaches the host.
+BOOL CChartToolDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
+
+void CChartToolDlg::CycleFocus(int step) {
+  const std::vector<int> cycle = FocusCycle();
+  const int n = static_cast<int>(cycle.size());
+  if (n == 0) return;
+  m_nFocus = ((m_nFocus + step) % n + n) % n;
+  GotoDlgCtrl(GetDlgItem(cycle[m_nFocus]));
+}
+
+void CChartToolDlg::TrackFocus(int id, int index) {
+  OnCommand(id, EN_SETFOCUS, [this, index] { m_nFocus = index; });
+}
+
+bool CChartToolDlg::ValidPoint(const CString& text) const {
+  if (!CCheckData().Inspect_nData(text)) return false;
+  const int n = std::atoi(text);
+  return n >= 1 && n <= m_pChart->GetDataSize();
+}
+
+void CChartToolDlg::Refuse(int code, int editId) {
+  GotoDlgCtrl(GetDlgItem(editId));
+  m_pChart->GeneralError(code);
+}
+
+bool CChartToolDlg::CheckPointPair(const CString& a, const CString& b, int idA, int idB) {
+  if (!ValidPoint(a)) {
+    Refuse(1, idA);
+    return false;
+  }
+  if (!ValidPoint(b) || std::atoi(a) == std::atoi(b)) {
+    Refuse(1, idB);
+    return false;
+  }
+  return true;
+}
+
+void CChartToolDlg::Beep() {
+  if (GetWxDialog()) wxBell();
+}
