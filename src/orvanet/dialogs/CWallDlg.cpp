@@ -1,0 +1,212 @@
+#include "CWallDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "COrientDlg.h"
+#include "CTypeDlg.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+#include "InputDlgStrings.h"
+
+namespace {
+
+GridEditSettings WallGrid() {
+  GridEditSettings s;
+  s.gridId = CWallDlg::IDC_WALL_GRID;
+  s.editId = CWallDlg::IDC_WALL_EDIT;
+  s.minRows = 16;
+  s.visibleRows = 14;
+  s.cols = 6;
+  s.fixedRows = 1;
+  s.fixedCols = 1;
+  s.firstEditCol = CWallDlg::kOrientCol;
+  s.lastEditCol = CWallDlg::kEtdCol;
+  return s;
+}
+
+const long kWidths[6] = {400, 600, 800, 1380, 1380, 1380};
+constexpr int kMaxFreeCodeChars = 4;
+
+CString AreaText(const CString& text) {
+  const CCheckData cd;
+  CString shown;
+  shown.Format("%12s", cd.nci(1, cd.atof_e(text)).GetString());
+  return shown;
+}
+
+}  // namespace
+
+CWallDlg::CWallDlg(CWnd* parent) : CGridEditDlg(IDD, parent, WallGrid()) { RegisterInputDlgStrings(); }
+
+double CWallDlg::Factor() const { return m_nUnit == 1 ? kWattPerKcal : 1.0; }
+
+void CWallDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("壁のデータ");
+  l.BeginColumn();
+  long width = 0;
+  for (long w : kWidths) width += w;
+  AddGridAndEdit(l, width);
+  l.BeginRow();
+  l.Label("U 値の単位");
+  l.Text(IDC_UNIT_LABEL, "", 18);
+  l.Stretch();
+  l.Button(IDOK, "OK");
+  l.Button(IDCANCEL, "キャンセル");
+  l.End();
+  l.End();
+}
+
+void CWallDlg::DoDataExchange(CDataExchange* pDX) {
+  CGridEditDlg::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_UNIT_LABEL, m_UnitLabel);
+}
+
+BOOL CWallDlg::OnInitDialog() {
+  CGridEditDlg::OnInitDialog();
+  m_UnitLabel.SetWindowText(InputDlgString(m_nUnit == 1 ? IDS_DLG_WALL_UNIT_W : IDS_DLG_WALL_UNIT_KCAL));
+  m_toolTip.Create(this);
+  m_toolTip.AddTool(&m_grid, "壁などの詳細寸法をグリッドに指定してください。");
+  return FALSE;
+}
+
+void CWallDlg::SetGridHeader() {
+  const CString u = InputDlgString(m_nUnit == 1 ? IDS_DLG_WALL_U_W : IDS_DLG_WALL_U_KCAL);
+  const char* headers[6] = {"", "Or", "Type", "Area (㎡)", u, "ETD (degC)"};
+  for (int c = 1; c < 6; ++c) {
+    m_grid.SetColWidth(c, kWidths[c]);
+    m_gc.SetTextCenter(m_grid, 0, c, headers[c]);
+  }
+}
+
+void CWallDlg::FillRow(int i, int row) {
+  const CWallData& w = m_arrWallData[i];
+  m_gc.SetTextCenter(m_grid, row, kOrientCol, w.m_strOrient);
+  m_gc.SetTextCenter(m_grid, row, kTypeCol, w.m_strType);
+  m_gc.SetTextRight(m_grid, row, kAreaCol, AreaText(w.m_strArea));
+  CString u;
+  u.Format("%2.3f", std::atof(w.m_strU) * Factor());
+  m_gc.SetTextRight(m_grid, row, kUCol, u);
+  m_gc.SetTextCenter(m_grid, row, kEtdCol, w.m_strEtd);
+}
+
+short CWallDlg::ColumnAlignment(int col) const {
+  return col == kAreaCol || col == kUCol ? flexAlignRightTop : flexAlignCenterCenter;
+}
+
+CString CWallDlg::PickOrient() {
+  COrientDlg dlg;
+  if (dlg.DoModal() == IDOK) return dlg.m_strOrient;
+  return m_grid.GetTextMatrix(m_nCurRow, m_nCurCol);
+}
+
+CString CWallDlg::PickType() {
+  CTypeDlg dlg;
+  dlg.m_nUnit = m_nUnit;
+  dlg.m_WallCompArray = m_arrWallComp;
+  if (dlg.DoModal() == IDOK) return dlg.m_strCode;
+  return m_grid.GetTextMatrix(m_nCurRow, m_nCurCol);
+}
+
+int CWallDlg::FindComponent(const CString& code) const {
+  for (int i = 0; i < m_arrWallComp.GetSize(); ++i)
+    if (m_arrWallComp[i].m_strCode == code) return i;
+  return -1;
+}
+
+// A registered code brings its U and, for outer and inner walls, how the difference is found.
+bool CWallDlg::CheckType(CString& code) {
+  const int found = FindComponent(code);
+  if (found >= 0) {
+    CString u;
+    u.Format("%2.3f", std::atof(m_arrWallComp[found].m_strU) * Factor());
+    m_gc.SetTextRight(m_grid, m_nCurRow, kUCol, u);
+    if (code[0] == 'O') m_gc.SetTextCenter(m_grid, m_nCurRow, kEtdCol, "A");
+    else if (code[0] == 'I') m_gc.SetTextCenter(m_grid, m_nCurRow, kEtdCol, "R");
+    return true;
+  }
+  m_gc.SetTextRight(m_grid, m_nCurRow, kUCol, "");
+  MakeCurrent(kTypeCol, m_nCurRow);
+  return code.GetLength() <= kMaxFreeCodeChars;
+}
+
+bool CWallDlg::CheckCellText(int col, const CString& typed, CString& shown) {
+  const CCheckData cd;
+  CString text = typed;
+  text.MakeUpper();
+  shown = text;
+  switch (col) {
+    case kOrientCol:
+      if (text == " ") {
+        shown = PickOrient();
+        m_edit.SetWindowText(shown);
+        return true;
+      }
+      return cd.Inspection_Orient(text) == 1;
+    case kTypeCol:
+      if (text == " ") {
+        shown = PickType();
+        m_edit.SetWindowText(shown);
+        return true;
+      }
+      return CheckType(shown);
+    case kAreaCol:
+      if (!cd.Inspect_nData(text)) return false;
+      m_typedArea[m_nCurRow] = text;
+      shown = AreaText(text);
+      return true;
+    case kUCol:
+      return cd.Inspect_nData(text) == 1;
+    case kEtdCol:
+      return text == "A" || text == "R" || cd.Inspect_nData(text);
+    default:
+      return false;
+  }
+}
+
+void CWallDlg::StoreGridRow(int row) {
+  CString texts[5];
+  for (int c = kOrientCol; c <= kEtdCol; ++c) {
+    texts[c - 1] = m_grid.GetTextMatrix(row, c);
+    if (texts[c - 1].IsEmpty()) return;
+  }
+  const int index = row - m_nFixedRows;
+  if (index > m_arrWallData.GetSize()) return;
+  const CCheckData cd;
+  CWallData w;
+  w.m_strOrient = texts[0];
+  w.m_strType = texts[1];
+  const auto typed = m_typedArea.find(row);
+  w.m_strArea.Format("%10.1f", cd.atof_e(typed != m_typedArea.end() ? typed->second : texts[2]));
+  w.m_strU.Format("%2.4f", cd.atof_e(texts[3]) / Factor());
+  w.m_strEtd = texts[4];
+  if (index == m_arrWallData.GetSize()) {
+    m_arrWallData.Add(w);
+    return;
+  }
+  // The row's note is not shown in the grid; editing the row keeps it.
+  w.m_strNote = m_arrWallData[index].m_strNote;
+  m_arrWallData[index] = w;
+}
+
+void CWallDlg::RemoveRecord(int index) {
+  m_arrWallData.RemoveAt(index);
+  m_typedArea.clear();  // the rows below move up
+}
+
+void CWallDlg::OnMouseDownGrid(short button, short shift, long x, long y) {
+  const int col = m_grid.GetMouseCol();
+  const int row = m_grid.GetMouseRow();
+  const bool picker = col == kOrientCol || col == kTypeCol;
+  if (button != flexRightButton || !picker) return CGridEditDlg::OnMouseDownGrid(button, shift, x, y);
+  if (row < m_nTopRow || row < m_nFixedRows || row > FirstEmptyRow()) return;
+  MakeCurrent(col, row);
+  m_edit.SetFocus();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  m_edit.SetWindowText(" ");
+}
+
+void CWallDlg::OnOK() {
+  AdvanceToNewRow();
+  CDialog::OnOK();
+}

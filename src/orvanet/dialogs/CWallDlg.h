@@ -1,0 +1,47 @@
+#pragma once
+// The wall rows of one room in a grid: orientation, registered component, area, U in the display
+// unit and how the temperature difference is found. Rows always hold U in kcal units.
+#include <map>
+
+#include "CArray.h"
+#include "CGridEditDlg.h"
+#include "CWallCompData.h"
+#include "CWallData.h"
+
+class CWallDlg : public CGridEditDlg {
+public:
+  enum { IDD = 123, IDC_WALL_GRID = 1009, IDC_WALL_EDIT = 1013, IDC_UNIT_LABEL = 1087 };
+  enum { kOrientCol = 1, kTypeCol = 2, kAreaCol = 3, kUCol = 4, kEtdCol = 5 };
+
+  explicit CWallDlg(CWnd* parent = nullptr);
+
+  int m_nUnit = 0;  // 0 kcal, 1 SI
+  CWallCompArray m_arrWallComp;
+  CArray<CWallData, CWallData> m_arrWallData;
+  CStatic m_UnitLabel;
+
+  BOOL OnInitDialog() override;
+  void OnMouseDownGrid(short button, short shift, long x, long y) override;
+  void StoreGridRow(int row) override;
+  void SetGridHeader() override;
+  void OnOK() override;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void BuildControls(CDialogLayout& layout) override;
+  int GetRecordCount() const override { return m_arrWallData.GetSize(); }
+  void FillRow(int record, int row) override;
+  bool CheckCellText(int col, const CString& text, CString& shown) override;
+  short ColumnAlignment(int col) const override;
+  void RemoveRecord(int index) override;
+
+private:
+  double Factor() const;
+  bool CheckType(CString& code);
+  int FindComponent(const CString& code) const;
+  // What a picker gave, or the cell's former text when it was cancelled.
+  CString PickOrient();
+  CString PickType();
+  // The area as typed, by grid row: the cell shows it cut to one decimal, the row keeps it rounded.
+  std::map<int, CString> m_typedArea;
+};
