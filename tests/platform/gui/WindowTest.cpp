@@ -58,12 +58,18 @@ TEST(Windows, ModalDialogStaysOpenOnARangeErrorAndClosesWhenMended) {
   REQUIRE_DISPLAY();
   MonthDlg dlg;
   ScriptedMessageBox box;
+  box.Expect("この文字は入力できません。", IDOK, MB_ICONEXCLAMATION);
   box.Expect("1 から 12 までの整数を入力してください。", IDOK, MB_ICONEXCLAMATION);
   wxTheApp->CallAfter([&] {
     gui::ProcessPendingEvents();
     auto* edit = dynamic_cast<wxTextCtrl*>(dlg.GetDlgItem(1065)->GetWx());
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->GetValue(), "4");
+    // A character the programs cannot store is refused, and the text stays as it was.
+    edit->SetValue(wxString::FromUTF8(u8"4😀"));
+    gui::ProcessPendingEvents();
+    EXPECT_EQ(edit->GetValue(), "4");
+    EXPECT_EQ(dlg.GetDlgItemText(1065), "4");
     EXPECT_EQ(dlg.GetWxDialog()->GetTitle(), gui::ToWx("運転期間"));
     edit->SetValue("13");
     Click(dlg.GetDlgItem(IDOK)->GetWx());
