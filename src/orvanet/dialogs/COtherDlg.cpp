@@ -1,0 +1,460 @@
+#include "COtherDlg.h"
+
+#include <cstdlib>
+
+#include "CCheckData.h"
+#include "CInfiltDlg.h"
+#include "CTimePatternDlg.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
+#include "InputDlgStrings.h"
+
+COtherDlg::COtherDlg(CWnd* parent) : CDialog(IDD, parent) {
+  RegisterInputDlgStrings();
+  Input(IDC_LIGHT_WATT, &COtherDlg::OnUpdateLightWatt);
+  Input(IDC_PERSONS, &COtherDlg::OnUpdatePersons);
+  Input(IDC_PERSON_SENSIBLE, &COtherDlg::OnUpdatePersonSensible);
+  Input(IDC_PERSON_LATENT, &COtherDlg::OnUpdatePersonLatent);
+  Input(IDC_MACHINE_WATT, &COtherDlg::OnUpdateMachineWatt);
+  Input(IDC_MACHINE_KW, &COtherDlg::OnUpdateMachineKw);
+  Input(IDC_DIVERSITY, &COtherDlg::OnUpdateDiversity);
+  Input(IDC_INFILTRATION, &COtherDlg::OnUpdateInfiltration);
+  Input(IDC_EXHAUST, &COtherDlg::OnUpdateExhaust);
+  Input(IDC_OA_PER_PERSON, &COtherDlg::OnUpdateOaPerPerson);
+  Input(IDC_OA_TOTAL, &COtherDlg::OnUpdateOaTotal);
+  OnCommand(IDC_OA_PER_PERSON, EN_SETFOCUS, &COtherDlg::OnSetfocusOaPerPerson);
+  OnCommand(IDC_OA_TOTAL, EN_SETFOCUS, &COtherDlg::OnSetfocusOaTotal);
+  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &COtherDlg::OnSetfocusMachineKw);
+  OnCommand(IDC_ACTIVITY, CBN_SELCHANGE, &COtherDlg::OnSelchangeActivity);
+  OnCommand(IDC_LIGHT_SIMPLE, BN_CLICKED, [this] { SetMode(m_nLightMode, 0, IDC_LIGHT_PATTERN); });
+  OnCommand(IDC_LIGHT_DETAIL, BN_CLICKED, [this] { SetMode(m_nLightMode, 1, IDC_LIGHT_PATTERN); });
+  OnCommand(IDC_PEOPLE_SIMPLE, BN_CLICKED, [this] { SetMode(m_nPeopleMode, 0, IDC_PEOPLE_PATTERN); });
+  OnCommand(IDC_PEOPLE_DETAIL, BN_CLICKED, [this] { SetMode(m_nPeopleMode, 1, IDC_PEOPLE_PATTERN); });
+  OnCommand(IDC_MACHINE_SIMPLE, BN_CLICKED, [this] { SetMode(m_nMachineMode, 0, IDC_MACHINE_PATTERN); });
+  OnCommand(IDC_MACHINE_DETAIL, BN_CLICKED, [this] { SetMode(m_nMachineMode, 1, IDC_MACHINE_PATTERN); });
+  OnCommand(IDC_LIGHT_PATTERN, BN_CLICKED, &COtherDlg::OnLightPattern);
+  OnCommand(IDC_PEOPLE_PATTERN, BN_CLICKED, &COtherDlg::OnPeoplePattern);
+  OnCommand(IDC_MACHINE_PATTERN, BN_CLICKED, &COtherDlg::OnMachinePattern);
+  OnCommand(IDC_INFILT_CALC, BN_CLICKED, &COtherDlg::OnInfiltCalc);
+}
+
+// Texts put into the controls all at once by the dialog are not typing.
+void COtherDlg::Input(int id, void (COtherDlg::*handler)()) {
+  OnCommand(id, EN_UPDATE, [this, handler] {
+    if (!m_bShowing) (this->*handler)();
+  });
+}
+
+void COtherDlg::BuildMode(CDialogLayout& l, int simpleId, const char* simple, int detailId, const char* detail,
+                          int patternId) {
+  l.BeginRow();
+  l.Radio(simpleId, simple, true);
+  l.Radio(detailId, detail);
+  l.Button(patternId, "パターン");
+  l.End();
+}
+
+void COtherDlg::BuildControls(CDialogLayout& l) {
+  l.Caption("その他の負荷 (Lighting, People, Machine etc.)");
+  l.BeginColumn();
+  l.BeginRow();
+  l.Text(IDC_FLOOR, "", 6);
+  l.Text(IDC_ROOM, "", 20);
+  l.Label("床面積 (㎡)");
+  l.Text(IDC_AREA, "", 8);
+  l.Label("室温 (℃)");
+  l.Text(IDC_ROOM_TEMP, "", 6);
+  l.End();
+  l.BeginRow();
+  l.BeginColumn();
+  l.BeginGroup("照明負荷");
+  l.BeginForm(3);
+  l.Label("W/㎡");
+  l.Edit(IDC_LIGHT_WATT, 8);
+  l.Label("");
+  l.Text(IDC_UNIT_HEAT1, "", 10);
+  l.Text(IDC_LIGHT_HEAT, "", 10);
+  l.Label("");
+  l.End();
+  BuildMode(l, IDC_LIGHT_SIMPLE, "簡易計算", IDC_LIGHT_DETAIL, "詳細計算", IDC_LIGHT_PATTERN);
+  l.End();
+  l.BeginGroup("人間負荷");
+  l.BeginForm(4);
+  l.Label("人数");
+  l.Edit(IDC_PERSONS, 6);
+  l.Label("用途");
+  l.Combo(IDC_ACTIVITY, 12);
+  l.Text(IDC_UNIT_PERSON1, "", 12);
+  l.Edit(IDC_PERSON_SENSIBLE, 6);
+  l.Text(IDC_UNIT_HEAT1 + 1, "", 10);
+  l.Text(IDC_SENSIBLE_HEAT, "", 8);
+  l.Text(IDC_UNIT_PERSON2, "", 12);
+  l.Edit(IDC_PERSON_LATENT, 6);
+  l.Text(IDC_UNIT_HEAT1 + 2, "", 10);
+  l.Text(IDC_LATENT_HEAT, "", 8);
+  l.End();
+  BuildMode(l, IDC_PEOPLE_SIMPLE, "単純計算", IDC_PEOPLE_DETAIL, "詳細時間", IDC_PEOPLE_PATTERN);
+  l.End();
+  l.End();
+  l.BeginColumn();
+  l.BeginGroup("機械負荷");
+  l.BeginForm(3);
+  l.Label("W/㎡");
+  l.Edit(IDC_MACHINE_WATT, 8);
+  l.Label("");
+  l.Label("KW");
+  l.Edit(IDC_MACHINE_KW, 8);
+  l.Label("");
+  l.Label("DF (%)");
+  l.Edit(IDC_DIVERSITY, 8);
+  l.Label("");
+  l.Text(IDC_UNIT_HEAT4, "", 10);
+  l.Text(IDC_MACHINE_HEAT, "", 10);
+  l.Label("");
+  l.End();
+  BuildMode(l, IDC_MACHINE_SIMPLE, "単純計算", IDC_MACHINE_DETAIL, "詳細時間", IDC_MACHINE_PATTERN);
+  l.End();
+  l.BeginGroup("隙間風・外気");
+  l.BeginForm(3);
+  l.Label("隙間風 (CMH)");
+  l.Edit(IDC_INFILTRATION, 8);
+  l.Button(IDC_INFILT_CALC, "詳細計算");
+  l.Label("特殊排気 (CMH)");
+  l.Edit(IDC_EXHAUST, 8);
+  l.Label("");
+  l.Label("外気量 (CMH/人)");
+  l.Edit(IDC_OA_PER_PERSON, 8);
+  l.Label("");
+  l.Label("外気量 (CMH)");
+  l.Edit(IDC_OA_TOTAL, 8);
+  l.Label("");
+  l.End();
+  l.End();
+  l.End();
+  l.End();
+  l.OkCancel();
+  l.End();
+}
+
+void COtherDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_ACTIVITY, m_ActivityCombo);
+  DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
+  DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
+  DDX_Text(pDX, IDC_DIVERSITY, m_strDiversity);
+  DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
+  DDX_Text(pDX, IDC_OA_PER_PERSON, m_strOaPerPerson);
+  DDX_Text(pDX, IDC_PERSONS, m_strPersons);
+  DDX_Text(pDX, IDC_INFILTRATION, m_strInfiltration);
+  DDX_Text(pDX, IDC_EXHAUST, m_strExhaust);
+  DDX_Text(pDX, IDC_OA_TOTAL, m_strOaTotal);
+  DDX_Text(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
+  DDX_Text(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
+  DDX_Text(pDX, IDC_ROOM, m_strRoom);
+  DDX_Text(pDX, IDC_FLOOR, m_strFloor);
+  DDX_Radio(pDX, IDC_LIGHT_SIMPLE, m_nLightMode);
+  DDX_Radio(pDX, IDC_PEOPLE_SIMPLE, m_nPeopleMode);
+  DDX_Radio(pDX, IDC_MACHINE_SIMPLE, m_nMachineMode);
+}
+
+double COtherDlg::Factor() const { return UnitFactor(m_nUnit); }
+
+void COtherDlg::ShowTexts() {
+  m_bShowing = true;
+  UpdateData(FALSE);
+  m_bShowing = false;
+}
+
+void COtherDlg::ShowHeat(int id, const char* format, double value) {
+  CString text;
+  text.Format(format, CCheckData().nci(0, value).GetString());
+  SetDlgItemText(id, text);
+}
+
+void COtherDlg::SetReadOnly(int id, BOOL readOnly) { static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly); }
+
+BOOL COtherDlg::OnInitDialog() {
+  m_bShowing = true;
+  CDialog::OnInitDialog();
+  m_bShowing = false;
+  const bool si = m_nUnit == 1;
+  for (int id = IDC_UNIT_HEAT1; id <= IDC_UNIT_HEAT4; ++id)
+    SetDlgItemText(id, InputDlgString(si ? IDS_DLG_HEAT_W : IDS_DLG_HEAT_KCAL));
+  for (int id : {IDC_UNIT_PERSON1, IDC_UNIT_PERSON2})
+    SetDlgItemText(id, InputDlgString(si ? IDS_DLG_PER_PERSON_W : IDS_DLG_PER_PERSON_KCAL));
+  m_ActivityCombo.ResetContent();
+  for (int k = 0; k < kActivityCount; ++k) m_ActivityCombo.AddString(ActivityName(k));
+  LoadData();
+  ShowValues();
+  AddToolTips();
+  return TRUE;
+}
+
+void COtherDlg::LoadData() {
+  const COtherData& d = m_OtherData;
+  m_dLightWatt = d.m_dLightWatt;
+  m_nPersons = d.m_nPersons;
+  m_nActivity = d.m_nActivity;
+  if (d.m_dPersonSensible != 0 && d.m_dPersonLatent != 0) {
+    if (m_nActivity >= 0 && m_nActivity < kActivityCount) {
+      const PersonHeat heat = GetPersonHeat(m_nActivity, m_dRoomTemp);
+      m_dPersonSensible = heat.dSensible;
+      m_dPersonLatent = heat.dLatent;
+    } else {
+      m_nActivity = FindActivity(d.m_dPersonSensible, d.m_dPersonLatent, m_dRoomTemp);
+      m_dPersonSensible = d.m_dPersonSensible;
+      m_dPersonLatent = d.m_dPersonLatent;
+    }
+  } else {
+    m_nActivity = 0;
+    const PersonHeat heat = GetPersonHeat(0, m_dRoomTemp);
+    m_dPersonSensible = heat.dSensible;
+    m_dPersonLatent = heat.dLatent;
+  }
+  m_ActivityCombo.SetCurSel(m_nActivity);
+  m_dDiversity = d.m_dDiversity;
+  m_dMachineWatt = d.m_dMachineWatt;
+  m_dMachineKw = d.m_dMachineKw;
+  m_dInfiltration = d.m_dInfiltration;
+  m_dExhaust = d.m_dExhaust;
+  m_dOaPerPerson = d.m_dOaPerPerson;
+  m_dOaTotal = d.m_dOaTotal;
+  m_nLightMode = d.m_nLightMode;
+  m_nPeopleMode = d.m_nPeopleMode;
+  m_nMachineMode = d.m_nMachineMode;
+  GetDlgItem(IDC_LIGHT_PATTERN)->EnableWindow(m_nLightMode == 1);
+  GetDlgItem(IDC_PEOPLE_PATTERN)->EnableWindow(m_nPeopleMode == 1);
+  GetDlgItem(IDC_MACHINE_PATTERN)->EnableWindow(m_nMachineMode == 1);
+}
+
+void COtherDlg::ShowValues() {
+  const CCheckData cd;
+  const double f = Factor();
+  SetDlgItemText(IDC_AREA, cd.nci(1, m_dArea));
+  SetDlgItemText(IDC_ROOM_TEMP, cd.nci(1, m_dRoomTemp));
+  if (m_dLightWatt == 0) m_dLightWatt = cd.atof_e(m_strLightWatt);
+  else m_strLightWatt = cd.nci(0, m_dLightWatt);
+  ShowHeat(IDC_LIGHT_HEAT, "%8s", m_dArea * m_dLightWatt * f);
+  m_strPersons = cd.nci(0, m_nPersons);
+  m_strPersonSensible = cd.nci(0, m_dPersonSensible * f);
+  m_strPersonLatent = cd.nci(0, m_dPersonLatent * f);
+  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * m_dPersonSensible * f);
+  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * m_dPersonLatent * f);
+  m_strDiversity = cd.nci(0, m_dDiversity);
+  m_strMachineKw = cd.nci(2, m_dMachineKw);
+  m_strMachineWatt = m_dMachineWatt == 0 ? CString() : cd.nci(0, m_dMachineWatt);
+  ShowMachineHeat();
+  m_strInfiltration = cd.nci(0, m_dInfiltration);
+  m_strExhaust = cd.nci(0, m_dExhaust);
+  if (m_dOaPerPerson == 0) {
+    m_strOaPerPerson.Empty();
+    SetReadOnly(IDC_OA_PER_PERSON, TRUE);
+  } else {
+    m_strOaPerPerson = cd.nci(1, m_dOaPerPerson);
+  }
+  m_strOaTotal = cd.nci(0, m_dOaTotal);
+  ShowTexts();
+}
+
+void COtherDlg::AddToolTips() {
+  m_ToolTip.Create(this);
+  const struct {
+    int id;
+    const char* text;
+  } tips[] = {
+      {IDC_LIGHT_SIMPLE, "照明負荷の時間当たりパターン詳細設定ボタン"},
+      {IDC_LIGHT_WATT, "単位あたりの照明負荷"},
+      {IDC_LIGHT_PATTERN, "負荷の時間当たりパターン設定"},
+      {IDC_PEOPLE_PATTERN, "負荷の時間当たりパターン設定"},
+      {IDC_MACHINE_PATTERN, "負荷の時間当たりパターン設定"},
+      {IDC_PERSONS, "在籍人数"},
+      {IDC_ACTIVITY, "部屋の用途別負荷算定"},
+      {IDC_PEOPLE_SIMPLE, "人による負荷の時間当たりパターン詳細設定ボタン"},
+      {IDC_MACHINE_WATT, "床面積当たりの負荷"},
+      {IDC_MACHINE_KW, "合計の負荷が判かっている場合、「KW」で入力"},
+      {IDC_DIVERSITY, "総合稼働率"},
+      {IDC_MACHINE_SIMPLE, "機械負荷の時間当たりパターン詳細設定ボタン"},
+      {IDC_INFILT_CALC, "隙間風の詳細算定ボタン"},
+      {IDC_INFILTRATION, "隙間風詳細算定の値がフィードバックされます"},
+      {IDC_OA_PER_PERSON, "人間の為の外気量を単位床面積当たりで入力"},
+  };
+  for (const auto& tip : tips) m_ToolTip.AddTool(GetDlgItem(tip.id), tip.text);
+  m_ToolTip.UpdateTipText("床面積当たりの負荷を、「W」単位で入力", GetDlgItem(IDC_MACHINE_WATT));
+  m_ToolTip.Activate(TRUE);
+}
+
+void COtherDlg::OnUpdateLightWatt() {
+  UpdateData(TRUE);
+  m_dLightWatt = CCheckData().atof_e(m_strLightWatt);
+  ShowHeat(IDC_LIGHT_HEAT, "%8s", m_dArea * m_dLightWatt * Factor());
+}
+
+void COtherDlg::OnUpdatePersons() {
+  UpdateData(TRUE);
+  const CCheckData cd;
+  m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
+  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonSensible));
+  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonLatent));
+}
+
+void COtherDlg::OnUpdatePersonSensible() {
+  UpdateData(TRUE);
+  const double typed = CCheckData().atof_e(m_strPersonSensible);
+  m_dPersonSensible = typed / Factor();
+  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * typed);
+  m_nActivity = -1;
+}
+
+void COtherDlg::OnUpdatePersonLatent() {
+  UpdateData(TRUE);
+  const double typed = CCheckData().atof_e(m_strPersonLatent);
+  m_dPersonLatent = typed / Factor();
+  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * typed);
+  m_nActivity = -1;
+}
+
+// The shown whole numbers count as typed, so the stored values are those divided by the factor.
+void COtherDlg::OnSelchangeActivity() {
+  const int sel = m_ActivityCombo.GetCurSel();
+  if (sel < 0) return;
+  const CCheckData cd;
+  const double f = Factor();
+  const PersonHeat heat = GetPersonHeat(sel, m_dRoomTemp);
+  CString text;
+  text.Format("%3s", cd.nci(0, heat.dSensible * f).GetString());
+  SetDlgItemText(IDC_PERSON_SENSIBLE, text);
+  text.Format("%3s", cd.nci(0, heat.dLatent * f).GetString());
+  SetDlgItemText(IDC_PERSON_LATENT, text);
+  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonSensible));
+  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonLatent));
+  m_nActivity = sel;
+}
+
+void COtherDlg::ShowMachineHeat() {
+  ShowHeat(IDC_MACHINE_HEAT, "%8s", m_dMachineKw * Factor() * 860 * m_dDiversity / 100);
+}
+
+void COtherDlg::OnUpdateMachineWatt() {
+  UpdateData(TRUE);
+  const CCheckData cd;
+  m_dMachineWatt = cd.atof_e(m_strMachineWatt);
+  m_dMachineKw = m_dArea * m_dMachineWatt / 1000;
+  CString kw;
+  kw.Format("%6s", cd.nci(2, m_dMachineKw).GetString());
+  SetDlgItemText(IDC_MACHINE_KW, kw);
+  ShowMachineHeat();
+}
+
+void COtherDlg::OnUpdateMachineKw() {
+  UpdateData(TRUE);
+  m_dMachineKw = CCheckData().atof_e(m_strMachineKw);
+  ShowMachineHeat();
+}
+
+void COtherDlg::OnUpdateDiversity() {
+  UpdateData(TRUE);
+  m_dDiversity = CCheckData().atof_e(m_strDiversity);
+  ShowMachineHeat();
+}
+
+void COtherDlg::OnUpdateInfiltration() {
+  UpdateData(TRUE);
+  m_dInfiltration = CCheckData().atof_e(m_strInfiltration);
+}
+
+void COtherDlg::OnUpdateExhaust() {
+  UpdateData(TRUE);
+  m_dExhaust = CCheckData().atof_e(m_strExhaust);
+}
+
+void COtherDlg::OnUpdateOaPerPerson() {
+  UpdateData(TRUE);
+  const CCheckData cd;
+  m_dOaPerPerson = cd.atof_e(m_strOaPerPerson);
+  m_dOaTotal = m_nPersons * m_dOaPerPerson;
+  CString total;
+  total.Format("%8s", cd.nci(0, m_dOaTotal).GetString());
+  SetDlgItemText(IDC_OA_TOTAL, total);
+}
+
+void COtherDlg::OnUpdateOaTotal() {
+  UpdateData(TRUE);
+  m_dOaTotal = CCheckData().atof_e(m_strOaTotal);
+}
+
+void COtherDlg::OnSetfocusOaPerPerson() { SetReadOnly(IDC_OA_PER_PERSON, FALSE); }
+
+// The outdoor air is then typed as the room's total.
+void COtherDlg::OnSetfocusOaTotal() {
+  SetReadOnly(IDC_OA_PER_PERSON, TRUE);
+  SetDlgItemText(IDC_OA_PER_PERSON, "");
+  SetDlgItemText(IDC_OA_TOTAL, "");
+}
+
+void COtherDlg::OnSetfocusMachineKw() { SetDlgItemText(IDC_MACHINE_KW, ""); }
+
+void COtherDlg::SetMode(int& mode, int value, int patternButton) {
+  mode = value;
+  GetDlgItem(patternButton)->EnableWindow(value == 1);
+}
+
+// The pattern is taken at once; Cancel of this dialog does not take it back.
+void COtherDlg::EditPattern(int (&pattern)[24]) {
+  CTimePatternDlg dlg;
+  for (int h = 0; h < 24; ++h) dlg.m_nPattern[h] = pattern[h];
+  if (dlg.DoModal() != IDOK) return;
+  for (int h = 0; h < 24; ++h) pattern[h] = dlg.m_nPattern[h];
+}
+
+void COtherDlg::OnLightPattern() { EditPattern(m_OtherData.m_nLightPattern); }
+void COtherDlg::OnPeoplePattern() { EditPattern(m_OtherData.m_nPeoplePattern); }
+void COtherDlg::OnMachinePattern() { EditPattern(m_OtherData.m_nMachinePattern); }
+
+void COtherDlg::OnInfiltCalc() {
+  CInfiltDlg dlg;
+  dlg.m_strRoom = m_strRoom;
+  dlg.m_strFloor = m_strFloor;
+  dlg.m_dArea = m_dArea;
+  dlg.m_dHeight = m_dHeight;
+  dlg.m_dRoomTemp = m_dRoomTemp;
+  dlg.m_dRoomRh = m_dRoomRh;
+  dlg.m_Location = m_Location;
+  if (dlg.DoModal() != IDOK) return;
+  m_dInfiltration = dlg.m_dInfiltration;
+  SetDlgItemText(IDC_INFILTRATION, CCheckData().nci(0, m_dInfiltration));
+}
+
+void COtherDlg::StoreData() {
+  UpdateData(TRUE);
+  COtherData& d = m_OtherData;
+  d.m_dLightWatt = m_dLightWatt;
+  d.m_nPersons = m_nPersons;
+  d.m_nActivity = m_nActivity;
+  d.m_dPersonSensible = m_dPersonSensible;
+  d.m_dPersonLatent = m_dPersonLatent;
+  d.m_dDiversity = m_dDiversity;
+  d.m_dMachineWatt = m_dMachineWatt;
+  d.m_dMachineKw = m_dMachineKw;
+  d.m_dInfiltration = m_dInfiltration;
+  d.m_dExhaust = m_dExhaust;
+  d.m_dOaPerPerson = m_dOaPerPerson;
+  d.m_dOaTotal = m_dOaTotal;
+  d.m_nLightMode = m_nLightMode;
+  d.m_nPeopleMode = m_nPeopleMode;
+  d.m_nMachineMode = m_nMachineMode;
+}
+
+BOOL COtherDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_RBUTTONUP) m_ToolTip.RelayEvent(msg);
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    StoreData();
+    return TRUE;
+  }
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void COtherDlg::OnOK() {
+  StoreData();
+  CDialog::OnOK();
+}
