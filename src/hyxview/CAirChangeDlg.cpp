@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "CGridControl.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
@@ -11,6 +12,7 @@
 namespace {
 constexpr int kRows = 11;
 constexpr double kMaxHeatPerVolume = 150.0;  // kcal/h per m3
+CGridControl g_gridControl;  // keeps nothing between calls
 }  // namespace
 
 CAirChangeDlg::CAirChangeDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart), m_strAirChange("10") {
@@ -57,12 +59,12 @@ void CAirChangeDlg::DoDataExchange(CDataExchange* pDX) {
 double CAirChangeDlg::DisplayFactor() const { return HeatUnitFactor(*m_pChart); }
 
 void CAirChangeDlg::InitTable() {
-  m_gridControl.SetRowsCols(m_grid, kRows, 2);
-  m_gridControl.InitGrid(m_grid, 1, 0, RGB(0xE6, 0xE6, 0xE6));
+  g_gridControl.SetRowsCols(m_grid, kRows, 2);
+  g_gridControl.InitGrid(m_grid, 1, 0, RGB(0xE6, 0xE6, 0xE6));
   m_grid.SetColWidth(0, 1050);
   m_grid.SetColWidth(1, 1050);
-  m_gridControl.SetTextCenter(m_grid, 0, 0, hyxdlgtext::kAirChangeHead);
-  m_gridControl.SetTextCenter(m_grid, 0, 1, hyxdlgtext::kSupplyTempHead);
+  g_gridControl.SetTextCenter(m_grid, 0, 0, hyxdlgtext::kAirChangeHead);
+  g_gridControl.SetTextCenter(m_grid, 0, 1, hyxdlgtext::kSupplyTempHead);
 }
 
 BOOL CAirChangeDlg::OnInitDialog() {
@@ -146,14 +148,14 @@ void CAirChangeDlg::OnTrial() {
                                             m_dPressure);
     CString text;
     text.Format("%02d", n);
-    m_gridControl.SetTextCenter(m_grid, row, 0, text);
+    g_gridControl.SetTextCenter(m_grid, row, 0, text);
     if (s.Db == 999 || s.Db <= m_dCoilOutMin) {
-      m_gridControl.SetTextCenter(m_grid, row, 1, hyxdlgtext::kTooLow);
+      g_gridControl.SetTextCenter(m_grid, row, 1, hyxdlgtext::kTooLow);
       m_dMinAirChange = n + 1;
       return;
     }
     text.Format("%6.2f", s.Db);
-    m_gridControl.SetTextCenter(m_grid, row, 1, text);
+    g_gridControl.SetTextCenter(m_grid, row, 1, text);
   }
 }
 

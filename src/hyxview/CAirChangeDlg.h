@@ -2,7 +2,6 @@
 // The air-change monitor of the reheat step: for a room volume and a total heat it tabulates the
 // supply temperature of up to ten whole air-change rates below the entered one, down to the
 // lowest coil outlet temperature, and lets the user pick a rate by clicking its row.
-#include "CGridControl.h"
 #include "ChartToolDlg.h"
 #include "FlexGrid.h"
 #include "HyxRecord.h"
@@ -48,6 +47,4 @@ private:
   void ClearTable();
   void InitTable();
   double DisplayFactor() const;
-
-  CGridControl m_gridControl;
 };
