@@ -120,12 +120,16 @@ void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
 
 void CGridEditDlg::OnUpdateEdit() {
   const CString text = m_edit.GetWindowText();
-  if (text.IsEmpty()) return;
+  if (text.IsEmpty() || m_restoring) return;
   CString shown;
   if (!CheckCellText(m_nCurCol, text, shown)) {
     m_edit.SetSel(0, -1);
     AfxMessageBox(IDS_GRID_BAD_DATA, MB_ICONEXCLAMATION);
+    // The former text goes back unchecked: a stored text that fails the check would otherwise
+    // be refused again and again.
+    m_restoring = true;
     m_edit.SetWindowText(m_settings.keepTextOnReject ? m_grid.GetTextMatrix(m_nCurRow, m_nCurCol) : CString());
+    m_restoring = false;
     return;
   }
   shown.MakeUpper();

@@ -99,4 +99,5 @@ protected:
 private:
   void OnArrow(UINT vk);
   GridEditSettings m_settings;
+  bool m_restoring = false;
 };

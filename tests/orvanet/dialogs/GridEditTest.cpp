@@ -93,6 +93,17 @@ TEST(GridEdit, RefusedTextCanKeepTheCellsFormerText) {
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, 2), "7");
 }
 
+TEST(GridEdit, RefusedTextOverAStoredTextThatFailsTheCheckIsRefusedOnce) {
+  RoomTableDlg dlg(1, true);
+  dlg.m_rooms[0].area = "x";  // a record that holds a text the check refuses
+  dlg.OnInitDialog();
+  ScriptedMessageBox box;
+  box.Expect("不正なデータが入力されました　！");
+  dlg.m_grid.MouseDownAt(1, 2);  // placing the box puts "x" into it: refused once
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "x");
+  EXPECT_EQ(box.Remaining(), 0);
+}
+
 TEST(GridEdit, EnterAfterTheLastEmptyRowGrowsTheGridAndScrollsByOneRow) {
   RoomTableDlg dlg(10);
   dlg.OnInitDialog();
