@@ -9,7 +9,7 @@ namespace gui {
 
 wxString ToWx(const CString& text);
 wxString ToWx(const char* text);
-// ok (when given) is set false when a character has no CP932 form; such characters are dropped
+// ok (when given) is set false when a character has no CP932 form; such characters become "?"
 // from the result, so callers that accept typing must refuse the text instead (RefuseText).
 CString FromWx(const wxString& text, bool* ok = nullptr);
 
