@@ -10,7 +10,7 @@ namespace gui {
 wxString ToWx(const CString& text);
 wxString ToWx(const char* text);
 // ok (when given) is set false when a character has no CP932 form; such characters become "?"
-// from the result, so callers that accept typing must refuse the text instead (RefuseText).
+// in the result, so callers that accept typing refuse the whole text instead.
 CString FromWx(const wxString& text, bool* ok = nullptr);
 
 // The message shown when typed text holds a character the programs cannot store.
