@@ -1,0 +1,155 @@
+#include "COrvanetDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Folders.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+// A view that records what it is told.
+class RecordingView : public CView {
+public:
+    struct Update {
+        CView* sender;
+        LPARAM hint;
+        CObject* object;
+        CString room;
+    };
+    std::vector<Update> updates;
+    void OnUpdate(CView* sender, LPARAM hint, CObject* object) override
+    {
+        const auto* room = dynamic_cast<CAirconData*>(object);
+        updates.push_back({sender, hint, object, room ? room->m_strRoom : CString()});
+    }
+    void OnDraw(CDC*) override {}
+};
+
+// A document with its tree view (first) and report view (second).
+struct Project {
+    COrvanetDoc doc;
+    RecordingView tree, report;
+    Project()
+    {
+        doc.AddView(&tree);
+        doc.AddView(&report);
+    }
+    ~Project()
+    {
+        doc.RemoveView(&report);
+        doc.RemoveView(&tree);
+    }
+};
+
+std::string Contents(const CString& path)
+{
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void SaveTwoRooms(const CString& path)
+{
+    Project p;
+    p.doc.m_strProject = "計画";
+    CAirconData a, b;
+    a.m_strRoom = "会議室";
+    b.m_strRoom = "事務室";
+    p.doc.m_RoomArray.Add(a);
+    p.doc.m_RoomArray.Add(b);
+    ASSERT_TRUE(p.doc.OnSaveDocument(path));
+    EXPECT_FALSE(p.doc.IsModified());
+}
+
+TEST(OrvanetDoc, OpeningAnnouncesEveryRoomFromTheReportViewAndMarksTheProject)
+{
+    TempFolder folder;
+    SaveTwoRooms(folder.File("p.air"));
+    Project p;
+    p.doc.m_RoomArray.Add(CAirconData());  // emptied by the open
+    ASSERT_TRUE(p.doc.OnOpenDocument(folder.File("p.air")));
+    ASSERT_EQ(p.doc.m_RoomArray.GetSize(), 2);
+    EXPECT_TRUE(p.doc.IsModified());
+    EXPECT_TRUE(p.report.updates.empty());
+    ASSERT_EQ(p.tree.updates.size(), 2u);
+    EXPECT_EQ(p.tree.updates[0].sender, &p.report);
+    EXPECT_EQ(p.tree.updates[0].hint, 0);
+    EXPECT_EQ(p.tree.updates[0].room, "会議室");
+    EXPECT_EQ(p.tree.updates[1].hint, 1);
+    EXPECT_EQ(p.tree.updates[1].room, "事務室");
+    EXPECT_EQ(p.doc.m_bLoaded, 1);
+}
+
+TEST(OrvanetDoc, ADamagedFileIsReportedAndRefused)
+{
+    TempFolder folder;
+    SaveTwoRooms(folder.File("p.air"));
+    const std::string whole = Contents(folder.File("p.air"));
+    std::ofstream(platform::NativePath(folder.File("cut.air")), std::ios::binary)
+        << whole.substr(0, whole.size() - 3);
+    Project p;
+    ScriptedMessageBox box;
+    box.Expect(folder.File("cut.air") + " は正しいファイルではありません。");
+    EXPECT_FALSE(p.doc.OnOpenDocument(folder.File("cut.air")));
+}
+
+TEST(OrvanetDoc, AFailedSaveKeepsTheFormerFile)
+{
+    TempFolder folder;
+    const CString path = folder.File("p.air");
+    SaveTwoRooms(path);
+    const std::string before = Contents(path);
+    // A folder in the file's place cannot be replaced.
+    const CString blocked = folder.File("blocked.air");
+    ASSERT_TRUE(platform::CreateFolders(platform::JoinPath(blocked, "inside")));
+    Project p;
+    p.doc.SetModifiedFlag(TRUE);
+    ScriptedMessageBox box;
+    box.Expect(blocked + " に保存できません。");
+    EXPECT_FALSE(p.doc.OnSaveDocument(blocked));
+    EXPECT_TRUE(p.doc.IsModified());
+    EXPECT_TRUE(platform::FolderExists(platform::JoinPath(blocked, "inside")));
+    EXPECT_EQ(Contents(path), before);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(platform::NativePath(folder.Path()))) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);  // p.air and the folder: no temporary file left
+}
+
+TEST(OrvanetDoc, TheUnitChangeRepaintsEveryView)
+{
+    Project p;
+    p.doc.SetUnitMode(0);
+    ASSERT_EQ(p.tree.updates.size(), 1u);
+    ASSERT_EQ(p.report.updates.size(), 1u);
+    EXPECT_EQ(p.report.updates[0].sender, nullptr);
+    EXPECT_EQ(p.report.updates[0].hint, 0);
+    EXPECT_EQ(p.report.updates[0].object, nullptr);
+}
+
+TEST(OrvanetDoc, DeleteContentsEmptiesTheProjectButKeepsTheComponents)
+{
+    Project p;
+    p.doc.m_strProject = "計画";
+    p.doc.m_RoomArray.Add(CAirconData());
+    p.doc.m_WallCompArray.Add(CWallCompData());
+    p.doc.DeleteContents();
+    EXPECT_TRUE(p.doc.m_strProject.IsEmpty());
+    EXPECT_TRUE(p.doc.m_RoomArray.IsEmpty());
+    EXPECT_EQ(p.doc.m_WallCompArray.GetSize(), 1);
+}
+
+TEST(OrvanetDoc, CreatedByItsClass)
+{
+    std::unique_ptr<CObject> made(RUNTIME_CLASS(COrvanetDoc)->CreateObject());
+    EXPECT_NE(dynamic_cast<COrvanetDoc*>(made.get()), nullptr);
+}
+
+}  // namespace
