@@ -1,0 +1,48 @@
+#pragma once
+// Options of the air-handling-unit selection: the calculated room to select for, atmospheric
+// pressure, coil contact factor, minimum air changes, system type and minimum supply temperature.
+#include <vector>
+
+#include "CArray.h"
+#include "CDialog.h"
+#include "CResultData.h"
+#include "FlexGrid.h"
+
+class CAutoCalEqDlg : public CDialog {
+public:
+  enum {
+    IDD = 127, IDC_ROOM_LIST = 1018, IDC_PRESSURE = 1004, IDC_CONTACT_FACTOR = 1012,
+    IDC_MIN_AIR_CHANGE = 1008, IDC_SYSTEM = 1001, IDC_MIN_SUPPLY_TEMP = 1016
+  };
+
+  explicit CAutoCalEqDlg(CWnd* parent = nullptr);
+
+  int m_nRoom = -1;  // index into m_arrResult of the room picked; -1 when none
+  CArray<CResultData, const CResultData&> m_arrResult;
+  CMSFlexGrid m_RoomList;
+  double m_dPressure = 1013.25;     // mb
+  double m_dContactFactor = 0.95;
+  double m_dMinAirChange = 6.0;     // per hour
+  int m_nSystem = 0;                // 0 simple cooling, 1 coil bypass, 2 second cycle
+  double m_dMinSupplyTemp = 9.0;    // °C
+
+  BOOL OnInitDialog() override;
+  // item: the list row clicked, -1 beside the items.
+  void OnClickList(int item);
+
+  int GetItemCount() const { return static_cast<int>(m_ItemData.size()); }
+  int GetItemData(int item) const { return m_ItemData[static_cast<size_t>(item)]; }
+  CString GetItemText(int item, int subItem) const;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void BuildControls(CDialogLayout& layout) override;
+
+private:
+  void FillList();
+  struct Item {
+    CString floor, room;
+  };
+  std::vector<Item> m_Items;
+  std::vector<int> m_ItemData;
+};

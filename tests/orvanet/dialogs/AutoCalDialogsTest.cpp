@@ -1,0 +1,151 @@
+// The selection options and the outdoor-air unit dialogs without a window.
+#include <gtest/gtest.h>
+
+#include "CAutoCalEqDlg.h"
+#include "CCheckData.h"
+#include "CHyxmathApp.h"
+#include "CInletAir_Dlg.h"
+#include "ScriptedPorts.h"
+
+namespace {
+
+CResultData Result(int status, const char* floor, const char* room) {
+  CResultData r;
+  r.m_nStatus = status;
+  r.m_strFloor = floor;
+  r.m_strRoom = room;
+  return r;
+}
+
+TEST(AutoCalEqDlg, ListsTheCalculatedRoomsByFloorAndAClickPicksOne) {
+  CAutoCalEqDlg dlg;
+  dlg.m_arrResult.Add(Result(1, "2", "会議室"));
+  dlg.m_arrResult.Add(Result(0, "1", "倉庫"));
+  dlg.m_arrResult.Add(Result(1, "1", "事務室"));
+  dlg.m_arrResult.Add(Result(1, "2", "応接室"));
+  dlg.m_nRoom = 5;
+  dlg.OnInitDialog();
+  EXPECT_EQ(dlg.GetWindowText(), "空調機の自動選定");
+  EXPECT_EQ(dlg.m_nRoom, -1);
+  ASSERT_EQ(dlg.GetItemCount(), 3);
+  EXPECT_EQ(dlg.GetItemText(0, 1), "事務室");
+  EXPECT_EQ(dlg.GetItemText(1, 1), "会議室");
+  EXPECT_EQ(dlg.GetItemText(2, 1), "応接室");
+  EXPECT_EQ(dlg.GetItemData(1), 0);
+  EXPECT_EQ(dlg.m_RoomList.GetTextMatrix(0, 1), "Room Name");
+  EXPECT_EQ(dlg.m_RoomList.GetTextMatrix(3, 0), "2");
+  dlg.m_RoomList.ClickAt(3, 1);
+  EXPECT_EQ(dlg.m_nRoom, 3);
+  dlg.m_RoomList.ClickAt(6, 0);  // beside the items
+  EXPECT_EQ(dlg.m_nRoom, 3);
+  CComboBox* systems = static_cast<CComboBox*>(dlg.GetDlgItem(CAutoCalEqDlg::IDC_SYSTEM));
+  systems->Choose(2);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(dlg.m_nSystem, 2);
+  EXPECT_DOUBLE_EQ(dlg.m_dPressure, 1013.25);
+  EXPECT_DOUBLE_EQ(dlg.m_dContactFactor, 0.95);
+  EXPECT_DOUBLE_EQ(dlg.m_dMinAirChange, 6.0);
+  EXPECT_DOUBLE_EQ(dlg.m_dMinSupplyTemp, 9.0);
+}
+
+TEST(AutoCalEqDlg, WithoutCalculatedRoomsOkGivesNoRoom) {
+  CAutoCalEqDlg dlg;
+  dlg.m_arrResult.Add(Result(0, "1", "倉庫"));
+  dlg.OnInitDialog();
+  EXPECT_EQ(dlg.GetItemCount(), 0);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(dlg.m_nRoom, -1);
+}
+
+TEST(AutoCalEqDlg, ValuesOutOfRangeAreRefused) {
+  const struct {
+    int id;
+    const char* text;
+    const char* message;
+  } cases[] = {{CAutoCalEqDlg::IDC_PRESSURE, "899", "900 から 1300 までの数値を入力してください。"},
+               {CAutoCalEqDlg::IDC_CONTACT_FACTOR, "1.05", "0.7 から 1 までの数値を入力してください。"},
+               {CAutoCalEqDlg::IDC_MIN_AIR_CHANGE, "0.5", "1 から 500 までの数値を入力してください。"},
+               {CAutoCalEqDlg::IDC_MIN_SUPPLY_TEMP, "31", "5 から 30 までの数値を入力してください。"}};
+  for (const auto& c : cases) {
+    CAutoCalEqDlg dlg;
+    dlg.OnInitDialog();
+    dlg.SetDlgItemText(c.id, c.text);
+    ScriptedMessageBox box;
+    box.Expect(c.message);
+    dlg.ClickButton(IDOK);
+    EXPECT_FALSE(dlg.IsEnded()) << c.text;
+  }
+}
+
+struct Inlet : CInletAir_Dlg {
+  Inlet() {
+    m_strRoomName = "事務室";
+    m_dPressure = 1013.25;
+    m_dRoomDb = 26;
+    m_dRoomRh = 50;
+    m_dSensible = 8600;
+    m_dLatent = 2150;
+    m_dShf = 0.8;
+    m_dPersonAir = 1250.4;
+    m_dExhaust = 300;
+    OnInitDialog();
+  }
+  CString Text(int id) {
+    CString s = GetDlgItemText(id);
+    s.Trim();
+    return s;
+  }
+};
+
+TEST(InletAirDlg, OpensWithTheRoomStateAndOkDisabled) {
+  Inlet dlg;
+  EXPECT_EQ(dlg.GetWindowText(), "外調機の設定");
+  EXPECT_EQ(dlg.GetDlgItemText(CInletAir_Dlg::IDC_ROOM_DB), "    26.0");
+  EXPECT_EQ(dlg.GetDlgItemText(CInletAir_Dlg::IDC_ROOM_RH), "      50");
+  EXPECT_EQ(dlg.GetDlgItemText(CInletAir_Dlg::IDC_CF), "0.7");
+  EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
+}
+
+TEST(InletAirDlg, CalculationShowsTheLoadsAndTheSupplyState) {
+  Inlet dlg;
+  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+  EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_SENSIBLE_KW), "10.00");
+  EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_LATENT_KCAL), "2,150");
+  EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_PERSON_AIR), "1,250");
+  const CHyxmathApp hyx;
+  const _HYXMATH b = hyx.cal_SHF(hyx.cal_DBRH(26, 50, 1013.25), 0.8, 0.7, 10.0, 1013.25, 10.0);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyDb, b.Db);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 70.0);
+  EXPECT_GT(b.Db, 10.0);
+  EXPECT_LT(b.Db, 26.0);
+  EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_SUPPLY_DB), CCheckData().nci(2, b.Db));
+  EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_SUPPLY_RH), "70");
+  EXPECT_TRUE(dlg.GetDlgItem(IDOK)->IsWindowEnabled());
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+}
+
+TEST(InletAirDlg, ACfOutOfRangeIsReportedUsedAndThenRefusedByOk) {
+  Inlet dlg;
+  dlg.SetDlgItemText(CInletAir_Dlg::IDC_CF, "0.9");
+  ScriptedMessageBox box;
+  box.Expect("0.5 から 0.8 までの数値を入力してください。");
+  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 90.0);
+  box.Expect("0.5 から 0.8 までの数値を入力してください。");
+  dlg.ClickButton(IDOK);
+  EXPECT_FALSE(dlg.IsEnded());
+}
+
+TEST(InletAirDlg, AFailedProcessGivesTheFailureValues) {
+  Inlet dlg;
+  dlg.m_dRoomDb = 12;
+  dlg.m_dShf = 0.5;
+  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+  EXPECT_EQ(dlg.m_dSupplyDb, 999.0);
+  EXPECT_EQ(dlg.m_dSupplyRh, 999.0);
+}
+
+}  // namespace
