@@ -128,7 +128,7 @@ void CAutoEQCDlg::BuildLoadPart(CDialogLayout& layout) {
   layout.Edit(IDC_MIN_SA_TEMP, 10);
   layout.Label("(℃)");
   layout.Label("システム");
-  CComboBox& type = layout.Combo(IDC_TYPE, 14);
+  CComboBox& type = layout.Combo(IDC_TYPE, 20);
   for (const char* t : {"単純冷却サイクル", "バイパス制御", "2次サイクル"}) type.AddString(t);
   layout.Label("");
   layout.End();
