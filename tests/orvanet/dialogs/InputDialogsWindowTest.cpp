@@ -1,0 +1,162 @@
+// Each room input dialog in a real window (under Xvfb in CI): it opens, shows its Japanese texts
+// and closes without error; one screenshot goes to the build folder. Skipped without a display.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/utils.h>
+
+#include <functional>
+
+#include "CAutoCalEqDlg.h"
+#include "CGlassDlg.h"
+#include "CInfiltDlg.h"
+#include "CInletAir_Dlg.h"
+#include "COrientDlg.h"
+#include "COtherDlg.h"
+#include "CRHFileDlg.h"
+#include "CRoomDataDlg.h"
+#include "CSimpleDlg.h"
+#include "CTimePatternDlg.h"
+#include "CWallDlg.h"
+#include "Folders.h"
+#include "ScriptedPorts.h"
+#include "WindowSystem.h"
+#include "WxText.h"
+
+namespace {
+
+void Press(CDialog& dlg, int id) {
+  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
+  ASSERT_NE(b, nullptr);
+  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+  e.SetEventObject(b);
+  b->GetEventHandler()->ProcessEvent(e);
+  gui::ProcessPendingEvents();
+}
+
+void Painted() {
+  for (int i = 0; i < 10; ++i) {
+    wxMilliSleep(20);
+    gui::ProcessPendingEvents();
+  }
+}
+
+// Opens dlg, checks its caption in the window, lets act run in it, then presses button.
+INT_PTR OpenAndClose(CDialog& dlg, const char* caption, int button, std::function<void()> act = {}) {
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    ASSERT_NE(dlg.GetWxDialog(), nullptr);
+    EXPECT_EQ(dlg.GetWxDialog()->GetTitle(), gui::ToWx(caption));
+    if (act) act();
+    Press(dlg, button);
+  });
+  const INT_PTR answer = dlg.DoModal();
+  EXPECT_TRUE(ran) << caption;
+  EXPECT_EQ(dlg.GetWxDialog(), nullptr);
+  return answer;
+}
+
+TEST(InputDialogsWindow, TheRoomDialogsOpenAndClose) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CRoomDataDlg rooms;
+  CRoomData room;
+  room.m_strFloor = "1";
+  room.m_strRoom = "事務室";
+  room.m_strArea = "  120.0";
+  rooms.m_arrRoomData.Add(room);
+  EXPECT_EQ(OpenAndClose(rooms, "部屋のデータ （簡易負荷計算）", CRoomDataDlg::IDC_SIMPLE_CALC, [&] {
+              auto* g = dynamic_cast<wxGrid*>(rooms.m_grid.GetWx());
+              ASSERT_NE(g, nullptr);
+              EXPECT_EQ(g->GetCellValue(1, 3), gui::ToWx("事務室"));
+            }),
+            IDOK);
+  EXPECT_EQ(rooms.m_bSimpleCalc, 1);
+
+  CSimpleDlg simple;
+  simple.m_dArea = 50;
+  EXPECT_EQ(OpenAndClose(simple, "簡易負荷計算", IDOK), IDOK);
+  EXPECT_DOUBLE_EQ(simple.m_SimpleData.m_dSkinLoad, 60.0);
+
+  CTimePatternDlg pattern;
+  EXPECT_EQ(OpenAndClose(pattern, "使用時間帯 (%)", IDOK,
+                         [&] { Press(pattern, CTimePatternDlg::IDC_PRESET_8A); }),
+            IDOK);
+  EXPECT_EQ(pattern.m_nPattern[9], 100);
+
+  COrientDlg orient;
+  EXPECT_EQ(OpenAndClose(orient, "", IDOK, [&] { orient.m_List.Choose(2); }), IDOK);
+  EXPECT_EQ(orient.m_strOrient, "S");
+}
+
+TEST(InputDialogsWindow, TheEnvelopeAndLoadDialogsOpenAndClose) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CWallDlg walls;
+  walls.m_nUnit = 1;
+  EXPECT_EQ(OpenAndClose(walls, "壁のデータ", IDCANCEL), IDCANCEL);
+
+  CGlassDlg glass;
+  CGlassData g;
+  g.m_strOrient = "S";
+  g.m_strGf = "0.8";
+  g.m_strWidth = "1.8";
+  g.m_strHeight = "1.2";
+  g.m_strType = "0";
+  g.m_strD = g.m_strH1 = g.m_strH2 = g.m_strW1 = g.m_strW2 = "-";
+  glass.m_arrGlassData.Add(g);
+  glass.m_nGlassGrade = 3;
+  EXPECT_EQ(OpenAndClose(glass, "窓などのデータ", IDOK, [&] {
+              const CString shot = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "window-dialog.png");
+              Painted();
+              EXPECT_TRUE(gui::SaveWindowImage(glass.GetWxDialog(), shot)) << shot.GetString();
+            }),
+            IDOK);
+  EXPECT_EQ(glass.m_nGlassGrade, 3);
+  EXPECT_EQ(glass.m_arrGlassData.GetSize(), 1);
+
+  COtherDlg other;
+  other.m_dArea = 100;
+  other.m_dRoomTemp = 26;
+  EXPECT_EQ(OpenAndClose(other, "その他の負荷 (Lighting, People, Machine etc.)", IDOK), IDOK);
+  EXPECT_EQ(other.m_OtherData.m_nActivity, 0);
+
+  CInfiltDlg infilt;
+  infilt.m_dArea = 100;
+  infilt.m_dHeight = 3;
+  EXPECT_EQ(OpenAndClose(infilt, "隙間風計算", IDOK, [&] {
+              infilt.ClickButton(CInfiltDlg::IDC_HEATING);  // a radio button
+              infilt.m_KindCombo.Choose(1);
+            }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(infilt.m_dInfiltration, 300.0);
+}
+
+TEST(InputDialogsWindow, TheHumidityAndSelectionDialogsOpenAndClose) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  ScriptedMessageBox box;
+  box.Expect("Can not find a file (countrydata.cty Files ), Serch other folder ?", IDNO);
+  CRHFileDlg humidity;
+  EXPECT_EQ(OpenAndClose(humidity, "Making RHData File", IDCANCEL), IDCANCEL);
+
+  CAutoCalEqDlg options;
+  CResultData r;
+  r.m_nStatus = 1;
+  r.m_strFloor = "1";
+  r.m_strRoom = "事務室";
+  options.m_arrResult.Add(r);
+  EXPECT_EQ(OpenAndClose(options, "空調機の自動選定", IDOK), IDOK);
+
+  CInletAir_Dlg inlet;
+  inlet.m_dPressure = 1013.25;
+  inlet.m_dRoomDb = 26;
+  inlet.m_dRoomRh = 50;
+  inlet.m_dShf = 0.8;
+  EXPECT_EQ(OpenAndClose(inlet, "外調機の設定", IDOK, [&] { Press(inlet, CInletAir_Dlg::IDC_CALC); }), IDOK);
+  EXPECT_LT(inlet.m_dSupplyDb, 26.0);
+}
+
+}  // namespace
