@@ -1,0 +1,293 @@
+#include "COrvanetView.h"
+
+#include <wx/scrolwin.h>
+
+#include <cstdlib>
+
+#include "CSectionPainter.h"
+#include "Ports.h"
+#include "ReportUnits.h"
+
+namespace {
+
+constexpr UINT kFont8 = 32010;
+constexpr UINT kFont10 = 32011;
+constexpr UINT kPrint = 57607;
+constexpr UINT kPrintDirect = 57608;
+constexpr UINT kPrintPreview = 57609;
+constexpr int kPageMargin = 800;
+
+}  // namespace
+
+COrvanetView::COrvanetView() {
+  OnCommand(kFont8, &COrvanetView::OnFont8);
+  OnCommand(kFont10, &COrvanetView::OnFont10);
+  OnCommand(kPrint, &COrvanetView::FilePrint);
+  OnCommand(kPrintDirect, &COrvanetView::FilePrint);
+  OnCommand(kPrintPreview, &COrvanetView::FilePrintPreview);
+}
+
+COrvanetView::~COrvanetView() = default;
+
+COrvanetDoc* COrvanetView::GetDocument() const { return dynamic_cast<COrvanetDoc*>(CView::GetDocument()); }
+
+void COrvanetView::ResetMembers() {
+  m_PageList.RemoveAll();
+  m_nRoom = 0;
+  m_rcDraw = CRect(0, 0, 0, 0);
+  m_nPages = 0;
+  SetFontMetrics(10, 250, 200);
+  m_nLinesPerPage = 0;
+  m_nContentLines = 0;
+}
+
+void COrvanetView::SetFontMetrics(int size, int lineHeight, int columnWidth) {
+  m_nFontSize = size;
+  m_nLineHeight = lineHeight;
+  m_nColumnWidth = columnWidth;
+}
+
+void COrvanetView::OnInitialUpdate() {
+  ResetMembers();
+  SetScrollSizes(MM_TWIPS, CSize(0, 0));
+  BindWindowEvents();
+  CScrollView::OnInitialUpdate();
+}
+
+void COrvanetView::OnUpdate(CView* sender, LPARAM hint, CObject* object) {
+  COrvanetDoc* doc = GetDocument();
+  if (sender != this && object && doc) {
+    m_nRoom = static_cast<int>(hint);
+    m_nPages = 1;
+    int lines = 0;
+    if (hint == -1 || hint == -3) {
+      lines = doc->m_RoomArray.GetSize() + 15;
+    } else if (hint >= 0 && doc->m_bDetail == 1) {
+      if (const auto* room = dynamic_cast<const CAirconData*>(object))
+        lines = room->m_WallArray.GetSize() + 15 + room->m_GlassArray.GetSize();
+    }
+    m_rcDraw.bottom -= m_nLineHeight * lines;
+    SetScrollSizes(MM_TWIPS, CSize(m_rcDraw.right - m_rcDraw.left, m_rcDraw.top - m_rcDraw.bottom));
+    m_nContentLines = lines;
+  }
+  BindWindowEvents();
+  Invalidate(TRUE);
+}
+
+void COrvanetView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
+  CScrollView::OnPrepareDC(dc, info);
+  dc->SetMapMode(MM_ANISOTROPIC);
+  dc->SetWindowExt(1440, 1440);
+  dc->SetViewportExt(dc->GetDeviceCaps(LOGPIXELSX), -dc->GetDeviceCaps(LOGPIXELSY));
+  if (!dc->IsPrinting()) {
+    CSize extent(1440, 1440);
+    dc->DPtoLP(&extent);
+    m_rcDraw = CRect(kPageMargin, 0, extent.cx, -extent.cy);
+  } else if (info && static_cast<int>(info->m_nCurPage) > m_nPages) {
+    info->m_bContinuePrinting = FALSE;
+  }
+}
+
+void COrvanetView::OnDraw(CDC* dc) {
+  COrvanetDoc* doc = GetDocument();
+  if (!doc) return;
+  CPoint pos(m_rcDraw.left, m_rcDraw.top);
+  if (doc->m_bViewRoomSheet == 1) {
+    pos = DrawRoomSheet(dc, pos, m_nRoom);
+    if (doc->m_bDetail == 1 && doc->m_ResultArray.GetSize() >= 1) pos = DrawRoomDetails(dc, pos);
+  }
+  if (doc->m_bViewTotal == 1) pos = DrawTotalWithPlants(dc, pos);
+  if (doc->m_bViewEquip == 1) pos = DrawEquipPage(dc, pos);
+  if (doc->m_bViewSimple == 1) pos = DrawSimpleList(dc, pos);
+}
+
+// Wall and window rows of the room on screen, each remembered for the printed pages.
+CPoint COrvanetView::DrawRoomDetails(CDC* dc, CPoint pos) {
+  COrvanetDoc* doc = GetDocument();
+  m_PageList.RemoveAll();
+  const int room = m_nRoom;
+  if (room < 0 || room >= doc->m_RoomArray.GetSize() || room >= doc->m_ResultArray.GetSize()) return pos;
+  const int walls = doc->m_RoomArray[room].m_WallArray.GetSize();
+  if (walls == 0) {
+    pos = DrawNoWalls(dc, pos);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kWall, room, 1, 0));
+  }
+  for (int i = 1; i <= walls; ++i) {
+    pos = DrawWallBlock(dc, pos, room, i, walls);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kWall, room, i, walls));
+  }
+  const int windows = doc->m_RoomArray[room].m_GlassArray.GetSize();
+  if (windows == 0) {
+    pos = DrawNoGlass(dc, pos);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kGlass, room, 1, 0));
+  }
+  for (int i = 1; i <= windows; ++i) {
+    pos = DrawGlassBlock(dc, pos, room, i, windows);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kGlass, room, i, windows));
+  }
+  return pos;
+}
+
+CPoint COrvanetView::DrawTotalWithPlants(CDC* dc, CPoint pos) {
+  pos = DrawTotalPage(dc, pos);
+  m_PageList.RemoveAll();
+  const int n = GetDocument()->m_ResultArray.GetSize();
+  for (int i = 1; i <= n; ++i) {
+    DrawPlantLine(dc, pos, i);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kPlant, n, i, n));
+  }
+  return pos;
+}
+
+CPoint COrvanetView::DrawSimpleList(CDC* dc, CPoint pos) {
+  m_PageList.RemoveAll();
+  const int n = GetDocument()->m_RoomArray.GetSize();
+  for (int i = 1; i <= n; ++i) {
+    DrawSimpleRow(dc, pos, i, n);
+    m_PageList.Add(CPrintFormat(CPrintFormat::kSimple, n, i, n));
+  }
+  return pos;
+}
+
+BOOL COrvanetView::OnPreparePrinting(CPrintInfo* info) { return DoPreparePrinting(info); }
+
+void COrvanetView::OnBeginPrinting(CDC* dc, CPrintInfo* info) { CScrollView::OnBeginPrinting(dc, info); }
+
+void COrvanetView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+void COrvanetView::OnPrint(CDC* dc, CPrintInfo* info) {
+  COrvanetDoc* doc = GetDocument();
+  if (!doc) return;
+  info->m_rectDraw.left += kPageMargin;
+  info->m_rectDraw.top -= kPageMargin;
+  const CRect body = DrawPageFrame(dc, info, m_nLineHeight);
+  if (doc->m_bDetail == 1) {
+    // A page too small for five lines still takes one entry, rather than dividing by nothing.
+    int lines = std::abs((body.bottom - body.top) / m_nLineHeight) - 4;
+    if (lines < 1) lines = 1;
+    m_nLinesPerPage = lines;
+    int pages = (m_nContentLines + lines - 1) / lines;
+    if (pages < 1) pages = 1;
+    m_nPages = doc->m_bViewSimple == 1 ? pages : pages + 1;
+  } else {
+    m_nPages = 1;
+  }
+  info->SetMaxPage(static_cast<UINT>(m_nPages));
+  PrintContent(dc, CPoint(body.left, body.top), static_cast<int>(info->m_nCurPage));
+}
+
+void COrvanetView::PrintContent(CDC* dc, CPoint pos, int page) {
+  COrvanetDoc* doc = GetDocument();
+  const bool front = page == 1 || doc->m_bDetail != 1;
+  if (doc->m_bPrintRoomSheet == 1)
+    pos = front ? DrawRoomSheet(dc, pos, m_nRoom) : PrintDetailPage(dc, pos, page);
+  if (doc->m_bViewTotal == 1) pos = front ? DrawTotalPage(dc, pos) : PrintDetailPage(dc, pos, page);
+  if (doc->m_bViewEquip == 1) pos = DrawEquipPage(dc, pos);
+  if (doc->m_bViewSimple == 1) pos = PrintDetailPage(dc, pos, page + 1);
+}
+
+CRect COrvanetView::DrawPageFrame(CDC* dc, CPrintInfo* info, int lineHeight) {
+  COrvanetDoc* doc = GetDocument();
+  const CRect rc = info->m_rectDraw;
+  LOGFONT lf;
+  MakeLogFont(&lf, 3);
+  CFont font;
+  font.CreateFontIndirect(&lf);
+  CFont* oldFont = dc->SelectObject(&font);
+  const UINT oldAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
+  const LocalTime now = ports::Clock().Now();
+  dc->TextOut(rc.left, rc.top,
+              report::Fmt("Orvane Calculation Programming  >>>>>  [Printed on - %04d/%02d/%02d]", now.year,
+                          now.month, now.day));
+  dc->TextOut(rc.left + 6500, rc.top - lineHeight, report::Fmt("Performed by : %s", doc->m_strAuthor.GetString()));
+  const CString footer = report::Fmt("%s [ %s - %s ] - Page %d", doc->m_strProject.GetString(),
+                                     doc->m_strRoom.GetString(), doc->m_strFloor.GetString(),
+                                     static_cast<int>(info->m_nCurPage));
+  const int width = dc->GetTextExtent(footer).cx;
+  dc->TextOut((rc.left + rc.right) / 2 - width / 2 - 400, rc.bottom + 2 * lineHeight, footer);
+  dc->SetTextAlign(oldAlign);
+  dc->SelectObject(oldFont);
+  font.DeleteObject();
+  const CRect body(rc.left, rc.top - 3 * lineHeight, rc.right, rc.bottom + 5 * lineHeight);
+  info->m_rectDraw = body;
+  return body;
+}
+
+CPoint COrvanetView::PrintDetailPage(CDC* dc, CPoint pos, int page) {
+  const int perPage = m_nLinesPerPage < 1 ? 1 : m_nLinesPerPage;
+  int first = (page - 2) * perPage;
+  if (first < 0) first = 0;
+  int end = (page - 1) * perPage;
+  if (end > m_PageList.GetSize()) end = m_PageList.GetSize();
+  for (int k = first; k < end; ++k) {
+    const CPrintFormat e = m_PageList[k];
+    switch (e.m_nKind) {
+      case CPrintFormat::kWall:
+        pos = e.m_nCount == 0 ? DrawNoWalls(dc, pos) : DrawWallBlock(dc, pos, e.m_nIndex, e.m_nItem, e.m_nCount);
+        break;
+      case CPrintFormat::kGlass:
+        pos = e.m_nCount == 0 ? DrawNoGlass(dc, pos) : DrawGlassBlock(dc, pos, e.m_nIndex, e.m_nItem, e.m_nCount);
+        break;
+      case CPrintFormat::kPlant:
+        // The plant lines place themselves by item; lift the start so that the first line of
+        // this page stands where the first line of the list would.
+        DrawPlantLine(dc, CPoint(pos.x, pos.y + first * m_nLineHeight), k + 1);
+        break;
+      case CPrintFormat::kSimple:
+        DrawSimpleRow(dc, pos, k + 1, e.m_nCount);
+        break;
+      default:
+        break;
+    }
+  }
+  return pos;
+}
+
+void COrvanetView::MakeLogFont(LOGFONT* lf, int style) const {
+  *lf = LOGFONT();
+  lf->lfHeight = style == 2 ? -280 : style == 3 ? -160 : -20 * m_nFontSize;
+  lf->lfWeight = style == 1 || style == 2 ? FW_BOLD : FW_NORMAL;
+  lf->lfCharSet = SHIFTJIS_CHARSET;
+  lf->lfPitchAndFamily = FF_SWISS | DEFAULT_PITCH;
+  std::snprintf(lf->lfFaceName, sizeof lf->lfFaceName, "%s", "MS Pゴシック");
+}
+
+void COrvanetView::Redraw() {
+  Invalidate(TRUE);
+  UpdateWindow();
+}
+
+void COrvanetView::OnFont8() {
+  SetFontMetrics(8, 200, 160);
+  Redraw();
+}
+
+void COrvanetView::OnFont10() {
+  SetFontMetrics(10, 250, 200);
+  Redraw();
+}
+
+void COrvanetView::FilePrint() { OnFilePrint(); }
+
+void COrvanetView::FilePrintPreview() { OnFilePrintPreview(); }
+
+void COrvanetView::OnMouseWheel(int delta) {
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
+  if (!canvas) return;
+  int unitX = 1, unitY = 1;
+  canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitY < 1) return;
+  const int page = canvas->GetClientSize().y / unitY;
+  const wxPoint start = canvas->GetViewStart();
+  canvas->Scroll(start.x, delta < 0 ? start.y + page : std::max(0, start.y - page));
+}
+
+void COrvanetView::BindWindowEvents() {
+  wxWindow* window = GetWx();
+  if (!window || m_bWindowBound) return;
+  m_bWindowBound = true;
+  window->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
+    OnMouseWheel(e.GetWheelRotation());
+    e.Skip();  // then the canvas scrolls as usual
+  });
+}

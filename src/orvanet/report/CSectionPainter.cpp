@@ -1,0 +1,29 @@
+#include "CSectionPainter.h"
+
+#include "COrvanetView.h"
+
+CSectionPainter::CSectionPainter(CDC* dc, const COrvanetView& view, CPoint start)
+    : m_dc(dc), m_start(start), m_lineHeight(view.m_nLineHeight), m_columnWidth(view.m_nColumnWidth) {
+  for (int style = 0; style < 4; ++style) {
+    LOGFONT lf;
+    view.MakeLogFont(&lf, style);
+    m_fonts[style].CreateFontIndirect(&lf);
+  }
+  m_oldFont = dc->SelectObject(&m_fonts[kBody]);
+  m_oldAlign = dc->GetTextAlign();
+  m_oldColour = dc->GetTextColor();
+}
+
+CSectionPainter::~CSectionPainter() {
+  m_dc->SelectObject(m_oldFont);
+  m_dc->SetTextAlign(m_oldAlign);
+  m_dc->SetTextColor(m_oldColour);
+  for (CFont& f : m_fonts) f.DeleteObject();
+}
+
+void CSectionPainter::Font(Style style) { m_dc->SelectObject(&m_fonts[style]); }
+
+void CSectionPainter::Put(int x, int line, UINT align, const CString& text) {
+  m_dc->SetTextAlign(align | TA_TOP);
+  m_dc->TextOut(x, Line(line), text);
+}

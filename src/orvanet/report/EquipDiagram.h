@@ -1,0 +1,11 @@
+#pragma once
+// The sketch of the air-handling unit beside section (1) of the unit page: 200 x 150 pixels,
+// 24 bits; the coil airflow passes the cooling coil and the reheater (red), a bypass duct with
+// its damper rejoins the stream before the supply outlet.
+#include "Bitmap.h"
+
+namespace report {
+
+const platform::Bitmap& EquipDiagramBitmap();
+
+}  // namespace report

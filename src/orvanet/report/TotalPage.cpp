@@ -1,0 +1,175 @@
+// The total simulation page (D): the building's components at its peak and minimum hour, their
+// totals with the pump and fan allowance, the hours of the peak month and the included rooms.
+#include <cmath>
+
+#include "CDate.h"
+#include "COrvanetView.h"
+#include "CSectionPainter.h"
+#include "ReportTables.h"
+#include "ReportUnits.h"
+
+using report::At;
+using report::Fmt;
+using report::Nci;
+
+namespace {
+
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr int kComponents = 6;  // skin, lighting, people, machine, infiltration, outdoor air
+
+struct Components {
+  double v[kComponents] = {};
+  double Sum() const {
+    double s = 0;
+    for (double x : v) s += x;
+    return s;
+  }
+};
+
+// Each table value rounded down, people as its two rounded halves.
+Components RoundedAt(const COrvanetDoc& d, int h, int m) {
+  Components c;
+  c.v[0] = std::floor(At(d.m_dTotalSkin, h, m));
+  c.v[1] = std::floor(At(d.m_dTotalLight, h));
+  c.v[2] = std::floor(At(d.m_dTotalPeopleSensible, h)) + std::floor(At(d.m_dTotalPeopleLatent, h));
+  c.v[3] = std::floor(At(d.m_dTotalMachine, h));
+  c.v[4] = std::floor(At(d.m_dTotalInfilt, h, m));
+  c.v[5] = std::floor(At(d.m_dTotalOa, h, m));
+  return c;
+}
+
+Components HourAt(const COrvanetDoc& d, int h, int m) {
+  Components c;
+  c.v[0] = At(d.m_dTotalSkin, h, m);
+  c.v[1] = At(d.m_dTotalLight, h);
+  c.v[2] = At(d.m_dTotalPeopleSensible, h) + At(d.m_dTotalPeopleLatent, h);
+  c.v[3] = At(d.m_dTotalMachine, h);
+  c.v[4] = At(d.m_dTotalInfilt, h, m);
+  c.v[5] = At(d.m_dTotalOa, h, m);
+  return c;
+}
+
+// The kcal/h and kW columns of a value; first is the kcal/h column.
+void KcalKw(CSectionPainter& p, int line, int first, int second, double v) {
+  p.Right(first, line, Fmt("%10s Kcal/h /", Nci(0, v).GetString()));
+  p.Right(second, line, Fmt("%8s kW", Nci(3, v / report::kKcalPerKw).GetString()));
+}
+
+CString Tons(double v) { return Fmt("(%8s RT)", Nci(2, v / report::kKcalPerTon).GetString()); }
+
+CString Change(double peak, double min) { return Fmt("%4s (%%)", Nci(2, (peak - min) / peak * 100.0).GetString()); }
+
+CString MonthHour(int month, int hour) {
+  return Fmt("%s - %02d:00", CDate().GetMonthNo_to_Char(month).GetString(), hour);
+}
+
+}  // namespace
+
+CPoint COrvanetView::DrawTotalPage(CDC* dc, CPoint pos) {
+  const COrvanetDoc& doc = *GetDocument();
+  CPoint next = DrawTotalTitle(dc, pos);
+  if (doc.m_bViewTotal != 1 || doc.m_ResultArray.GetSize() < 1) return next;
+  DrawTotalLabels(dc, next);
+  next = DrawTotalValues(dc, next);
+  return DrawPeakMonthHours(dc, next);
+}
+
+CPoint COrvanetView::DrawTotalTitle(CDC* dc, CPoint pos) {
+  const COrvanetDoc& doc = *GetDocument();
+  CSectionPainter p(dc, *this, pos);
+  p.Font(CSectionPainter::kTitle);
+  p.Left(0, 1, "(D) 総合負荷計算シミュレーション");
+  p.Font(CSectionPainter::kBody);
+  p.Left(2, 3, "プロジェクト名　：");
+  p.Left(12, 3, doc.m_strProject);
+  p.Left(2, 4, "国／都市　 名　：");
+  p.Left(12, 4, doc.m_Location.m_strCountryName);
+  return p.Below(4);
+}
+
+CPoint COrvanetView::DrawTotalLabels(CDC* dc, CPoint pos) {
+  const COrvanetDoc& doc = *GetDocument();
+  CSectionPainter p(dc, *this, pos);
+  p.Font(CSectionPainter::kBold);
+  p.Left(17, 2, "最大負荷");
+  p.Left(34, 2, doc.m_bYearMinimum == 1 ? "最小負荷（年間）" : "最小負荷（最大負荷と同じ月）");
+  p.Font(CSectionPainter::kBody);
+  p.Left(17, 3, MonthHour(doc.m_nTotalPeakMonth, doc.m_nTotalPeakHour));
+  p.Left(34, 3, MonthHour(doc.m_nTotalMinMonth, doc.m_nTotalMinHour));
+  const char* rows[kComponents] = {"スキンロード", "照明負荷", "人間負荷", "機械負荷", "隙間風負荷", "外気負荷"};
+  for (int i = 0; i < kComponents; ++i) p.Left(2, 5 + i, rows[i]);
+  p.Font(CSectionPainter::kBold);
+  p.Left(2, 13, "合　　計");
+  p.Left(2, 16, "ポンプ・ファン(10%)");
+  p.Left(2, 18, "最大と最小の差");
+  return pos;
+}
+
+CPoint COrvanetView::DrawTotalValues(CDC* dc, CPoint pos) {
+  const COrvanetDoc& doc = *GetDocument();
+  CSectionPainter p(dc, *this, pos);
+  const Components peak = RoundedAt(doc, doc.m_nTotalPeakHour, doc.m_nTotalPeakMonth);
+  const Components min = RoundedAt(doc, doc.m_nTotalMinHour, doc.m_nTotalMinMonth);
+  for (int i = 0; i < kComponents; ++i) {
+    KcalKw(p, 5 + i, 21, 27, peak.v[i]);
+    KcalKw(p, 5 + i, 38, 44, min.v[i]);
+    // A component that vanishes at the minimum shows no change rather than a full one.
+    if (i < kComponents - 1) p.Right(49, 5 + i, min.v[i] == 0 ? Fmt("%4s (%%)", Nci(2, 0).GetString()) : Change(peak.v[i], min.v[i]));
+  }
+  if (doc.m_bHumidityRead == 0) p.Right(48, 11, "外気湿度データがないため、設計外気湿度（一定）で算出しています。");
+  const double peakTotal = peak.Sum(), minTotal = min.Sum();
+  p.Colour(kBlue);
+  KcalKw(p, 13, 21, 27, peakTotal);
+  KcalKw(p, 13, 38, 44, minTotal);
+  p.DefaultColour();
+  p.Right(27, 14, Tons(peakTotal));
+  p.Right(44, 14, Tons(minTotal));
+  p.Right(49, 14, Change(peakTotal, minTotal));
+  KcalKw(p, 16, 21, 27, 0.1 * peakTotal);
+  p.Right(33, 16, Tons(0.1 * peakTotal));
+  KcalKw(p, 18, 21, 27, peakTotal - minTotal);
+  p.Right(33, 18, Tons(peakTotal - minTotal));
+  return p.Below(18);
+}
+
+CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
+  const COrvanetDoc& doc = *GetDocument();
+  CSectionPainter p(dc, *this, pos);
+  const bool kcal = doc.m_nUnit == 0;
+  p.Font(CSectionPainter::kBold);
+  p.Left(2, 4, "最大負荷の時間当たりの変化量");
+  p.Right(50, 4, kcal ? "Kcal 単位" : "SI (kW) 単位");
+  const int cols[] = {1, 7, 14, 21, 28, 35, 42, 49};
+  const char* heads[] = {"（時）", "スキン", "照明", "人間", "機械", "隙間風", "外気", "合計"};
+  for (int i = 0; i < 8; ++i) p.Right(cols[i], 6, heads[i]);
+  auto shown = [kcal](double v) { return kcal ? Nci(0, v) : Nci(3, v * 0.001162790698); };
+  for (int h = 1; h <= 24; ++h) {
+    const int line = 6 + h;
+    const Components c = HourAt(doc, h, doc.m_nTotalPeakMonth);
+    p.Font(CSectionPainter::kBold);
+    p.Right(1, line, Fmt("%02d", h));
+    p.Font(CSectionPainter::kBody);
+    for (int i = 0; i < kComponents; ++i) p.Right(cols[i + 1], line, Fmt("%8s", shown(c.v[i]).GetString()));
+    p.Right(49, line, Fmt("%10s", shown(c.Sum()).GetString()));
+  }
+  return p.Below(32);
+}
+
+CPoint COrvanetView::DrawPlantLine(CDC* dc, CPoint pos, int item) {
+  const COrvanetDoc& doc = *GetDocument();
+  CSectionPainter p(dc, *this, pos);
+  if (item == 1) {
+    p.Font(CSectionPainter::kBold);
+    p.Left(2, 1, "運転時間帯のパターン");
+    p.Left(4, 3, "熱源プラント");
+    p.Font(CSectionPainter::kBody);
+    p.Left(17, 3, Fmt("%5s  ～  %5s", Nci(2, doc.m_nTotalStartHour).GetString(), Nci(2, doc.m_nTotalEndHour).GetString()));
+  }
+  if (item < 1 || item > doc.m_ResultArray.GetSize()) return pos;
+  const CResultData& r = doc.m_ResultArray[item - 1];
+  if (r.m_nStatus != 1) return pos;
+  p.Left(4, item + 4, Fmt("%3s", r.m_strFloor.GetString()));
+  p.Left(6, item + 4, Fmt("- %s", r.m_strRoom.GetString()));
+  p.Left(17, item + 4, Fmt("%5s  ～  %5s", Nci(2, r.m_nStartHour).GetString(), Nci(2, r.m_nEndHour).GetString()));
+  return pos;
+}

@@ -1,0 +1,107 @@
+#pragma once
+// A project document with its two views (a stand-in tree first, the report view second), one
+// calculated room and helpers to find what a section drew at its logical position.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CDC.h"
+#include "COrvanetDoc.h"
+#include "COrvanetView.h"
+#include "CCheckData.h"
+#include "ReportUnits.h"
+#include "ScriptedPorts.h"
+
+class TreeStandIn : public CView {
+public:
+  void OnUpdate(CView*, LPARAM, CObject*) override {}
+  void OnDraw(CDC*) override {}
+};
+
+struct ReportProject {
+  COrvanetDoc doc;
+  TreeStandIn tree;
+  COrvanetView view;
+  CRecordingSurface surface;
+  CDC dc{surface};
+
+  ReportProject() {
+    doc.AddView(&tree);
+    doc.AddView(&view);
+    doc.m_strProject = "本社ビル";
+    doc.m_Location.m_strCountryName = "東京";
+    doc.m_Location.m_dOaDb = 33.5;
+    doc.m_Location.m_dOaWb = 27.0;
+    doc.m_nUnit = 0;
+  }
+  ~ReportProject() {
+    doc.RemoveView(&view);
+    doc.RemoveView(&tree);
+  }
+
+  // The design room "会議室" on floor 3 with a result peaking at 14:00 in August and at its
+  // minimum at 8:00 in July.
+  CAirconData& AddRoom(const char* name = "会議室") {
+    CAirconData room;
+    room.m_strFloor = "3";
+    room.m_strRoom = name;
+    room.m_strArea = "50";
+    room.m_strRoomDb = "26";
+    room.m_strRoomRh = "50";
+    room.m_OtherData.m_dLightWatt = 20;
+    room.m_OtherData.m_nPersons = 10;
+    room.m_OtherData.m_dMachineKw = 2.5;
+    room.m_OtherData.m_dDiversity = 50;
+    room.m_OtherData.m_dExhaust = 600;
+    room.m_OtherData.m_dOaTotal = 250;
+    doc.m_RoomArray.Add(room);
+    CResultData r;
+    r.m_nStatus = 1;
+    r.m_strFloor = "3";
+    r.m_strRoom = name;
+    r.m_nStartMonth = 7, r.m_nEndMonth = 9, r.m_nStartHour = 8, r.m_nEndHour = 18;
+    r.m_nPeakHour = 14, r.m_nPeakMonth = 8, r.m_nMinHour = 8, r.m_nMinMonth = 7;
+    r.m_dWall[13][7] = 1000, r.m_dWall[7][6] = 200;
+    r.m_dGlass[13][7] = 500, r.m_dGlass[7][6] = 100;
+    r.m_dLight[13] = 860, r.m_dLight[7] = 430;
+    r.m_dPeopleSensible[13] = 600, r.m_dPeopleLatent[13] = 400;
+    r.m_dPeopleSensible[7] = 300, r.m_dPeopleLatent[7] = 200;
+    r.m_dMachine[13] = 1075;
+    r.m_dInfiltSensible[13][7] = 120, r.m_dInfiltLatent[13][7] = 80;
+    r.m_dInfiltSensible[7][6] = 60, r.m_dInfiltLatent[7][6] = 40;
+    r.m_dOaSensible[13][7] = 900, r.m_dOaLatent[13][7] = 700;
+    doc.m_ResultArray.Add(r);
+    doc.m_nOaRh[13][7] = 60;
+    doc.m_dOaTemp[13][7] = 32.4;
+    return doc.m_RoomArray[doc.m_RoomArray.GetSize() - 1];
+  }
+
+  // Registers component code with 24 factors of 0.04 (summing to 0.96).
+  void AddComponent(const char* code) {
+    CWallCompData c;
+    c.m_strCode = code;
+    c.m_strU = "2.0000";
+    for (double& f : c.m_dFactor) f = 0.04;
+    doc.m_WallCompArray.Add(c);
+  }
+
+  std::vector<DrawOp> Texts() const { return surface.Texts(); }
+  const DrawOp* Find(const char* text) const { return surface.FindText(text); }
+  // The text drawn exactly at (x, y), or null.
+  const DrawOp* TextAt(int x, int y) const {
+    for (const DrawOp& op : surface.Ops())
+      if (op.kind == DrawOp::textOut && op.logical[0].x == x && op.logical[0].y == y) return &op;
+    return nullptr;
+  }
+};
+
+inline bool RightAligned(const DrawOp& op) { return (op.align & TA_CENTER) == TA_RIGHT; }
+
+// Expects text at (x, y) with the given alignment.
+#define EXPECT_TEXT_AT(p, x, y, expected, right)                                        \
+  do {                                                                                  \
+    const DrawOp* op_ = (p).TextAt((x), (y));                                           \
+    ASSERT_NE(op_, nullptr) << "nothing at " << (x) << ", " << (y) << " for " << Printable(expected); \
+    EXPECT_EQ(op_->text, CString(expected)) << Printable(op_->text);                   \
+    EXPECT_EQ(RightAligned(*op_), (right));                                             \
+  } while (0)
