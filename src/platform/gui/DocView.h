@@ -115,7 +115,7 @@ public:
   int GetScrollMapMode() const { return m_scrollMapMode; }
   CSize GetTotalSize() const { return m_totalSize; }
   // Creates the view's window (a scrolled canvas) as a child of parent.
-  wxWindow* CreateWindowIn(wxWindow* parent);
+  virtual wxWindow* CreateWindowIn(wxWindow* parent);
 
 private:
   CDocument* m_document = nullptr;

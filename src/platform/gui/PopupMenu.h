@@ -1,0 +1,21 @@
+#pragma once
+// Context menus: a list of commands shown at a point of a window; the chosen command id comes
+// back to the caller (0 when the menu is dismissed). Tests script the choice.
+#include <functional>
+#include <vector>
+
+#include "CWnd.h"
+
+struct PopupMenuItem {
+  UINT id = 0;  // 0: a separator
+  CString text;
+  BOOL enabled = TRUE;
+};
+
+namespace gui {
+// How menus are shown (tests script it; null: the real menu).
+using PopupMenuRunner = std::function<UINT(const std::vector<PopupMenuItem>&, CPoint)>;
+PopupMenuRunner SetPopupMenuRunner(PopupMenuRunner runner);
+// Shows items at point (client coordinates of window); the chosen enabled command or 0.
+UINT TrackPopupMenu(const std::vector<PopupMenuItem>& items, CWnd& window, CPoint point);
+}  // namespace gui
