@@ -1,6 +1,5 @@
 // The downloader's own reader of the location file: "countrydata.cty" in the current folder,
 // read as whole 65-byte records without asking for the file when it is missing.
-#include <algorithm>
 #include <cstring>
 
 #include "CFile.h"
@@ -26,19 +25,4 @@ int CItems::CountryDataFileRead(const char*) {
   }
   file.Close();
   return 1;
-}
-
-// A field the record does not have reads as empty, hence as 0.
-void CItems::GetCountryData(CString record) {
-  std::vector<CString> fields = SplitFields(record);
-  fields.resize(std::max<size_t>(fields.size(), kRecordFields));
-  m_strCountryName = FirstWord(fields[0]);
-  m_nIdod = WordToInt(FirstWord(fields[1]));
-  m_nIdof = WordToInt(FirstWord(fields[2]));
-  m_nKeidod = WordToInt(FirstWord(fields[3]));
-  m_nKeidof = WordToInt(FirstWord(fields[4]));
-  m_dTimeDiff = WordToDouble(FirstWord(fields[5]));
-  m_dOaDb = WordToDouble(FirstWord(fields[6]));
-  m_dOaWb = WordToDouble(FirstWord(fields[7]));
-  m_nZone = WordToInt(FirstWord(fields[8]));
 }
