@@ -15,7 +15,7 @@ constexpr double kMaxHeatPerVolume = 150.0;  // kcal/h per m3
 CGridControl g_gridControl;  // keeps nothing between calls
 }  // namespace
 
-CAirChangeDlg::CAirChangeDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart), m_strAirChange("10") {
+CAirChangeDlg::CAirChangeDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "換気回数.htm"), m_strAirChange("10") {
   OnCommand(IDC_TRIAL, BN_CLICKED, &CAirChangeDlg::OnTrial);
   OnCommand(IDC_VOLUME, EN_SETFOCUS, [this] { OnSetfocusEdit(0); });
   OnCommand(IDC_HEAT, EN_SETFOCUS, [this] { OnSetfocusEdit(1); });

@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
+#include "ChartHelp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
@@ -431,4 +432,4 @@ BOOL CAutoEQCDlg::PreTranslateMessage(MSG* msg) {
   return CDialog::PreTranslateMessage(msg);
 }
 
-BOOL CAutoEQCDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
+BOOL CAutoEQCDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, kHelpPage); }

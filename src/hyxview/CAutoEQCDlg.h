@@ -24,6 +24,8 @@ public:
   void OnOK() override;
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
+  // The dialog's page of the chart's help book.
+  static constexpr const char kHelpPage[] = "空調機容量計算.htm";
 
   // Radio buttons: which of wet bulb and humidity is typed.
   void OnOaWb() { SetWbTyped(IDC_OA_WB, IDC_OA_RH, true); }

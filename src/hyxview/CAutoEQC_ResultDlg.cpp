@@ -1,6 +1,7 @@
 #include "CAutoEQC_ResultDlg.h"
 
 #include "CCheckData.h"
+#include "ChartHelp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
@@ -95,4 +96,4 @@ BOOL CAutoEQC_ResultDlg::OnInitDialog() {
   return TRUE;
 }
 
-BOOL CAutoEQC_ResultDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
+BOOL CAutoEQC_ResultDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, kHelpPage); }

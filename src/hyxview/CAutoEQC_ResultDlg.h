@@ -12,6 +12,8 @@ public:
 
   BOOL OnInitDialog() override;
   BOOL OnHelpInfo(HELPINFO* info) override;
+  // The dialog's page of the chart's help book.
+  static constexpr const char kHelpPage[] = "afx_hidp_default.htm";
 
   CStatic m_value[IDC_LAST_VALUE - IDC_FIRST_VALUE + 1];
   double m_dEqTotal = 0;      // kcal/h

@@ -3,7 +3,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CCalPointDlg::CCalPointDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CCalPointDlg::CCalPointDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "ポイント状態表示.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CCalPointDlg::OnCalculate);
   SetDefID(IDC_CALC);
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr double kAirDensity = 1.20479;
 }
 
-CCoilCapDlg::CCoilCapDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CCoilCapDlg::CCoilCapDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "熱容量の計算.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CCoilCapDlg::OnCalculate);
   OnCommand(IDC_AIR_QTY, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusAirQty);
   OnCommand(IDC_HEAT, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusHeat);

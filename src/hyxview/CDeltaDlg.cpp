@@ -5,7 +5,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CDeltaDlg::CDeltaDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CDeltaDlg::CDeltaDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "ポイントの差.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CDeltaDlg::OnCalculate);
   TrackFocus(IDC_POINT_A, 0);
   TrackFocus(IDC_POINT_B, 1);

@@ -27,7 +27,7 @@ double UpToTen(double v) { return std::ceil(v / 10.0) * 10.0; }
 
 }  // namespace
 
-CGeneralDlg::CGeneralDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart), m_strShf("1.0") {
+CGeneralDlg::CGeneralDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "calculator.htm"), m_strShf("1.0") {
   OnCommand(IDC_CALC, BN_CLICKED, &CGeneralDlg::OnCalculate);
   OnCommand(IDC_RESET, BN_CLICKED, &CGeneralDlg::OnReset);
   for (int id : kQuantityIds) {

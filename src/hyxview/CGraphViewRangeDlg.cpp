@@ -1,5 +1,6 @@
 #include "CGraphViewRangeDlg.h"
 
+#include "ChartHelp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
@@ -55,3 +56,5 @@ void CGraphViewRangeDlg::DoDataExchange(CDataExchange* pDX) {
   DDV_AboveMinimum(pDX, IDC_MAX_DB, m_dMaxDb, m_dMinDb, 60);
   DDV_AboveMinimum(pDX, IDC_MAX_X, m_dMaxX, m_dMinX, 60);
 }
+
+BOOL CGraphViewRangeDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, kHelpPage); }

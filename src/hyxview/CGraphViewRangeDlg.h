@@ -8,6 +8,9 @@ public:
   enum : int { IDC_MAX_DB = 5146, IDC_MIN_DB = 5147, IDC_MAX_X = 5148, IDC_MIN_X = 5149 };
 
   explicit CGraphViewRangeDlg(CWnd* parent = nullptr);
+  BOOL OnHelpInfo(HELPINFO* info) override;
+  // The dialog's page of the chart's help book.
+  static constexpr const char kHelpPage[] = "表示範囲設定.htm";
 
   double m_dMaxDb = 45.0;
   double m_dMinDb = -5.0;

@@ -6,7 +6,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CHHDlg::CHHDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CHHDlg::CHHDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "加湿機能.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CHHDlg::OnCalculate);
   OnCommand(IDC_STEAM, BN_CLICKED, &CHHDlg::OnSteam);
   OnCommand(IDC_WATER, BN_CLICKED, &CHHDlg::OnWater);

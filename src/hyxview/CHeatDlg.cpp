@@ -7,7 +7,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CHeatDlg::CHeatDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart), m_strShf("1.0") {
+CHeatDlg::CHeatDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "加熱.htm"), m_strShf("1.0") {
   OnCommand(IDC_CALC, BN_CLICKED, &CHeatDlg::OnCalculate);
   OnCommand(IDC_MODE_HEAT, BN_CLICKED, &CHeatDlg::OnModeHeat);
   OnCommand(IDC_MODE_TEMP, BN_CLICKED, &CHeatDlg::OnModeTemp);

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "ChartHelp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "HyxTexts.h"
@@ -149,7 +150,7 @@ void CHyxDlg::OnOK() {
 
 void CHyxDlg::OnCancel() { EndDialog(IDCANCEL); }
 
-BOOL CHyxDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
+BOOL CHyxDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, kHelpPage); }
 
 void CHyxDlg::RemoteUnitChange(int n) { m_comboUnit.SetCurSel(n); }
 

@@ -35,6 +35,8 @@ public:
   void OnOK() override;
   void OnCancel() override;
   BOOL OnHelpInfo(HELPINFO* info) override;
+  // The dialog's page of the chart's help book.
+  static constexpr const char kHelpPage[] = "index.htm";
 
   // Selects entry n of the unit combo box without changing the unit or the display.
   void RemoteUnitChange(int n);

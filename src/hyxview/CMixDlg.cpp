@@ -6,7 +6,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CMixDlg::CMixDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CMixDlg::CMixDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "MIX.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CMixDlg::OnCalculate);
   TrackFocus(IDC_POINT_A, 0);
   TrackFocus(IDC_POINT_B, 1);

@@ -6,7 +6,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CReHeaterDlg::CReHeaterDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CReHeaterDlg::CReHeaterDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "再熱が必要な時.htm") {
   OnCommand(IDC_OK, BN_CLICKED, &CReHeaterDlg::OnButtonOk);
   OnCommand(IDC_MODE_SA, BN_CLICKED, &CReHeaterDlg::OnModeSa);
   OnCommand(IDC_MODE_AIR_CHANGE, BN_CLICKED, &CReHeaterDlg::OnModeAirChange);

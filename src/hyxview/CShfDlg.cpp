@@ -8,7 +8,7 @@
 #include "DialogLayout.h"
 
 CShfDlg::CShfDlg(CHyxChart* chart)
-    : CChartToolDlg(IDD, chart), m_strCf("0.95"), m_strSaTemp("7.0") {
+    : CChartToolDlg(IDD, chart, "SHFボタン.htm"), m_strCf("0.95"), m_strSaTemp("7.0") {
   OnCommand(IDC_CALC, BN_CLICKED, &CShfDlg::OnCalculate);
   OnCommand(IDC_AUTO, BN_CLICKED, &CShfDlg::OnCheckAuto);
   OnCommand(IDC_REHEAT, BN_CLICKED, &CShfDlg::OnCheckReheat);

@@ -9,7 +9,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CSlopCalDlg::CSlopCalDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart) {
+CSlopCalDlg::CSlopCalDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "スロープ.htm") {
   OnCommand(IDC_CALC, BN_CLICKED, &CSlopCalDlg::OnCalculate);
   OnCommand(IDC_MODE_DB, BN_CLICKED, &CSlopCalDlg::OnModeDb);
   OnCommand(IDC_MODE_HI, BN_CLICKED, &CSlopCalDlg::OnModeHi);

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "CCheckData.h"
+#include "ChartHelp.h"
 #include "CHyxmathFunction.h"
 
 namespace {
@@ -27,8 +28,8 @@ double HeatUnitFactor(const CHyxChart& chart) {
   return CHyxmathFunction().CALWKJ(chart.m_nUnit == 0 ? 0 : 1);
 }
 
-CChartToolDlg::CChartToolDlg(UINT templateId, CHyxChart* chart)
-    : CDialog(templateId, ChartWindowOf(chart)), m_pChart(chart) {}
+CChartToolDlg::CChartToolDlg(UINT templateId, CHyxChart* chart, const char* helpPage)
+    : CDialog(templateId, ChartWindowOf(chart)), m_pChart(chart), m_helpPage(helpPage) {}
 
 BOOL CChartToolDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
@@ -46,7 +47,7 @@ BOOL CChartToolDlg::PreTranslateMessage(MSG* msg) {
 }
 
 // The help pages are the chart's; F1 never reaches the host.
-BOOL CChartToolDlg::OnHelpInfo(HELPINFO*) { return TRUE; }
+BOOL CChartToolDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, m_helpPage); }
 
 void CChartToolDlg::CycleFocus(int step) {
   const std::vector<int> cycle = FocusCycle();

@@ -17,10 +17,12 @@ double HeatUnitFactor(const CHyxChart& chart);
 
 class CChartToolDlg : public CDialog {
 public:
-  CChartToolDlg(UINT templateId, CHyxChart* chart);
+  // helpPage: the dialog's page of the chart's help book.
+  CChartToolDlg(UINT templateId, CHyxChart* chart, const char* helpPage);
 
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
+  const char* HelpPage() const { return m_helpPage; }
 
   int m_nFocus = 0;
 
@@ -43,4 +45,7 @@ protected:
   void Beep();
 
   CHyxChart* m_pChart;
+
+private:
+  const char* m_helpPage;
 };

@@ -6,12 +6,14 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "FileNameText.h"
+#include "LibraryHelp.h"
 #include "Ports.h"
 
 namespace {
 
 const char kFileName[] = "countrydata";
 const char kFileExt[] = "cty";
+const char kHelpTopic[] = "国情報ファイルの作成.htm";
 constexpr int kRecordStride = 65;  // 63 bytes and CR LF
 constexpr int kNameBytes = 20;
 
@@ -159,10 +161,9 @@ BOOL CCountryDlg::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
-BOOL CCountryDlg::OnHelpInfo(HELPINFO*)
+BOOL CCountryDlg::OnHelpInfo(HELPINFO* info)
 {
-    // The help pages of the library are not part of this build; the request counts as handled.
-    return TRUE;
+    return heliodex::ShowLibraryHelp(kHelpTopic, info).shown;
 }
 
 void CCountryDlg::OnSelendokCountryCombo()

@@ -262,7 +262,4 @@ BOOL CSunCalDlg::PreTranslateMessage(MSG* msg) {
   return CDialog::PreTranslateMessage(msg);
 }
 
-BOOL CSunCalDlg::OnHelpInfo(HELPINFO*) {
-  heliodex::ShowLibraryHelp(nullptr);
-  return TRUE;
-}
+BOOL CSunCalDlg::OnHelpInfo(HELPINFO* info) { return heliodex::ShowLibraryHelp(nullptr, info).shown; }

@@ -273,7 +273,4 @@ BOOL CYearTempDlg::PreTranslateMessage(MSG* msg) {
   return CDialog::PreTranslateMessage(msg);
 }
 
-BOOL CYearTempDlg::OnHelpInfo(HELPINFO*) {
-  heliodex::ShowLibraryHelp(kHelpTopic);
-  return TRUE;
-}
+BOOL CYearTempDlg::OnHelpInfo(HELPINFO* info) { return heliodex::ShowLibraryHelp(kHelpTopic, info).shown; }

@@ -1,0 +1,56 @@
+// The library's dialogs hand their help pages to the help viewer beside the program.
+#include <gtest/gtest.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+
+#include "CCountryDlg.h"
+#include "CSunCalDlg.h"
+#include "CYearTempDlg.h"
+#include "LibraryHelp.h"
+#include "ScriptedPorts.h"
+#include "WindowSystem.h"
+
+namespace {
+
+TEST(LibraryHelp, PathNamesTheBookAndTheTopic) {
+  EXPECT_EQ(heliodex::LibraryHelpPath(nullptr), "Heliodex.chm");
+  EXPECT_EQ(heliodex::LibraryHelpPath("年間外気温度ファイル.htm"), "Heliodex.chm::/年間外気温度ファイル.htm");
+  ScriptedMessageBox noMessages;
+  HELPINFO menu;
+  menu.iContextType = HELPINFO_MENUITEM;
+  const heliodex::HelpRequest r = heliodex::ShowLibraryHelp("国情報ファイルの作成.htm", &menu);
+  EXPECT_EQ(r.file, "Heliodex.chm");
+  EXPECT_EQ(r.topic, "国情報ファイルの作成.htm");
+  EXPECT_TRUE(r.shown);  // a menu's request is handled without a viewer
+}
+
+// The file of the page the help viewer shows, closing the viewer; empty when none came up.
+wxString ShownHelpPage() {
+  gui::ProcessPendingEvents();
+  wxString page;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) {
+      page = frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast('/');
+      frame->Close(true);
+    }
+  gui::ProcessPendingEvents();
+  return page;
+}
+
+TEST(LibraryHelp, F1OpensEachDialogsPageOfTheBookBesideTheProgram) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  ScriptedMessageBox noMessages;
+  CCountryDlg country;
+  EXPECT_TRUE(country.OnHelpInfo(nullptr));
+  EXPECT_EQ(ShownHelpPage(), "country.htm");
+  CYearTempDlg year;
+  EXPECT_TRUE(year.OnHelpInfo(nullptr));
+  EXPECT_EQ(ShownHelpPage(), "yeartemp.htm");
+  CSunCalDlg sun;
+  EXPECT_TRUE(sun.OnHelpInfo(nullptr));
+  EXPECT_EQ(ShownHelpPage(), "index.htm");  // the book's start page
+}
+
+}  // namespace
