@@ -8,11 +8,49 @@ namespace brisanet {
 
 namespace {
 
-const TextStyle kBody{-220, 400, Align::left, false};
-const TextStyle kBold{-220, 700, Align::left, false};
-const TextStyle kTitle{-300, 700, Align::left, false};
-const TextStyle kHead{-220, 400, Align::left, true};
-const TextStyle kValue{-220, 400, Align::right, false};
+struct TextStyle {
+  int height;  // twips, negative as a character height
+  int weight;
+  UINT align;
+  COLORREF colour;
+};
+
+const TextStyle kBody{-220, FW_NORMAL, TA_LEFT, RGB(0, 0, 0)};
+const TextStyle kBold{-220, FW_BOLD, TA_LEFT, RGB(0, 0, 0)};
+const TextStyle kTitle{-300, FW_BOLD, TA_LEFT, RGB(0, 0, 0)};
+const TextStyle kHead{-220, FW_NORMAL, TA_LEFT, RGB(0, 0, 255)};
+const TextStyle kValue{-220, FW_NORMAL, TA_RIGHT, RGB(0, 0, 0)};
+
+// The style's font, alignment and colour while the object lives; the context's own come back.
+class StyleScope {
+ public:
+  StyleScope(CDC& dc, const TextStyle& style) : m_dc(dc) {
+    m_font.CreateFont(style.height, 0, 0, 0, style.weight, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS　Pゴシック");
+    m_oldFont = dc.SelectObject(&m_font);
+    m_oldAlign = dc.SetTextAlign(style.align | TA_TOP);
+    m_oldColour = dc.SetTextColor(style.colour);
+  }
+  ~StyleScope() {
+    m_dc.SetTextColor(m_oldColour);
+    m_dc.SetTextAlign(m_oldAlign);
+    m_dc.SelectObject(m_oldFont);
+  }
+  StyleScope(const StyleScope&) = delete;
+  StyleScope& operator=(const StyleScope&) = delete;
+
+ private:
+  CDC& m_dc;
+  CFont m_font;
+  CFont* m_oldFont;
+  UINT m_oldAlign;
+  COLORREF m_oldColour;
+};
+
+// The line step of the selected font, in twips.
+int LineStep(CDC& dc) {
+  const int h = dc.GetTextExtent("Ag").cy;
+  return h < 0 ? -h : h;
+}
 
 const char* const kOrientationCodes[kOrientations] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "H"};
 
@@ -31,19 +69,26 @@ bool IsMonth(int month) { return month >= 1 && month <= kMonths; }
 using Table = double[kOrientations][kHours][kMonths];
 
 // Rows 04:00 to 20:00 of nine orientations, right-aligned under their codes.
-void DrawValues(PageSurface& dc, const Table& a, const Table* b, int x, int y, int month) {
-  const int step = dc.LineStep(kValue);
+void DrawValues(CDC& dc, const Table& a, const Table* b, int x, int y, int month) {
+  StyleScope style(dc, kValue);
+  const int step = LineStep(dc);
   for (int o = 0; o < kOrientations; ++o)
     for (int i = 0; i < kShownHours; ++i) {
       const int h = i + kFirstHour;
       double v = a[o][h][month - 1] + (b ? (*b)[o][h][month - 1] : 0.0);
-      dc.Text(x + 1000 * o + 200, y - i * step, Fmt("%6.1f", v), kValue);
+      dc.TextOut(x + 1000 * o + 200, y - i * step, Fmt("%6.1f", v));
     }
+}
+
+// A table's unit, right-aligned five lines above its first row.
+void DrawUnit(CDC& dc, int x, int y, const char* unit) {
+  StyleScope style(dc, kValue);
+  dc.TextOut(x, y + 5 * LineStep(dc), unit);
 }
 
 }  // namespace
 
-void DrawPage(PageSurface& dc, const CBrisanetTables& doc, int y, int month, int etd) {
+void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd) {
   if (!IsMonth(month)) return;
   DrawPlaceLabels(dc, 7000, y - 600);
   DrawPlaceValues(dc, doc, 9000, y - 600, month);
@@ -55,14 +100,15 @@ void DrawPage(PageSurface& dc, const CBrisanetTables& doc, int y, int month, int
   DrawEtdSettings(dc, doc, 1400, y - 13900);
 }
 
-void DrawPlaceLabels(PageSurface& dc, int x, int y) {
+void DrawPlaceLabels(CDC& dc, int x, int y) {
   static const char* const labels[] = {"国　/　都市", "日付　（日・月・年）", "日の出予想時間",
                                        "日没予想時間", "緯度　/　経度", "海  抜  (m)"};
-  const int step = dc.LineStep(kBold);
-  for (int i = 0; i < 6; ++i) dc.Text(x, y - i * step, labels[i], kBold);
+  StyleScope style(dc, kBold);
+  const int step = LineStep(dc);
+  for (int i = 0; i < 6; ++i) dc.TextOut(x, y - i * step, labels[i]);
 }
 
-void DrawPlaceValues(PageSurface& dc, const CBrisanetTables& doc, int x, int y, int month) {
+void DrawPlaceValues(CDC& dc, const CBrisanetTables& doc, int x, int y, int month) {
   if (!IsMonth(month)) return;
   const CItems& place = doc.m_Location;
   const int m = month - 1;
@@ -75,45 +121,50 @@ void DrawPlaceValues(PageSurface& dc, const CBrisanetTables& doc, int x, int y, 
           place.GetKeidof()),
       Fmt("%d", place.GetAlt()),
   };
-  const int step = dc.LineStep(kBold);
-  for (int i = 0; i < 6; ++i) dc.Text(x, y - i * step, lines[i], kBold);
+  StyleScope style(dc, kBold);
+  const int step = LineStep(dc);
+  for (int i = 0; i < 6; ++i) dc.TextOut(x, y - i * step, lines[i]);
 }
 
-void DrawTableHead(PageSurface& dc, const char* title, int x, int y) {
-  dc.Text(x + 180, y, title, kTitle);
-  const int step = dc.LineStep(kHead);
-  dc.Text(x, y - 2 * step, "Time", kHead);
-  for (int o = 0; o < kOrientations; ++o) dc.Text(x + 1200 + 1000 * o, y - 2 * step, kOrientationCodes[o], kHead);
-  for (int i = 0; i < kShownHours; ++i) dc.Text(x, y - 1000 - i * step, Fmt("%02d:00", i + kFirstHour + 1), kHead);
+void DrawTableHead(CDC& dc, const char* title, int x, int y) {
+  {
+    StyleScope style(dc, kTitle);
+    dc.TextOut(x + 180, y, title);
+  }
+  StyleScope style(dc, kHead);
+  const int step = LineStep(dc);
+  dc.TextOut(x, y - 2 * step, "Time");
+  for (int o = 0; o < kOrientations; ++o) dc.TextOut(x + 1200 + 1000 * o, y - 2 * step, kOrientationCodes[o]);
+  for (int i = 0; i < kShownHours; ++i) dc.TextOut(x, y - 1000 - i * step, Fmt("%02d:00", i + kFirstHour + 1));
 }
 
-void DrawSolarTable(PageSurface& dc, const CBrisanetTables& doc, int x, int y, int month) {
+void DrawSolarTable(CDC& dc, const CBrisanetTables& doc, int x, int y, int month) {
   if (!IsMonth(month)) return;
-  dc.Text(x + 7000, y + 5 * dc.LineStep(kValue), doc.m_nUnit == 1 ? "Watts/㎡" : "Kcal/㎡・h", kValue);
+  DrawUnit(dc, x + 7000, y, doc.m_nUnit == 1 ? "Watts/㎡" : "Kcal/㎡・h");
   DrawValues(dc, doc.m_dDirect, &doc.m_dDiffuse, x, y, month);
 }
 
-void DrawEtdTable(PageSurface& dc, const CBrisanetTables& doc, int x, int y, int month) {
+void DrawEtdTable(CDC& dc, const CBrisanetTables& doc, int x, int y, int month) {
   if (!IsMonth(month)) return;
-  dc.Text(x + 7200, y + 5 * dc.LineStep(kValue), "℃", kValue);
+  DrawUnit(dc, x + 7200, y, "℃");
   DrawValues(dc, doc.m_dEtd, nullptr, x, y, month);
 }
 
-void DrawEtdSettings(PageSurface& dc, const CBrisanetTables& doc, int x, int y) {
-  const int step = dc.LineStep(kBody);
-  dc.Text(x, y, Fmt("設計室温 　　　 :  %02.1f (℃)", doc.m_dRoomTemp), kBody);
-  dc.Text(x, y - step, Fmt("日射吸収率　　 :　%0.2f", doc.m_dAbsorp), kBody);
-  dc.Text(x, y - 2 * step,
-          Fmt(doc.m_nUnit == 1 ? "表面熱伝達率　:　%0.1f (W/㎡・℃)" : "表面熱伝達率　:　%0.1f (Kcal/㎡・h・℃)",
-              doc.m_dAlphaO),
-          kBody);
+void DrawEtdSettings(CDC& dc, const CBrisanetTables& doc, int x, int y) {
+  StyleScope style(dc, kBody);
+  const int step = LineStep(dc);
+  dc.TextOut(x, y, Fmt("設計室温 　　　 :  %02.1f (℃)", doc.m_dRoomTemp));
+  dc.TextOut(x, y - step, Fmt("日射吸収率　　 :　%0.2f", doc.m_dAbsorp));
+  dc.TextOut(x, y - 2 * step,
+             Fmt(doc.m_nUnit == 1 ? "表面熱伝達率　:　%0.1f (W/㎡・℃)" : "表面熱伝達率　:　%0.1f (Kcal/㎡・h・℃)",
+                 doc.m_dAlphaO));
 }
 
 int MonthOfPage(const CBrisanetTables& doc, int page, int pages) {
   return pages == 1 ? doc.m_nLastMonth : page;
 }
 
-void DrawPages(PageSurface& dc, const CBrisanetTables& doc, int pages, int pageStep) {
+void DrawPages(CDC& dc, const CBrisanetTables& doc, int pages, int pageStep) {
   for (int i = 1; i <= pages; ++i) DrawPage(dc, doc, (i - 1) * pageStep, MonthOfPage(doc, i, pages), doc.m_bEtd);
 }
 

@@ -1,9 +1,7 @@
 #include "CBrisanetDoc.h"
 
-#include <algorithm>
-
+#include "BrisanetCommands.h"
 #include "CBrisaneDataWriteFile.h"
-#include "CBrisanetView.h"
 #include "CCountryDlg.h"
 #include "Ports.h"
 
@@ -18,15 +16,16 @@
 
 const char* const kDialogMissingMessage = "この機能のダイアログはまだ組み込まれていません。";
 
-CBrisanetDoc::CBrisanetDoc() = default;
-
-CBrisanetDoc::~CBrisanetDoc() {
-  for (CBrisanetView* v : m_views) v->m_pDocument = nullptr;
+CBrisanetDoc::CBrisanetDoc() {
+  using namespace brisanet;
+  OnCommand(ID_FILE_SAVE, &CBrisanetDoc::OnFileSave);
+  OnCommand(ID_FILE_SAVE_AS, &CBrisanetDoc::OnFileSaveAs);
+  OnCommand(ID_SUN_DATA, &CBrisanetDoc::OnSunData);
+  OnCommand(ID_YEAR_TEMP, &CBrisanetDoc::OnYearTemp);
+  OnCommand(ID_COUNTRY_DATA, &CBrisanetDoc::OnCountryData);
 }
 
-void CBrisanetDoc::SetTitle(const char*) {
-  if (m_onTitleChanged) m_onTitleChanged(m_strTitle);
-}
+void CBrisanetDoc::SetTitle(const char*) { CDocument::SetTitle(m_strTitle); }
 
 BOOL CBrisanetDoc::OnNewDocument() { return RunSunCalDlg(); }
 
@@ -36,7 +35,7 @@ BOOL CBrisanetDoc::RunSunCalDlg() {
   CSunCalDlg dlg(nullptr);
   if (dlg.DoModal() != IDOK) return FALSE;
   CalcAll(SettingsOf(dlg), m_strDataFolder);
-  UpdateAllViews(nullptr, 0);
+  UpdateAllViews(nullptr);
   return TRUE;
 #else
   AfxMessageBox(kDialogMissingMessage, MB_OK);
@@ -61,17 +60,3 @@ void CBrisanetDoc::OnCountryData() {
 void CBrisanetDoc::OnFileSave() { CBrisaneDataWriteFile().SaveSunFile(m_strTitle, this); }
 
 void CBrisanetDoc::OnFileSaveAs() { CBrisaneDataWriteFile().SaveSunFileNew(m_strTitle, this); }
-
-void CBrisanetDoc::AddView(CBrisanetView* view) {
-  if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
-  view->m_pDocument = this;
-}
-
-void CBrisanetDoc::RemoveView(CBrisanetView* view) {
-  m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
-}
-
-void CBrisanetDoc::UpdateAllViews(CBrisanetView* sender, long hint) {
-  for (CBrisanetView* v : m_views)
-    if (v != sender) v->OnUpdate(sender, hint);
-}

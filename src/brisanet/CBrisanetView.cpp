@@ -5,42 +5,49 @@
 
 using namespace brisanet;
 
-CBrisanetView::~CBrisanetView() {
-  if (m_pDocument) m_pDocument->RemoveView(this);
-}
+CBrisanetDoc* CBrisanetView::GetDocument() const { return dynamic_cast<CBrisanetDoc*>(CView::GetDocument()); }
 
 void CBrisanetView::OnInitialUpdate() {
   m_rcPage = CRect(0, 0, kPageWidth, -kPageHeight);
-  m_nPages = m_pDocument ? m_pDocument->m_nMonthCount : 0;
-  m_totalSize = CSize(kPageWidth, kPageHeight);
-  OnUpdate(nullptr, 0);  // the base's initial update: the range of every page
+  m_nPages = GetDocument() ? GetDocument()->m_nMonthCount : 0;
+  SetScrollSizes(MM_TWIPS, CSize(kPageWidth, kPageHeight));
+  CScrollView::OnInitialUpdate();  // the base's initial update: the range of every page
 }
 
-void CBrisanetView::OnUpdate(CBrisanetView*, long) {
-  m_nPages = m_pDocument ? m_pDocument->m_nMonthCount : 0;
-  m_totalSize = CSize(m_rcPage.Width(), m_nPages * (m_rcPage.top - m_rcPage.bottom));
-  if (m_onInvalidate) m_onInvalidate();
+void CBrisanetView::OnUpdate(CView* sender, LPARAM hint, CObject* object) {
+  m_nPages = GetDocument() ? GetDocument()->m_nMonthCount : 0;
+  SetScrollSizes(MM_TWIPS, CSize(m_rcPage.Width(), m_nPages * (m_rcPage.top - m_rcPage.bottom)));
+  CScrollView::OnUpdate(sender, hint, object);
 }
 
-void CBrisanetView::OnDraw(PageSurface& dc) {
-  if (!m_pDocument) return;
-  DrawPages(dc, *m_pDocument, m_nPages, m_rcPage.bottom - m_rcPage.top);
+void CBrisanetView::OnDraw(CDC* dc) {
+  if (CBrisanetDoc* doc = GetDocument()) DrawPages(*dc, *doc, m_nPages, m_rcPage.bottom - m_rcPage.top);
 }
 
-int CBrisanetView::OnPreparePrinting() const { return m_pDocument ? m_pDocument->m_nMonthCount : 0; }
+BOOL CBrisanetView::OnPreparePrinting(CPrintInfo* info) {
+  info->SetMaxPage(GetDocument() ? GetDocument()->m_nMonthCount : 0);
+  return DoPreparePrinting(info);
+}
 
-void CBrisanetView::OnPrint(PageSurface& dc, int page, const CRect& pageRect) {
-  if (!m_pDocument || m_pDocument->m_nMonthCount == 0) return;
-  m_rcPage = pageRect;
+// The preview draws through the scroll view's twips mapping.
+void CBrisanetView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+  CScrollView::OnBeginPrinting(dc, info);
+  if (info && info->m_bPreview) OnPrepareDC(dc, info);
+}
+
+void CBrisanetView::OnPrint(CDC* dc, CPrintInfo* info) {
+  CBrisanetDoc* doc = GetDocument();
+  if (!doc || doc->m_nMonthCount == 0) return;
+  m_rcPage = info->m_rectDraw;
   const LocalTime today = ports::Clock().Now();
-  const TextStyle current;
-  dc.Text(600, -300, PrintHeader(today.day, today.month, today.year), current);
-  TextStyle centred;
-  centred.align = Align::center;
-  dc.Text((m_rcPage.right - m_rcPage.left) / 2, m_rcPage.bottom + 500, PrintFooter(page), centred);
-  DrawPage(dc, 0, MonthOfPage(*m_pDocument, page, m_nPages), m_pDocument->m_bEtd);
+  const int page = static_cast<int>(info->m_nCurPage);
+  dc->TextOut(600, -300, PrintHeader(today.day, today.month, today.year));
+  const UINT align = dc->SetTextAlign(TA_CENTER | TA_TOP);
+  dc->TextOut((m_rcPage.right - m_rcPage.left) / 2, m_rcPage.bottom + 500, PrintFooter(page));
+  dc->SetTextAlign(align);
+  DrawPage(dc, 0, MonthOfPage(*doc, page, m_nPages), doc->m_bEtd);
 }
 
-void CBrisanetView::DrawPage(PageSurface& dc, int y, int month, int etd) {
-  if (m_pDocument) brisanet::DrawPage(dc, *m_pDocument, y, month, etd);
+void CBrisanetView::DrawPage(CDC* dc, int y, int month, int etd) {
+  if (CBrisanetDoc* doc = GetDocument()) brisanet::DrawPage(*dc, *doc, y, month, etd);
 }

@@ -1,45 +1,29 @@
 #pragma once
 // The view of the tables: one page of 11568 x 15876 twips per computed month, one below the
-// other on screen, one per sheet on paper with a header and a page number. The object works
-// without a window; the canvas and the printout draw it on a device.
-#include <functional>
-
+// other on screen, one per sheet on paper with a header and a page number.
 #include "BrisanetPage.h"
-#include "WinTypes.h"
+#include "DocView.h"
 
 class CBrisanetDoc;
 
-class CBrisanetView {
+class CBrisanetView : public CScrollView {
  public:
-  CBrisanetView() = default;
-  ~CBrisanetView();
-  CBrisanetView(const CBrisanetView&) = delete;
-  CBrisanetView& operator=(const CBrisanetView&) = delete;
+  CBrisanetDoc* GetDocument() const;
 
-  CBrisanetDoc* GetDocument() const { return m_pDocument; }
+  void OnInitialUpdate() override;
+  void OnUpdate(CView* sender, LPARAM hint, CObject* object) override;
+  void OnDraw(CDC* dc) override;
+  // The last page of a print job is the number of months computed.
+  BOOL OnPreparePrinting(CPrintInfo* info) override;
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+  // The page's drawing rectangle (twips, y upwards) becomes the page kept for the screen too.
+  void OnPrint(CDC* dc, CPrintInfo* info) override;
+  void OnEndPrinting(CDC*, CPrintInfo*) override {}
 
-  void OnInitialUpdate();
-  void OnUpdate(CBrisanetView* sender, long hint);
-  void OnDraw(brisanet::PageSurface& dc);
-  // The last page of a print job.
-  int OnPreparePrinting() const;
-  // Page `page` on a sheet whose drawing rectangle is pageRect (twips, y upwards).
-  void OnPrint(brisanet::PageSurface& dc, int page, const CRect& pageRect);
-  void OnEndPrinting() {}
-
-  void DrawPage(brisanet::PageSurface& dc, int y, int month, int etd);
-  // The scroll range in twips.
-  CSize GetTotalSize() const { return m_totalSize; }
+  void DrawPage(CDC* dc, int y, int month, int etd);
 
   CRect m_rcPage;
   int m_nPages = 0;
   int m_nUnused = 0;
   int m_nFirstHour = brisanet::kFirstHour;
-
-  // The window showing the view: told when the scroll range changed and to repaint.
-  std::function<void()> m_onInvalidate;
-  CBrisanetDoc* m_pDocument = nullptr;
-
- private:
-  CSize m_totalSize;
 };

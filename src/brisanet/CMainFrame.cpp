@@ -1,15 +1,11 @@
 #include "CMainFrame.h"
 
 #include <wx/artprov.h>
-#include <wx/cmndata.h>
-#include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/filehistory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-#include <wx/print.h>
 #include <wx/printdlg.h>
-#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -22,76 +18,11 @@
 #include "GuiApp.h"
 #include "GuiFonts.h"
 #include "Ports.h"
-#include "WxPageSurface.h"
 #include "WxText.h"
 
 using namespace brisanet;
 
 namespace {
-
-// Device units per twip on a device of the given resolution.
-double Scale(int ppi) { return (ppi > 0 ? ppi : 96) / 1440.0; }
-
-// The view's pages on screen, one below the other.
-class Canvas : public wxScrolledWindow {
- public:
-  Canvas(wxWindow* parent, CBrisanetView& view) : wxScrolledWindow(parent, wxID_ANY), m_view(view) {
-    SetBackgroundColour(*wxWHITE);
-    Bind(wxEVT_PAINT, &Canvas::OnPaint, this);
-  }
-  double ScreenScale() {
-    wxClientDC dc(this);
-    return Scale(dc.GetPPI().y);
-  }
-  void Resize() {
-    const double s = ScreenScale();
-    const CSize total = m_view.GetTotalSize();
-    SetVirtualSize(static_cast<int>(total.cx * s), static_cast<int>(total.cy * s));
-    SetScrollRate(20, 20);
-    Refresh(true);
-  }
-
- private:
-  void OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    DoPrepareDC(dc);
-    dc.SetTextForeground(*wxBLACK);
-    WxPageSurface surface(dc, ScreenScale());
-    m_view.OnDraw(surface);
-  }
-  CBrisanetView& m_view;
-};
-
-// The same pages on paper, one month a sheet.
-class Printout : public wxPrintout {
- public:
-  explicit Printout(CBrisanetView& view) : wxPrintout(gui::ToWx("Sun")), m_view(view) {}
-  bool HasPage(int page) override { return page >= 1 && page <= m_view.OnPreparePrinting(); }
-  void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
-    const int last = m_view.OnPreparePrinting();
-    *minPage = last > 0 ? 1 : 0;
-    *maxPage = *to = last;
-    *from = *minPage;
-  }
-  bool OnPrintPage(int page) override {
-    wxDC* dc = GetDC();
-    if (!dc) return false;
-    MapScreenSizeToPage();
-    int ppiX = 0, ppiY = 0;
-    GetPPIScreen(&ppiX, &ppiY);
-    const double scale = Scale(ppiY);
-    const wxRect r = GetLogicalPageRect();
-    const CRect page_twips(0, 0, static_cast<int>(r.width / scale), -static_cast<int>(r.height / scale));
-    dc->SetTextForeground(*wxBLACK);
-    WxPageSurface surface(*dc, scale, r.GetTopLeft());
-    m_view.OnPrint(surface, page, page_twips);
-    return true;
-  }
-  void OnEndPrinting() override { m_view.OnEndPrinting(); }
-
- private:
-  CBrisanetView& m_view;
-};
 
 wxString Text(const char* cp932) { return gui::ToWx(cp932); }
 
@@ -108,9 +39,7 @@ class CMainFrame::Window : public wxFrame {
     const int widths[] = {-1, 60, 60, 60};
     GetStatusBar()->SetStatusWidths(4, widths);
     SetStatusText(Text("レディ"), 0);
-    canvas = new Canvas(this, view);
-    view.m_onInvalidate = [this] { canvas->Resize(); };
-    doc.m_onTitleChanged = [this](const CString& title) { ShowTitle(title); };
+    canvas = view.CreateWindowIn(this);
     ShowTitle(doc.GetTitle());
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& e) {
@@ -118,8 +47,7 @@ class CMainFrame::Window : public wxFrame {
     });
   }
   ~Window() override {
-    m_view.m_onInvalidate = nullptr;
-    m_doc.m_onTitleChanged = nullptr;
+    m_view.Detach();
     if (wxFileHistory* h = History()) h->RemoveMenu(m_fileMenu);
     m_owner.OnWindowDestroyed();
   }
@@ -132,7 +60,7 @@ class CMainFrame::Window : public wxFrame {
     if (CWinApp* app = AfxGetApp(); app && !path.IsEmpty()) app->AddToRecentFileList(path);
   }
 
-  Canvas* canvas = nullptr;
+  wxWindow* canvas = nullptr;
 
  private:
   wxFileHistory* History() const { return AfxGetApp() ? AfxGetApp()->GetFileHistory() : nullptr; }
@@ -172,20 +100,10 @@ class CMainFrame::Window : public wxFrame {
     viewMenu->Check(ID_VIEW_TOOLBAR, true);
     viewMenu->Check(ID_VIEW_STATUS_BAR, true);
 
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnNewDocument(); }, ID_FILE_NEW);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFileOpen(); }, ID_FILE_OPEN);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnFileSave(); }, ID_FILE_SAVE);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnFileSaveAs(); }, ID_FILE_SAVE_AS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFilePrint(); }, ID_FILE_PRINT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFilePrint(); }, ID_FILE_PRINT_DIRECT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFilePrintPreview(); }, ID_FILE_PRINT_PREVIEW);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFilePrintPreview(); }, ID_APP_PREVIEW);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnFilePageSetup(); }, ID_FILE_PAGE_SETUP);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+      if (!m_owner.RouteCommand(static_cast<UINT>(e.GetId()))) e.Skip();
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, ID_APP_EXIT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_owner.OnAppAbout(); }, ID_APP_ABOUT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnSunData(); }, ID_SUN_DATA);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnYearTemp(); }, ID_YEAR_TEMP);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { m_doc.OnCountryData(); }, ID_COUNTRY_DATA);
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Toggle(GetToolBar(), e.IsChecked()); }, ID_VIEW_TOOLBAR);
     Bind(wxEVT_MENU, [this](wxCommandEvent& e) { Toggle(GetStatusBar(), e.IsChecked()); }, ID_VIEW_STATUS_BAR);
     // No help pages are shipped for this program.
@@ -233,10 +151,22 @@ class CMainFrame::Window : public wxFrame {
   wxMenu* m_fileMenu = nullptr;
 };
 
-CMainFrame::CMainFrame(CBrisanetDoc& doc, CBrisanetView& view)
-    : m_doc(doc), m_view(view), m_printData(std::make_unique<wxPrintData>()) {}
+CMainFrame::CMainFrame(CBrisanetDoc& doc, CBrisanetView& view) : m_doc(doc), m_view(view) {
+  OnCommand(ID_FILE_NEW, [this] { m_doc.OnNewDocument(); });
+  OnCommand(ID_FILE_OPEN, &CMainFrame::OnFileOpen);
+  OnCommand(ID_FILE_PAGE_SETUP, &CMainFrame::OnFilePageSetup);
+  OnCommand(ID_APP_ABOUT, &CMainFrame::OnAppAbout);
+  // The view's print commands; the toolbar's preview button is the view's too.
+  OnCommand(ID_FILE_PRINT, [this] { m_view.OnFilePrint(); });
+  OnCommand(ID_FILE_PRINT_DIRECT, [this] { m_view.OnFilePrint(); });
+  OnCommand(ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview);
+  OnCommand(ID_APP_PREVIEW, &CMainFrame::OnFilePrintPreview);
+  SetActiveView(&view);
+  doc.SetFrame(this);
+}
 
 CMainFrame::~CMainFrame() {
+  m_doc.SetFrame(nullptr);
   if (m_window) {
     Window* w = m_window;
     m_window = nullptr;
@@ -255,35 +185,29 @@ BOOL CMainFrame::Create() {
 wxFrame* CMainFrame::GetFrame() const { return m_window; }
 wxWindow* CMainFrame::GetCanvas() const { return m_window ? m_window->canvas : nullptr; }
 
+void CMainFrame::OnUpdateFrameTitle() {
+  if (m_window) m_window->ShowTitle(m_doc.GetTitle());
+}
+
+BOOL CMainFrame::OpenRecentFile(int index) {
+  CWinApp* app = AfxGetApp();
+  if (!app || !m_window || index < 0 || index >= app->GetRecentFileCount()) return FALSE;
+  m_window->Remember(app->GetRecentFile(index));
+  return TRUE;
+}
+
 void CMainFrame::OnWindowDestroyed() {
   m_window = nullptr;
   Detach();
 }
 
-void CMainFrame::OnFilePrint() {
-  wxPrintDialogData data(*m_printData);
-  wxPrinter printer(&data);
-  Printout printout(m_view);
-  if (printer.Print(m_window, &printout, true)) *m_printData = printer.GetPrintDialogData().GetPrintData();
-}
-
-void CMainFrame::OnFilePrintPreview() {
-  wxPrintDialogData data(*m_printData);
-  auto* preview = new wxPrintPreview(new Printout(m_view), new Printout(m_view), &data);
-  if (!preview->IsOk()) {
-    delete preview;
-    AfxMessageBox("印刷プレビューを表示できません。プリンタの設定を確認してください。", MB_OK | MB_ICONEXCLAMATION);
-    return;
-  }
-  auto* frame = new wxPreviewFrame(preview, m_window, Text("Sun - 印刷プレビュー"), wxDefaultPosition, wxSize(800, 900));
-  frame->Initialize();
-  frame->Show();
-}
+void CMainFrame::OnFilePrintPreview() { m_view.OnFilePrintPreview(); }
 
 void CMainFrame::OnFilePageSetup() {
-  wxPrintDialogData data(*m_printData);
+  static wxPrintData settings;
+  wxPrintDialogData data(settings);
   wxPrintDialog dialog(m_window, &data);
-  if (dialog.ShowModal() == wxID_OK) *m_printData = dialog.GetPrintDialogData().GetPrintData();
+  if (dialog.ShowModal() == wxID_OK) settings = dialog.GetPrintDialogData().GetPrintData();
 }
 
 void CMainFrame::OnFileOpen() {

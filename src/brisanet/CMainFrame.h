@@ -1,16 +1,13 @@
 #pragma once
-// The main window: menu, flat toolbar, status bar with four panes, and the scrolled canvas that
-// shows the view's pages; print, print preview and page set-up of the same pages.
-#include <memory>
-
-#include "CWnd.h"
+// The main window: menu, flat toolbar, status bar with four panes, and the view's scrolled window
+// with its pages. Commands go the class library's way: the frame, the view, then the document.
+#include "FrameWnd.h"
 
 class wxFrame;
-class wxPrintData;
 class CBrisanetDoc;
 class CBrisanetView;
 
-class CMainFrame : public CWnd {
+class CMainFrame : public CFrameWnd {
  public:
   CMainFrame(CBrisanetDoc& doc, CBrisanetView& view);
   ~CMainFrame() override;
@@ -18,10 +15,13 @@ class CMainFrame : public CWnd {
   // Builds the window (caption with the document title); FALSE when it cannot.
   BOOL Create();
   wxFrame* GetFrame() const;
-  // The canvas window of the view.
+  // The view's window.
   wxWindow* GetCanvas() const;
 
-  void OnFilePrint();
+  // The caption reads "document title - Sun".
+  void OnUpdateFrameTitle() override;
+  // Sun files are listed, never read: a recent file only moves to the top of the list.
+  BOOL OpenRecentFile(int index) override;
   void OnFilePrintPreview();
   void OnFilePageSetup();
   void OnFileOpen();
@@ -34,5 +34,4 @@ class CMainFrame : public CWnd {
   CBrisanetDoc& m_doc;
   CBrisanetView& m_view;
   Window* m_window = nullptr;
-  std::unique_ptr<wxPrintData> m_printData;
 };

@@ -11,33 +11,55 @@ namespace {
 
 using namespace brisanet;
 
+// Every text drawn on a page in twips, as the recording surface keeps it.
 struct Drawn {
   int x, y;
   CString text;
-  TextStyle style;
+  int weight;
+  bool blue;
+  UINT align;
 };
 
-// Keeps every text with its place; line steps are the font heights plus 30 twips.
-class ListSurface : public PageSurface {
+// A device context in twips over a recording surface of 1440 pixels per inch, where a font's
+// line step is its character height.
+class ListSurface {
  public:
-  void Text(int x, int y, const CString& text, const TextStyle& style) override {
-    texts.push_back({x, y, text, style});
-  }
-  int LineStep(const TextStyle& style) override { return -style.height + 30; }
-  const Drawn* Find(const CString& text) const {
+  ListSurface() { dc.SetMapMode(MM_TWIPS); }
+  operator CDC&() { return dc; }
+  const Drawn* Find(const CString& text) {
+    Collect();
     for (const Drawn& d : texts)
       if (d.text == text) return &d;
     return nullptr;
   }
-  int Count(const CString& text) const {
+  int Count(const CString& text) {
+    Collect();
     int n = 0;
     for (const Drawn& d : texts) n += d.text == text;
     return n;
   }
+  std::vector<Drawn>& Texts() {
+    Collect();
+    return texts;
+  }
+
+ private:
+  // Read again only after more was drawn, so that earlier finds stay valid.
+  void Collect() {
+    if (m_seen == surface.Ops().size()) return;
+    m_seen = surface.Ops().size();
+    texts.clear();
+    for (const DrawOp& op : surface.Texts())
+      texts.push_back({op.logical[0].x, op.logical[0].y, op.text, op.font.lfWeight,
+                       op.textColour == RGB(0, 0, 255), op.align & (TA_RIGHT | TA_CENTER)});
+  }
+  CRecordingSurface surface;
+  CDC dc{surface};
   std::vector<Drawn> texts;
+  size_t m_seen = 0;
 };
 
-const int L = 250;  // line step of the -220 fonts in ListSurface
+const int L = 220;  // line step of the -220 fonts
 
 // Tokyo on 21 June 2024 in W/m2, with the ETD set by hand.
 void Computed(CBrisanetTables& t, int etd) {
@@ -54,7 +76,7 @@ TEST(BrisanetPage, MonthZeroDrawsNothing) {
   ListSurface dc;
   for (int month : {0, 13}) DrawPage(dc, t, 0, month, 1);
   DrawPages(dc, t, 1, -kPageHeight);  // single date whose first month failed
-  EXPECT_TRUE(dc.texts.empty());
+  EXPECT_TRUE(dc.Texts().empty());
 }
 
 TEST(BrisanetPage, WithoutEtdOnlyThePlaceBlockAndTheIrradiation) {
@@ -62,7 +84,7 @@ TEST(BrisanetPage, WithoutEtdOnlyThePlaceBlockAndTheIrradiation) {
   Computed(t, 0);
   ListSurface dc;
   DrawPage(dc, t, 0, 6, 0);
-  EXPECT_EQ(dc.texts.size(), 12u + 28u + 1u + 9u * 17u);
+  EXPECT_EQ(dc.Texts().size(), 12u + 28u + 1u + 9u * 17u);
   EXPECT_TRUE(dc.Find("[ 太陽輻射熱の計算 ]"));
   EXPECT_FALSE(dc.Find("[ 相当温度差(実効温度差）の計算 ]"));
   EXPECT_FALSE(dc.Find("℃"));
@@ -92,7 +114,7 @@ TEST(BrisanetPage, PlaceBlock) {
     EXPECT_EQ(value->x, 9000);
     EXPECT_EQ(label->y, -100 - 600 - i * L);
     EXPECT_EQ(value->y, label->y);
-    EXPECT_EQ(value->style.weight, 700);
+    EXPECT_EQ(value->weight, 700);
   }
 }
 
@@ -110,7 +132,7 @@ TEST(BrisanetPage, TablesShowHoursFourToTwenty) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->x, 1000);
   EXPECT_EQ(first->y, -2200 - 1000);
-  EXPECT_TRUE(first->style.blue);
+  EXPECT_TRUE(first->blue);
   const Drawn* northWest = dc.Find("NW");
   ASSERT_TRUE(northWest);
   EXPECT_EQ(northWest->x, 1000 + 1200 + 7000);
@@ -125,14 +147,14 @@ TEST(BrisanetPage, TablesShowHoursFourToTwenty) {
     ASSERT_TRUE(cell) << c.text;
     EXPECT_EQ(cell->x, 2200 + 1000 * c.b + 200);
     EXPECT_EQ(cell->y, -9500 - c.row * L);
-    EXPECT_EQ(cell->style.align, Align::right);
+    EXPECT_EQ(cell->align, TA_RIGHT);
   }
   EXPECT_FALSE(dc.Find(" 802.0"));  // 03:00 is not shown
   EXPECT_FALSE(dc.Find(" 820.0"));  // nor 21:00
   CString noon;
   noon.Format("%6.1f", t.m_dDirect[4][11][5] + t.m_dDiffuse[4][11][5]);
   bool found = false;
-  for (const Drawn& d : dc.texts) found |= d.text == noon && d.x == 2200 + 4000 + 200 && d.y == -3200 - 8 * L;
+  for (const Drawn& d : dc.Texts()) found |= d.text == noon && d.x == 2200 + 4000 + 200 && d.y == -3200 - 8 * L;
   EXPECT_TRUE(found) << Printable(noon);
   const Drawn* unit = dc.Find("Watts/㎡");
   ASSERT_TRUE(unit);

@@ -12,7 +12,7 @@
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "ScriptedPorts.h"
-#include "WxPageSurface.h"
+#include "WxSurface.h"
 #include "WxText.h"
 
 // The window test needs the layer's window-system start-up and the solar dialog.
@@ -65,7 +65,7 @@ TEST(BrisanetWindow, StartsShowsTheYearAndCloses) {
   EXPECT_EQ(gui::FromWx(frame->GetFrame()->GetTitle()), "日本-東京 0 (Ref-0.70) - Sun");
   gui::ProcessPendingEvents();
 
-  auto* canvas = dynamic_cast<wxScrolledWindow*>(frame->GetCanvas());
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(frame->GetCanvas());
   ASSERT_TRUE(canvas);
   const wxSize virtualSize = canvas->GetVirtualSize();
   EXPECT_GT(virtualSize.y, 11 * virtualSize.x);  // twelve pages one below the other
@@ -78,8 +78,9 @@ TEST(BrisanetWindow, StartsShowsTheYearAndCloses) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetTextForeground(*wxBLACK);
-    brisanet::WxPageSurface surface(dc, 800.0 / brisanet::kPageWidth);
-    app.GetView()->OnDraw(surface);
+    const int ppi = 800 * 1440 / brisanet::kPageWidth;  // the page's width fills the bitmap
+    CWxSurface surface(dc, CSize(ppi, ppi), CSize(800, 1100));
+    app.GetView()->DrawOn(surface);
   }
   wxImage image = bitmap.ConvertToImage();
   int dark = 0, blue = 0;

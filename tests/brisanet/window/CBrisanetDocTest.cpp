@@ -55,8 +55,6 @@ TEST(BrisanetDoc, OkComputesWhatTheDialogSaysAndUpdatesTheViews) {
   CBrisanetView view;
   doc.AddView(&view);
   view.OnInitialUpdate();
-  CString shownTitle;
-  doc.m_onTitleChanged = [&](const CString& t) { shownTitle = t; };
   ScriptedModal modal(IDOK, [](CDialog& d) {
     auto& sun = dynamic_cast<CSunCalDlg&>(d);
     sun.m_strCountry = "日本-札幌";
@@ -78,7 +76,7 @@ TEST(BrisanetDoc, OkComputesWhatTheDialogSaysAndUpdatesTheViews) {
   EXPECT_EQ(doc.m_nUnit, 0);
   EXPECT_EQ(doc.m_Location.GetIdod(), 43);
   EXPECT_EQ(doc.m_strTitle, "日本-札幌 0 (Ref-0.80)");
-  EXPECT_EQ(shownTitle, doc.m_strTitle);
+  EXPECT_EQ(doc.GetTitle(), doc.m_strTitle);  // the title shown
   EXPECT_EQ(view.m_nPages, 12);
   EXPECT_EQ(view.GetTotalSize(), CSize(11568, 12 * 15876));
 }
@@ -114,18 +112,15 @@ TEST(BrisanetDoc, SaveWritesTheTitleIntoTheDocumentsFolder) {
   EXPECT_EQ(dialog.Requests()[0].initialName, home.Path() + "/Documents/日本-東京 0 (Ref-0.70)");
 }
 
-// A page list that keeps every text; line steps of 250 twips.
-class Texts : public brisanet::PageSurface {
- public:
-  void Text(int x, int y, const CString& t, const brisanet::TextStyle& s) override { items.push_back({x, y, t, s}); }
-  int LineStep(const brisanet::TextStyle&) override { return 250; }
-  struct Item {
-    int x, y;
-    CString text;
-    brisanet::TextStyle style;
-  };
-  std::vector<Item> items;
-};
+// Prints page on a sheet whose drawing rectangle is pageRect (twips, y upwards).
+void PrintOn(CRecordingSurface& surface, CBrisanetView& view, UINT page, const CRect& pageRect) {
+  CDC dc(surface);
+  dc.SetMapMode(MM_TWIPS);
+  CPrintInfo info;
+  info.m_nCurPage = page;
+  info.m_rectDraw = pageRect;
+  view.OnPrint(&dc, &info);
+}
 
 TEST(BrisanetView, PrintsOneMonthPerSheetWithHeaderAndPageNumber) {
   TempFolder folder;
@@ -136,28 +131,31 @@ TEST(BrisanetView, PrintsOneMonthPerSheetWithHeaderAndPageNumber) {
   EXPECT_EQ(view.m_rcPage, CRect(0, 0, 11568, -15876));
   EXPECT_EQ(view.m_nFirstHour, 3);
 
-  Texts empty;
-  view.OnPrint(empty, 1, CRect(0, 0, 11000, -15000));
-  EXPECT_TRUE(empty.items.empty());  // nothing computed
+  CRecordingSurface empty;
+  PrintOn(empty, view, 1, CRect(0, 0, 11000, -15000));
+  EXPECT_TRUE(empty.Ops().empty());  // nothing computed
 
   SunCalSettings s = TokyoOn(1, 1, 2023);
   s.m_bAllMonth = 1;
   doc.CalcAll(s, folder.Path());
   doc.UpdateAllViews(nullptr);
-  EXPECT_EQ(view.OnPreparePrinting(), 12);
+  CPrintInfo job;
+  EXPECT_TRUE(view.OnPreparePrinting(&job));
+  EXPECT_EQ(job.GetMaxPage(), 12u);
   FixedClock clock(LocalTime{2024, 3, 5, 10, 0, 0});
-  Texts page;
-  view.OnPrint(page, 3, CRect(0, 0, 11000, -15000));
-  ASSERT_GE(page.items.size(), 3u);
-  EXPECT_EQ(page.items[0].text, "Sun Program  *****  [Printed on - 05/03/2024]");
-  EXPECT_EQ(page.items[0].x, 600);
-  EXPECT_EQ(page.items[0].y, -300);
-  EXPECT_EQ(page.items[1].text, "Page -- 3");
-  EXPECT_EQ(page.items[1].x, 5500);
-  EXPECT_EQ(page.items[1].y, -14500);
-  EXPECT_EQ(page.items[1].style.align, brisanet::Align::center);
+  CRecordingSurface page;
+  PrintOn(page, view, 3, CRect(0, 0, 11000, -15000));
+  const std::vector<DrawOp> items = page.Texts();
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(items[0].text, "Sun Program  *****  [Printed on - 05/03/2024]");
+  EXPECT_EQ(items[0].logical[0].x, 600);
+  EXPECT_EQ(items[0].logical[0].y, -300);
+  EXPECT_EQ(items[1].text, "Page -- 3");
+  EXPECT_EQ(items[1].logical[0].x, 5500);
+  EXPECT_EQ(items[1].logical[0].y, -14500);
+  EXPECT_EQ(items[1].align & TA_CENTER, static_cast<UINT>(TA_CENTER));
   bool march = false;
-  for (const auto& i : page.items) march |= i.text == "15 / 03 / 2023";
+  for (const auto& i : items) march |= i.text == "15 / 03 / 2023";
   EXPECT_TRUE(march);
   // Later screen updates space the pages by the printed page's height.
   doc.UpdateAllViews(nullptr);
