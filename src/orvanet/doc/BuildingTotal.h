@@ -1,0 +1,24 @@
+#pragma once
+// The building total: the included rooms' loads summed hour by hour and month by month, and
+// the hour and month of the building's largest and smallest load over an operating period.
+#include "CArray.h"
+#include "COrvanetDocData.h"
+#include "CResultData.h"
+#include "LoadPeriod.h"
+
+using CResultArray = CArray<CResultData, CResultData>;
+
+// Fills the building tables of doc at (hour, month) from the first count results with status 1
+// and returns the building's load there; with count < 1 the tables there are 0 and so is the
+// result.
+double SumBuildingLoadAt(COrvanetDocData& doc, const CResultArray& results, int count, int hour, int month);
+
+// Empties the totals, their peak and minimum and the outdoor state of the unit selection.
+void ResetBuildingTotal(COrvanetDocData& doc);
+
+// The totals over period and their peak (the first largest in scan order) and minimum (over the
+// period when doc.m_bYearMinimum is 1, else in the peak month with ties to the later hour).
+void CalcBuildingTotal(COrvanetDocData& doc, const CResultArray& results, int count, const CLoadPeriod& period);
+
+// True when some result has status 1.
+bool AnyResultIncluded(const CResultArray& results);

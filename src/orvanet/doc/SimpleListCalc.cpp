@@ -1,0 +1,63 @@
+// The simple calculation list: area-based loads of every room whose simple values are set.
+#include <algorithm>
+#include <cstdlib>
+
+#include "CHyxmathApp.h"
+#include "COrvanetDoc.h"
+#include "DocHints.h"
+
+namespace {
+const double kPressure = 1013.25;      // hPa
+const double kAirDensity = 1.20479;    // kg/m3, turns m3/h into kg/h
+const double kKwToKcal = 860.0;
+const char kDone[] = "Done";
+
+struct SimpleLoads {
+    double skin = 0, sensible = 0, latent = 0, oa = 0;
+};
+
+SimpleLoads RoomSimpleLoads(const CAirconData& room, const CItems& location) {
+    const CHyxmathApp hx;
+    const CSimpleData& s = room.m_SimpleData;
+    const double area = std::atof(room.m_strArea);
+    const _HYXMATH inside = hx.cal_DBRH(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), kPressure);
+    const _HYXMATH outside = hx.cal_DBWB(location.GetOaDb(), location.GetOaWb(), kPressure);
+    const _HYXMATH mixed = hx.cal_DBX(location.GetOaDb(), inside.Xi, kPressure);
+    auto mass = [](double q) { return q * kAirDensity; };
+    SimpleLoads l;
+    l.skin = area * s.m_dSkinLoad;
+    // Lighting counts 1 W as 1 kcal/h here.
+    l.sensible = s.m_nPersons * s.m_dPersonSensible + area * s.m_dLightWatt +
+                 s.m_dDiversity / 100.0 * s.m_dMachineKw * kKwToKcal;
+    l.latent = s.m_nPersons * s.m_dPersonLatent;
+    if (s.m_dInfiltration != 0) {
+        l.sensible += hx.cal_TH_GDh(mass(s.m_dInfiltration), mixed.Hi - inside.Hi);
+        l.latent += hx.cal_TH_GDh(mass(s.m_dInfiltration), outside.Hi - mixed.Hi);
+    }
+    const double q = std::max(s.m_dOaTotal, s.m_dExhaust);
+    l.oa = hx.cal_TH_GDh(mass(q), mixed.Hi - inside.Hi) + hx.cal_TH_GDh(mass(q), outside.Hi - mixed.Hi);
+    return l;
+}
+}  // namespace
+
+void COrvanetDoc::CalcSimpleList() {
+    const int n = m_RoomArray.GetSize();
+    m_SimpleSkin.SetSize(n);
+    m_SimpleSensible.SetSize(n);
+    m_SimpleLatent.SetSize(n);
+    m_SimpleOa.SetSize(n);
+    for (int i = 0; i < n; ++i) {
+        if (m_RoomArray[i].m_strStatus != kDone) continue;
+        const SimpleLoads l = RoomSimpleLoads(m_RoomArray[i], m_Location);
+        m_SimpleSkin[i] = l.skin;
+        m_SimpleSensible[i] = l.sensible;
+        m_SimpleLatent[i] = l.latent;
+        m_SimpleOa[i] = l.oa;
+    }
+    CReportFlags flags;
+    flags.s = 1;
+    flags.x = 1;
+    SetReportFlags(*this, flags);
+    CRoomListHint rooms(m_RoomArray);
+    UpdateAllViews(GetTreeView(), -3, &rooms);
+}

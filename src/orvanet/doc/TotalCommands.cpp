@@ -1,0 +1,120 @@
+// The building total (command 32006) and the batch calculation of every room.
+#include "BuildingTotal.h"
+#include "CAlloadDlg.h"
+#include "COrvanetDoc.h"
+#include "CTotalDlg.h"
+#include "DocHints.h"
+#include "Ports.h"
+#include "RecordFile.h"
+
+namespace {
+const char kNotCalculated[] = "負荷計算がされていません。  ";
+const char kAllExcluded[] = "全てのデータが除外されています。";
+
+CLoadPeriod PeriodOf(const CTotalDlg& dlg) {
+    CLoadPeriod p;
+    p.nStartHour = dlg.m_nStartHour;
+    p.nEndHour = dlg.m_nEndHour;
+    p.nStartMonth = dlg.m_nStartMonth;
+    p.nEndMonth = dlg.m_nEndMonth;
+    return p;
+}
+
+// After a total: the total page is shown, and every room is announced again so that the tree
+// rebuilds its nodes with their calculated marks.
+void AnnounceTotal(COrvanetDoc& doc) {
+    CReportFlags flags;
+    flags.d = 1;
+    flags.x = 1;
+    SetReportFlags(doc, flags);
+    CAirconData empty;
+    doc.UpdateAllViews(doc.GetTreeView(), -1, &empty);
+    doc.m_TreeArray.RemoveAll();
+    for (int i = 0; i < doc.m_RoomArray.GetSize(); ++i) {
+        CAirconData copy = doc.m_RoomArray[i];
+        doc.UpdateAllViews(doc.GetReportView(), i, &copy);
+    }
+}
+}  // namespace
+
+double COrvanetDoc::SumBuildingLoad(const CTotalDlg& dlg, int count, int hour, int month) {
+    return SumBuildingLoadAt(*this, dlg.m_arrResult, count, hour, month);
+}
+
+void COrvanetDoc::CalcTotalLoad(const CTotalDlg& dlg, int count, const CLoadPeriod& period) {
+    CalcBuildingTotal(*this, dlg.m_arrResult, count, period);
+    if (dlg.m_bSave == 1) WriteRecordFile(*this, dlg.m_arrResult, m_strProject, period);
+}
+
+void COrvanetDoc::OnTotalLoad() {
+    const int n = m_ResultArray.GetSize();
+    if (n < 1) {
+        AfxMessageBox(kNotCalculated, MB_ICONINFORMATION);
+        return;
+    }
+    CTotalDlg dlg(nullptr);
+    dlg.m_arrResult = m_ResultArray;
+    if (dlg.DoModal() != IDOK) return;
+    m_bYearMinimum = dlg.m_bYearMinimum;
+    if (!AnyResultIncluded(dlg.m_arrResult)) {
+        AfxMessageBox(kAllExcluded);
+        return;
+    }
+    CalcTotalLoad(dlg, n, PeriodOf(dlg));
+    m_nTotalStartHour = dlg.m_nStartHour;
+    m_nTotalEndHour = dlg.m_nEndHour;
+    m_ResultArray = dlg.m_arrResult;
+    AnnounceTotal(*this);
+}
+
+BOOL COrvanetDoc::CalcTotalBatch() {
+    ResetBuildingTotal(*this);
+    const int n = m_ResultArray.GetSize();
+    if (n < 1) {
+        AfxMessageBox(kNotCalculated, MB_ICONINFORMATION);
+        return FALSE;
+    }
+    CTotalDlg dlg(nullptr);
+    dlg.m_arrResult = m_ResultArray;
+    if (dlg.DoModal() != IDOK) return FALSE;
+    m_bYearMinimum = dlg.m_bYearMinimum;
+    if (!AnyResultIncluded(dlg.m_arrResult)) {
+        AfxMessageBox(kNotCalculated, MB_ICONINFORMATION);
+        return FALSE;
+    }
+    CalcTotalLoad(dlg, n, PeriodOf(dlg));
+    m_nTotalStartHour = dlg.m_nStartHour;
+    m_nTotalEndHour = dlg.m_nEndHour;
+    m_ResultArray = dlg.m_arrResult;
+    return TRUE;
+}
+
+BOOL COrvanetDoc::CalcRoomLoadBatch(int r, const CListData& row) {
+    CLoadSettings settings;
+    settings.period.nStartHour = row.m_nStartHour;
+    settings.period.nEndHour = row.m_nEndHour;
+    settings.period.nStartMonth = row.m_nStartMonth;
+    settings.period.nEndMonth = row.m_nEndMonth;
+    settings.nElevation = row.m_nAlt;
+    settings.dAbsorptance = 0.7;
+    settings.dAlphaO = 15.0;
+    CAirconData room;
+    return CRoomLoadCalc<COrvanetDoc>(*this).RunRoomLoad(r, settings, m_ProgressDlg, true, room);
+}
+
+void COrvanetDoc::CalcAllRooms() {
+    CAlloadDlg dlg(nullptr);
+    const int rooms = m_RoomArray.GetSize();
+    dlg.m_arrList.SetSize(rooms);
+    if (m_ResultArray.GetSize() < rooms) m_ResultArray.SetSize(rooms);
+    // The results are cleared before the dialog shows, so also when it is cancelled.
+    for (int i = 0; i < rooms; ++i) {
+        dlg.m_arrList[i].m_strFloor = m_RoomArray[i].m_strFloor;
+        dlg.m_arrList[i].m_strRoom = m_RoomArray[i].m_strRoom;
+        ClearRoomResult(i);
+    }
+    ClearSunTables();
+    if (dlg.DoModal() != IDOK) return;
+    for (int i = 0; i < dlg.m_arrList.GetSize(); ++i) CalcRoomLoadBatch(i, dlg.m_arrList[i]);
+    if (CalcTotalBatch()) AnnounceTotal(*this);
+}

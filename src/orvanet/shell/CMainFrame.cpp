@@ -1,0 +1,176 @@
+#include "CMainFrame.h"
+
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "CAboutDlg.h"
+#include "COrvanetApp.h"
+#include "ControlIds.h"
+#include "HelpViewer.h"
+#include "ShellIds.h"
+
+using namespace shell;
+
+namespace {
+const char kHelpBook[] = "Orvanet.chm";
+
+struct ToolButton {
+  UINT id;  // 0: a separator
+  const char* tip;
+  const char* prompt;
+};
+
+const ToolButton kToolBar[] = {
+    {ID_FILE_NEW, "新規ﾌｧｲﾙ", "新規にﾌｧｲﾙを作成"},
+    {ID_FILE_OPEN, "開く", "既存のﾌｧｲﾙを開く"},
+    {ID_FILE_SAVE, "保存", "作業中のﾌｧｲﾙを上書きして保存"},
+    {0, nullptr, nullptr},
+    {ID_REPORT_PRINT, "印刷", "編集中のドキュメント印刷"},
+    {ID_REPORT_PREVIEW, "プレビュー", "印刷プレビューを行います"},
+    {0, nullptr, nullptr},
+    {ID_COUNTRY, "国情報ファイル", "国データファイルを作成します。"},
+    {ID_AUTO_WEATHER, "外気温湿度データ自動作成", "外気温湿度データファイルの自動作成します。"},
+    {0, nullptr, nullptr},
+    {ID_YEAR_TEMP, "年間外気温度ファイル", "年間外気温度データファイルを作成します。"},
+    {ID_HUMIDITY, "年間外気湿度ファイル", "外気の湿度データを作成します。"},
+    {0, nullptr, nullptr},
+    {ID_SOLAR, "太陽輻射熱", "太陽輻射熱計算をします。"},
+    {ID_EQUIP, "空機調選定", "空調機選定プログラムを起動します。"},
+    {ID_TOTAL, "総合負荷算定", "総合負荷計算をします。"},
+    {0, nullptr, nullptr},
+    {ID_ROOM_DATA, "RoomData", "部屋のデータ 作成"},
+    {ID_WALL_COMP, "壁熱貫流", "壁材の熱貫流率データファイルを作成します。"},
+    {0, nullptr, nullptr},
+    {ID_CONTEXT_HELP, "ﾍﾙﾌﾟ", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示"},
+    {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"},
+    {0, nullptr, nullptr},
+};
+}  // namespace
+
+CMainFrame::CMainFrame(COrvanetDoc& doc, COrvanetApp& app) : m_doc(doc), m_app(app) { RegisterCommands(); }
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::RegisterCommands() {
+  OnCommand(ID_REPORT_PRINT, [this] { OnFilePrint(); });
+  OnCommand(ID_REPORT_PREVIEW, [this] { OnFilePrintPreview(); });
+  OnCommand(ID_UNIT_SELECTOR, [this] { OnSelchangeUnit(); });
+  OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+  OnCommand(ID_FILE_NEW, [this] { m_app.OnFileNew(); });
+  OnCommand(ID_FILE_OPEN, [this] { m_app.OnFileOpen(); });
+  OnCommand(ID_FILE_SAVE, [this] { m_doc.DoFileSave(); });
+  OnCommand(ID_FILE_SAVE_AS, [this] { m_doc.DoSave(nullptr); });
+  OnCommand(ID_APP_EXIT, [this] {
+    if (GetFrame()) GetFrame()->Close();
+  });
+  for (UINT id : {ID_HELP_FINDER, ID_HELP, ID_CONTEXT_HELP, ID_DEFAULT_HELP}) OnCommand(id, [this] { OnHelp(); });
+}
+
+int CMainFrame::OnCreate() {
+  if (!Create(kAppTitle, &m_doc, CSize(1100, 760))) return -1;
+  BuildMenus();
+  BuildToolBar();
+  CreateStatusBar(4);
+  SetMessageText(kIdlePrompt);
+  return 0;
+}
+
+void CMainFrame::BuildMenus() {
+  AddMenu("ファイル(&F)", {{ID_FILE_NEW, "新規作成(&N)\tCtrl+N", "新規にﾌｧｲﾙを作成"},
+                           {ID_FILE_OPEN, "開く(&O)\tCtrl+O", "既存のﾌｧｲﾙを開く"},
+                           {ID_FILE_SAVE, "上書き保存(&S)\tCtrl+S", "作業中のﾌｧｲﾙを上書きして保存"},
+                           {ID_FILE_SAVE_AS, "名前を付けて保存(&A)", "作業中のﾌｧｲﾙを名前を付けて保存"},
+                           {},
+                           {ID_FIND_RECORD, "データファイル検索", "計算結果の記録ファイルを開きます。"},
+                           {},
+                           {ID_REPORT_PRINT, "印字(&P)\tCtrl+P", "編集中のドキュメント印刷"},
+                           {ID_REPORT_PREVIEW, "印字プレビュー(&V)", "印刷プレビューを行います"},
+                           {},
+                           {ID_APP_EXIT, "アプリケーションの終了（&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙを保存"}});
+  UseRecentFileMenu(0);
+  AddMenu("ツール(&T)", {{ID_YEAR_TEMP_MENU, "年間外気温度ファイル作成", "年間外気温度データファイルを作成します。"},
+                         {ID_HUMIDITY_MENU, "外気湿度ファイル作成", "外気の湿度データを作成します。"},
+                         {},
+                         {ID_AUTO_WEATHER, "外気温湿度自動ファイル", "外気温湿度データファイルの自動作成します。"},
+                         {},
+                         {ID_SOLAR_MENU, "太陽輻射熱計算", "太陽輻射熱計算をします。"},
+                         {ID_WALL_COMP_MENU, "壁熱貫流率ファイル", "壁材の熱貫流率データファイルを作成します。"},
+                         {ID_MANUAL_CHART, "手動電子空気線図", "電子空気線図を開きます。"}});
+  AddMenu("オプション(&O)", {{ID_COUNTRY_MENU, "国データファイル", "国データファイルを作成します。"},
+                             {ID_PROJECT_INFO, "プロジェクト基本情報変更", "プロジェクトの基本情報を変更します。"},
+                             {},
+                             {ID_WINTER_ON, "ウインタースイッチ ON", ""},
+                             {ID_WINTER_OFF, "ウインタースイッチ OFF", ""}});
+  AddMenu("表示(&V)", {{ID_FONT10, "10ポイントフォント", ""}, {ID_FONT8, "8ポイントフォント", ""}});
+  AddMenu("ヘルプ(&H)", {{ID_HELP_FINDER, "ヘルプトピックス(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧を表示"},
+                         {},
+                         {ID_APP_ABOUT, "&About Orvane...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"}});
+  MakeWinterItemsCheckable();
+}
+
+// The two winter items show a check mark while the document's switch has their value.
+void CMainFrame::MakeWinterItemsCheckable() {
+  wxFrame* frame = GetFrame();
+  if (!frame) return;
+  for (UINT id : {ID_WINTER_ON, ID_WINTER_OFF}) {
+    wxMenu* menu = nullptr;
+    const int wxId = gui::ToWxId(static_cast<int>(id));
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(wxId, &menu);
+    if (!item || !menu) continue;
+    const wxString label = item->GetItemLabel();
+    size_t pos = 0;
+    for (; pos < menu->GetMenuItemCount(); ++pos)
+      if (menu->FindItemByPosition(pos) == item) break;
+    menu->Destroy(item);
+    menu->InsertCheckItem(pos, wxId, label);
+  }
+  frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+    e.Skip();
+    wxFrame* f = GetFrame();
+    if (!f) return;
+    f->GetMenuBar()->Check(gui::ToWxId(ID_WINTER_ON), m_doc.m_nWinter == 1);
+    f->GetMenuBar()->Check(gui::ToWxId(ID_WINTER_OFF), m_doc.m_nWinter == 0);
+  });
+}
+
+void CMainFrame::BuildToolBar() {
+  for (const ToolButton& b : kToolBar) {
+    if (b.id == 0) AddToolSeparator();
+    else AddToolButton(b.id, b.tip, b.tip, b.prompt);
+  }
+  CComboBox& units = AddToolComboBox(ID_UNIT_SELECTOR, 150);
+  units.AddString(kUnitKcal);
+  units.AddString(kUnitSi);
+  units.SetCurSel(1);
+  m_pUnitCombo = &units;
+  m_nUnitIndex = 1;
+  RealizeToolBar();
+}
+
+BOOL CMainFrame::OnCreateClient() { return CreateSplitter(m_leftView, m_reportView, 200); }
+
+void CMainFrame::OnFilePrint() {
+  SetActiveView(&m_reportView);
+  m_reportView.FilePrint();
+}
+
+void CMainFrame::OnFilePrintPreview() {
+  SetActiveView(&m_reportView);
+  m_reportView.FilePrintPreview();
+}
+
+void CMainFrame::OnSelchangeUnit() {
+  if (!m_pUnitCombo) return;
+  const int index = m_pUnitCombo->GetCurSel();
+  // Picking the entry already shown is no change.
+  if (index < 0 || index == m_nUnitIndex) return;
+  m_nUnitIndex = index;
+  if (COrvanetDoc* doc = dynamic_cast<COrvanetDoc*>(GetActiveDocument())) doc->SetUnitMode(index);
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg about;
+  about.DoModal();
+}
+
+void CMainFrame::OnHelp() { gui::ShowHelp(kHelpBook, ""); }

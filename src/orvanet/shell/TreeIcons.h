@@ -1,0 +1,9 @@
+#pragma once
+// The thirteen images of the project tree, in pairs of normal and selected: project, floor,
+// room, walls, windows, other loads, then the calculated room.
+#include "Bitmap.h"
+
+namespace shell {
+platform::Bitmap TreeIcon(int index);
+constexpr int kTreeIconCount = 13;
+}  // namespace shell
