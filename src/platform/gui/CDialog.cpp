@@ -1,5 +1,7 @@
 #include "CDialog.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -26,6 +28,13 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pa
 }
 
 CDialog::~CDialog() {
+  // Controls bound with DDX_Control are members of the derived dialog: they are gone by now and
+  // have detached themselves, so only the controls this dialog owns are still there to release.
+  for (auto it = m_controls.begin(); it != m_controls.end();) {
+    bool owned = std::any_of(m_owned.begin(), m_owned.end(),
+                             [&](const std::unique_ptr<CWnd>& o) { return o.get() == it->second; });
+    it = owned ? std::next(it) : m_controls.erase(it);
+  }
   ReleaseWindow();
   for (auto& [id, ctrl] : m_controls) ctrl->Detach();
 }
