@@ -43,8 +43,8 @@ void ResetBuildingTotal(COrvanetDocData& doc) {
 
 namespace {
 bool ValidPeriod(const CLoadPeriod& p) {
-    return p.nStartHour >= 1 && p.nEndHour <= 24 && p.nStartMonth >= 1 && p.nStartMonth <= 12 &&
-           p.nEndMonth >= 1 && p.nEndMonth <= 12;
+    auto in = [](int v, int hi) { return v >= 1 && v <= hi; };
+    return in(p.nStartHour, 24) && in(p.nEndHour, 24) && in(p.nStartMonth, 12) && in(p.nEndMonth, 12);
 }
 }  // namespace
 

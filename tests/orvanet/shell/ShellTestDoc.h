@@ -9,6 +9,7 @@
 #include "CDialog.h"
 #include "CLeftView.h"
 #include "COrvanetDoc.h"
+#include "DocHints.h"
 #include "OutdoorDataFile.h"
 #include "PopupMenu.h"
 #include "ScriptedPorts.h"
@@ -18,13 +19,15 @@ struct ReportStub : CView {
     CView* sender;
     LPARAM hint;
     CObject* object;
-    CString room;  // the room name when the object is a room
+    CString room;    // the room name when the object is a room
+    bool roomList;   // the object is the room array
   };
   std::vector<Update> updates;
   void OnDraw(CDC*) override {}
   void OnUpdate(CView* sender, LPARAM hint, CObject* object) override {
     const auto* room = dynamic_cast<const CAirconData*>(object);
-    updates.push_back({sender, hint, object, room ? room->m_strRoom : CString()});
+    updates.push_back({sender, hint, object, room ? room->m_strRoom : CString(),
+                       dynamic_cast<const CRoomListHint*>(object) != nullptr});
   }
 };
 
