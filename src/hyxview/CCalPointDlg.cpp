@@ -15,11 +15,7 @@ void CCalPointDlg::BuildControls(CDialogLayout& layout) {
   layout.Label("ポイント番号");
   layout.Edit(IDC_POINT, 6);
   layout.End();
-  layout.BeginRow();
-  layout.Stretch();
-  layout.Button(IDC_CALC, "計算開始");
-  layout.Button(IDCANCEL, "キャンセル");
-  layout.End();
+  AddCalcButtons(layout, IDC_CALC);
   layout.End();
 }
 
@@ -29,8 +25,7 @@ void CCalPointDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CCalPointDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
+  CChartToolDlg::OnInitDialog();
   m_strPoint.Empty();
   UpdateData(FALSE);
   return TRUE;

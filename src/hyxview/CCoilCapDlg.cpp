@@ -13,12 +13,11 @@ namespace {
 constexpr double kAirDensity = 1.20479;
 }
 
-CCoilCapDlg::CCoilCapDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "熱容量の計算.htm") {
+CCoilCapDlg::CCoilCapDlg(CHyxChart* chart)
+    : CPointPairDlg(IDD, chart, "熱容量の計算.htm", IDC_POINT_A, IDC_POINT_B) {
   OnCommand(IDC_CALC, BN_CLICKED, &CCoilCapDlg::OnCalculate);
   OnCommand(IDC_AIR_QTY, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusAirQty);
   OnCommand(IDC_HEAT, EN_SETFOCUS, &CCoilCapDlg::OnSetfocusHeat);
-  TrackFocus(IDC_POINT_A, 0);
-  TrackFocus(IDC_POINT_B, 1);
   SetDefID(IDC_CALC);
 }
 
@@ -26,10 +25,7 @@ void CCoilCapDlg::BuildControls(CDialogLayout& layout) {
   layout.Caption("Coil Capacity");
   layout.BeginColumn();
   layout.BeginForm(2);
-  layout.Label("ポイント[A]");
-  layout.Edit(IDC_POINT_A, 6);
-  layout.Label("ポイント[B]");
-  layout.Edit(IDC_POINT_B, 6);
+  AddPointEdits(layout);
   layout.Label("風  量(CMH)");
   layout.Edit(IDC_AIR_QTY, 10);
   layout.Text(IDC_HEAT_LABEL, hyxdlgtext::kTotalKcal);
@@ -45,18 +41,12 @@ void CCoilCapDlg::BuildControls(CDialogLayout& layout) {
   layout.Text(IDC_LATENT_LABEL, hyxdlgtext::kLatentKcal);
   layout.Edit(IDC_LATENT, 10).SetReadOnly(TRUE);
   layout.End();
-  layout.BeginRow();
-  layout.Stretch();
-  layout.Button(IDC_CALC, "計算開始");
-  layout.Button(IDCANCEL, "OK");
-  layout.End();
+  AddCalcButtons(layout, IDC_CALC, "OK");
   layout.End();
 }
 
 void CCoilCapDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_POINT_A, m_strPointA);
-  DDX_Text(pDX, IDC_POINT_B, m_strPointB);
+  CPointPairDlg::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
   DDX_Text(pDX, IDC_HEAT, m_strHeat);
   DDX_Text(pDX, IDC_SENSIBLE, m_strSensible);
@@ -64,15 +54,12 @@ void CCoilCapDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CCoilCapDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
+  CPointPairDlg::OnInitDialog();
   m_nMode = 1;
-  const bool kcal = m_pChart->m_nUnit == 0;
   using namespace hyxdlgtext;
-  GetDlgItem(IDC_HEAT_LABEL)->SetWindowText(kcal ? kTotalKcal : kTotalW);
-  GetDlgItem(IDC_SENSIBLE_LABEL)->SetWindowText(kcal ? kSensibleKcal : kSensibleW);
-  GetDlgItem(IDC_LATENT_LABEL)->SetWindowText(kcal ? kLatentKcal : kLatentW);
+  ShowUnitText(IDC_HEAT_LABEL, kTotalKcal, kTotalW);
+  ShowUnitText(IDC_SENSIBLE_LABEL, kSensibleKcal, kSensibleW);
+  ShowUnitText(IDC_LATENT_LABEL, kLatentKcal, kLatentW);
   return TRUE;
 }
 
@@ -92,10 +79,9 @@ void CCoilCapDlg::OnSetfocusHeat() {
 
 void CCoilCapDlg::OnCalculate() {
   UpdateData(TRUE);
-  m_nPointA = std::atoi(m_strPointA);
-  m_nPointB = std::atoi(m_strPointB);
+  ReadPoints();
   ReadQuantity();
-  if (!CheckPointPair(m_strPointA, m_strPointB, IDC_POINT_A, IDC_POINT_B)) return;
+  if (!CheckPoints()) return;
   if (CheckQuantity()) Calculate();
 }
 

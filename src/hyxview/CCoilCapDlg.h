@@ -3,7 +3,7 @@
 // sensible and latent parts. Shown in the dialog itself; the chart reads nothing back.
 #include "ChartToolDlg.h"
 
-class CCoilCapDlg : public CChartToolDlg {
+class CCoilCapDlg : public CPointPairDlg {
 public:
   enum { IDD = 336 };
   enum : int {
@@ -21,9 +21,8 @@ public:
 
   double m_dAirQty = 0;  // m3/h
   double m_dHeat = 0;    // kcal/h after reading, display unit after the calculation
-  int m_nPointA = 0, m_nPointB = 0;
   int m_nMode = 1;  // 1 the air volume is given, 0 the heat
-  CString m_strPointA, m_strPointB, m_strAirQty, m_strHeat;
+  CString m_strAirQty, m_strHeat;
   CString m_strSensible, m_strLatent;
 
 protected:

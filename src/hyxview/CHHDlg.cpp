@@ -6,13 +6,12 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CHHDlg::CHHDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "加湿機能.htm") {
+CHHDlg::CHHDlg(CHyxChart* chart)
+    : CPointPairDlg(IDD, chart, "加湿機能.htm", IDC_POINT_A, IDC_POINT_B) {
   OnCommand(IDC_CALC, BN_CLICKED, &CHHDlg::OnCalculate);
   OnCommand(IDC_STEAM, BN_CLICKED, &CHHDlg::OnSteam);
   OnCommand(IDC_WATER, BN_CLICKED, &CHHDlg::OnWater);
   OnCommand(IDC_HOT_WATER, BN_CLICKED, &CHHDlg::OnHotWater);
-  TrackFocus(IDC_POINT_A, 0);
-  TrackFocus(IDC_POINT_B, 1);
   SetDefID(IDC_CALC);
 }
 
@@ -20,10 +19,7 @@ void CHHDlg::BuildControls(CDialogLayout& layout) {
   layout.Caption("Humidifyer");
   layout.BeginColumn();
   layout.BeginForm(2);
-  layout.Label("空気入口ポイント  [A]");
-  layout.Edit(IDC_POINT_A, 6);
-  layout.Label("空気出口ポイント  [B]");
-  layout.Edit(IDC_POINT_B, 6);
+  AddPointEdits(layout, "空気入口ポイント  [A]", "空気出口ポイント  [B]");
   layout.End();
   layout.Radio(IDC_STEAM, "蒸気加湿", true);
   layout.Label("蒸気圧 (0.3 kg/c㎡)");
@@ -33,28 +29,15 @@ void CHHDlg::BuildControls(CDialogLayout& layout) {
   layout.Edit(IDC_WATER_TEMP, 6).EnableWindow(FALSE);
   layout.Label("℃");
   layout.End();
-  layout.BeginRow();
-  layout.Stretch();
-  layout.Button(IDC_CALC, "計算開始");
-  layout.Button(IDCANCEL, "キャンセル");
-  layout.End();
+  AddCalcButtons(layout, IDC_CALC);
   layout.End();
 }
 
 void CHHDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_POINT_A, m_strPointA);
-  DDX_Text(pDX, IDC_POINT_B, m_strPointB);
+  CPointPairDlg::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_STEAM, m_nMode);
   DDX_Text(pDX, IDC_WATER_TEMP, m_strHotWaterTemp);
   DDX_Check(pDX, IDC_HOT_WATER, m_bHotWater);
-}
-
-BOOL CHHDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
-  return TRUE;
 }
 
 void CHHDlg::OnSteam() {
@@ -73,10 +56,9 @@ void CHHDlg::OnHotWater() {
 
 void CHHDlg::OnCalculate() {
   UpdateData(TRUE);
-  m_nPointA = std::atoi(m_strPointA);
-  m_nPointB = std::atoi(m_strPointB);
+  ReadPoints();
   if (m_bHotWater) m_dHotWaterTemp = std::atof(m_strHotWaterTemp);
-  if (!CheckPointPair(m_strPointA, m_strPointB, IDC_POINT_A, IDC_POINT_B)) return;
+  if (!CheckPoints()) return;
   if (m_nMode == 1 && m_bHotWater && !CCheckData().Inspect_nData(m_strHotWaterTemp)) {
     Refuse(14, IDC_WATER_TEMP);
     return;

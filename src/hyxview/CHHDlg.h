@@ -3,7 +3,7 @@
 // spray or by hot water of a given temperature.
 #include "ChartToolDlg.h"
 
-class CHHDlg : public CChartToolDlg {
+class CHHDlg : public CPointPairDlg {
 public:
   enum { IDD = 339 };
   enum : int {
@@ -13,15 +13,12 @@ public:
 
   explicit CHHDlg(CHyxChart* chart);
 
-  BOOL OnInitDialog() override;
   void OnCalculate();
   void OnSteam();
   void OnWater();
   void OnHotWater();
 
-  int m_nPointA = 0, m_nPointB = 0;
   double m_dHotWaterTemp = 0;
-  CString m_strPointA, m_strPointB;
   int m_nMode = 0;  // 0 steam, 1 water
   CString m_strHotWaterTemp;
   int m_bHotWater = 0;
@@ -30,5 +27,4 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void OnEnterKey() override { OnCalculate(); }
-  std::vector<int> FocusCycle() const override { return {IDC_POINT_A, IDC_POINT_B}; }
 };

@@ -37,11 +37,7 @@ void CHeatDlg::BuildControls(CDialogLayout& layout) {
   layout.Edit(IDC_TEMP_DIFF, 10).EnableWindow(FALSE);
   layout.End();
   layout.End();
-  layout.BeginRow();
-  layout.Stretch();
-  layout.Button(IDC_CALC, "計算開始");
-  layout.Button(IDCANCEL, "キャンセル");
-  layout.End();
+  AddCalcButtons(layout, IDC_CALC);
   layout.End();
 }
 
@@ -56,11 +52,8 @@ void CHeatDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CHeatDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
-  GetDlgItem(IDC_MODE_HEAT)->SetWindowText(m_pChart->m_nUnit == 0 ? hyxdlgtext::kTotalKcal
-                                                                   : hyxdlgtext::kTotalW);
+  CChartToolDlg::OnInitDialog();
+  ShowUnitText(IDC_MODE_HEAT, hyxdlgtext::kTotalKcal, hyxdlgtext::kTotalW);
   return TRUE;
 }
 

@@ -9,12 +9,11 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
-CSlopCalDlg::CSlopCalDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "スロープ.htm") {
+CSlopCalDlg::CSlopCalDlg(CHyxChart* chart)
+    : CPointPairDlg(IDD, chart, "スロープ.htm", IDC_POINT_A, IDC_POINT_B) {
   OnCommand(IDC_CALC, BN_CLICKED, &CSlopCalDlg::OnCalculate);
   OnCommand(IDC_MODE_DB, BN_CLICKED, &CSlopCalDlg::OnModeDb);
   OnCommand(IDC_MODE_HI, BN_CLICKED, &CSlopCalDlg::OnModeHi);
-  TrackFocus(IDC_POINT_A, 0);
-  TrackFocus(IDC_POINT_B, 1);
   TrackFocus(IDC_DB_DIFF, 2);
   TrackFocus(IDC_HI_DIFF, 2);
   SetDefID(IDC_CALC);
@@ -25,10 +24,7 @@ void CSlopCalDlg::BuildControls(CDialogLayout& layout) {
   layout.BeginColumn();
   layout.Label("ポイント[A] とポイント[B]を結ぶ線上のポイントを算出する。");
   layout.BeginForm(2);
-  layout.Label("ポイント[A]");
-  layout.Edit(IDC_POINT_A, 6);
-  layout.Label("ポイント[B]");
-  layout.Edit(IDC_POINT_B, 6);
+  AddPointEdits(layout);
   layout.End();
   layout.Label("基点[A]からの状態点(必ず[A] > [B]とすること）");
   layout.BeginForm(3);
@@ -39,55 +35,39 @@ void CSlopCalDlg::BuildControls(CDialogLayout& layout) {
   layout.Edit(IDC_HI_DIFF, 8).EnableWindow(FALSE);
   layout.Text(IDC_HI_UNIT, hyxdlgtext::kHiUnitKcal, 8);
   layout.End();
-  layout.BeginRow();
-  layout.Stretch();
-  layout.Button(IDC_CALC, "計算開始");
-  layout.Button(IDCANCEL, "キャンセル");
-  layout.End();
+  AddCalcButtons(layout, IDC_CALC);
   layout.End();
 }
 
 void CSlopCalDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_POINT_A, m_strPointA);
-  DDX_Text(pDX, IDC_POINT_B, m_strPointB);
+  CPointPairDlg::DoDataExchange(pDX);
   DDX_Text(pDX, IDC_DB_DIFF, m_strDbDiff);
   DDX_Text(pDX, IDC_HI_DIFF, m_strHiDiff);
   DDX_Radio(pDX, IDC_MODE_DB, m_nMode);
 }
 
 BOOL CSlopCalDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
-  GetDlgItem(IDC_HI_UNIT)->SetWindowText(m_pChart->m_nUnit == 0 ? hyxdlgtext::kHiUnitKcal
-                                                                : hyxdlgtext::kHiUnitKj);
+  CPointPairDlg::OnInitDialog();
+  ShowUnitText(IDC_HI_UNIT, hyxdlgtext::kHiUnitKcal, hyxdlgtext::kHiUnitKj);
   return TRUE;
 }
 
-void CSlopCalDlg::OnModeDb() {
-  m_nMode = 0;
-  GetDlgItem(IDC_DB_DIFF)->EnableWindow(TRUE);
-  GetDlgItem(IDC_HI_DIFF)->EnableWindow(FALSE);
-}
-
-void CSlopCalDlg::OnModeHi() {
-  m_nMode = 1;
-  GetDlgItem(IDC_DB_DIFF)->EnableWindow(FALSE);
-  GetDlgItem(IDC_HI_DIFF)->EnableWindow(TRUE);
+void CSlopCalDlg::SetMode(int mode) {
+  m_nMode = mode;
+  GetDlgItem(IDC_DB_DIFF)->EnableWindow(mode == 0);
+  GetDlgItem(IDC_HI_DIFF)->EnableWindow(mode == 1);
 }
 
 void CSlopCalDlg::OnCalculate() {
   UpdateData(TRUE);
-  m_nPointA = std::atoi(m_strPointA);
-  m_nPointB = std::atoi(m_strPointB);
+  ReadPoints();
   if (m_nMode == 0) {
     m_dDbDiff = std::atof(m_strDbDiff);
   } else {
     const double factor = CHyxmathFunction().CALWKJ(m_pChart->m_nUnit == 0 ? 0 : 2);
     m_dHiDiff = std::atof(m_strHiDiff) / factor;
   }
-  if (!CheckPointPair(m_strPointA, m_strPointB, IDC_POINT_A, IDC_POINT_B)) return;
+  if (!CheckPoints()) return;
   if (CheckDistance()) EndDialog(IDOK);
 }
 

@@ -2,7 +2,7 @@
 // A point on the line from chart point [A] to [B], at a dry-bulb or enthalpy distance from [A].
 #include "ChartToolDlg.h"
 
-class CSlopCalDlg : public CChartToolDlg {
+class CSlopCalDlg : public CPointPairDlg {
 public:
   enum { IDD = 331 };
   enum : int {
@@ -14,14 +14,13 @@ public:
 
   BOOL OnInitDialog() override;
   void OnCalculate();
-  void OnModeDb();
-  void OnModeHi();
+  void OnModeDb() { SetMode(0); }
+  void OnModeHi() { SetMode(1); }
 
-  int m_nPointA = 0, m_nPointB = 0;
   double m_dDbDiff = 0;  // deg C
   double m_dHiDiff = 0;  // kcal/kg
   int m_nMode = 0;       // 0 dry bulb, 1 enthalpy
-  CString m_strPointA, m_strPointB, m_strDbDiff, m_strHiDiff;
+  CString m_strDbDiff, m_strHiDiff;
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -33,5 +32,6 @@ protected:
   }
 
 private:
+  void SetMode(int mode);
   bool CheckDistance();
 };

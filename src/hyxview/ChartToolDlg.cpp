@@ -8,6 +8,8 @@
 #include "CCheckData.h"
 #include "ChartHelp.h"
 #include "CHyxmathFunction.h"
+#include "DataExchange.h"
+#include "DialogLayout.h"
 
 namespace {
 constexpr int kChartControl = 5037;
@@ -30,6 +32,13 @@ double HeatUnitFactor(const CHyxChart& chart) {
 
 CChartToolDlg::CChartToolDlg(UINT templateId, CHyxChart* chart, const char* helpPage)
     : CDialog(templateId, ChartWindowOf(chart)), m_pChart(chart), m_helpPage(helpPage) {}
+
+BOOL CChartToolDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  PlaceOnChart(*this, m_pChart);
+  m_nFocus = 0;
+  return TRUE;
+}
 
 BOOL CChartToolDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
@@ -86,4 +95,45 @@ bool CChartToolDlg::CheckPointPair(const CString& a, const CString& b, int idA, 
 
 void CChartToolDlg::Beep() {
   if (GetWxDialog()) wxBell();
+}
+
+void CChartToolDlg::ShowUnitText(int id, const char* kcalText, const char* siText) {
+  GetDlgItem(id)->SetWindowText(m_pChart->m_nUnit == 0 ? kcalText : siText);
+}
+
+void CChartToolDlg::AddCalcButtons(CDialogLayout& layout, int calcId, const char* closeText) {
+  layout.BeginRow();
+  layout.Stretch();
+  layout.Button(calcId, "計算開始");
+  layout.Button(IDCANCEL, closeText);
+  layout.End();
+}
+
+CPointPairDlg::CPointPairDlg(UINT templateId, CHyxChart* chart, const char* helpPage, int idA,
+                             int idB)
+    : CChartToolDlg(templateId, chart, helpPage), m_idA(idA), m_idB(idB) {
+  TrackFocus(idA, 0);
+  TrackFocus(idB, 1);
+}
+
+void CPointPairDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, m_idA, m_strPointA);
+  DDX_Text(pDX, m_idB, m_strPointB);
+}
+
+void CPointPairDlg::AddPointEdits(CDialogLayout& layout, const char* labelA, const char* labelB) {
+  layout.Label(labelA);
+  layout.Edit(m_idA, 6);
+  layout.Label(labelB);
+  layout.Edit(m_idB, 6);
+}
+
+void CPointPairDlg::ReadPoints() {
+  m_nPointA = std::atoi(m_strPointA);
+  m_nPointB = std::atoi(m_strPointB);
+}
+
+bool CPointPairDlg::CheckPoints() {
+  return CheckPointPair(m_strPointA, m_strPointB, m_idA, m_idB);
 }

@@ -8,6 +8,8 @@
 #include "CDialog.h"
 #include "CHyxChart.h"
 
+class CDialogLayout;
+
 // The chart's dialog window, when the chart has one (null for a chart without a window).
 CDialog* ChartWindowOf(CHyxChart* chart);
 // Moves dlg's window, keeping its size, onto the top-left corner of the chart drawing.
@@ -20,6 +22,8 @@ public:
   // helpPage: the dialog's page of the chart's help book.
   CChartToolDlg(UINT templateId, CHyxChart* chart, const char* helpPage);
 
+  // Over the chart, the focus cycle at its first edit.
+  BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
   const char* HelpPage() const { return m_helpPage; }
@@ -43,9 +47,39 @@ protected:
   bool CheckPointPair(const CString& a, const CString& b, int idA, int idB);
   // The window's beep (nothing without a window).
   void Beep();
+  // Sets the text of control id by the chart's unit selection.
+  void ShowUnitText(int id, const char* kcalText, const char* siText);
+  // The bottom row: the calculation button and the closing button.
+  static void AddCalcButtons(CDialogLayout& layout, int calcId,
+                             const char* closeText = "キャンセル");
 
   CHyxChart* m_pChart;
 
 private:
   const char* m_helpPage;
+};
+
+// A tool dialog on two chart points [A] and [B] (edits idA and idB, the first two of the focus
+// cycle).
+class CPointPairDlg : public CChartToolDlg {
+public:
+  int m_nPointA = 0, m_nPointB = 0;
+  CString m_strPointA, m_strPointB;
+
+protected:
+  CPointPairDlg(UINT templateId, CHyxChart* chart, const char* helpPage, int idA, int idB);
+
+  // The pair first; a dialog exchanges its own fields after it.
+  void DoDataExchange(CDataExchange* pDX) override;
+  std::vector<int> FocusCycle() const override { return {m_idA, m_idB}; }
+  // The labelled pair of edits, as rows of the current form.
+  void AddPointEdits(CDialogLayout& layout, const char* labelA = "ポイント[A]",
+                     const char* labelB = "ポイント[B]");
+  // The typed point numbers into m_nPointA and m_nPointB.
+  void ReadPoints();
+  // CheckPointPair on the typed pair.
+  bool CheckPoints();
+
+private:
+  int m_idA, m_idB;
 };

@@ -204,6 +204,9 @@ private:
   int AddPoint(const CHyxData& point);
   void ShowRangeMessage() const;
   int AddPendingByYes();
+  // The outdoor-air point and its mix with the room air at the coil volume into the answer; both
+  // are the room point when the design has no outdoor air.
+  void AutoCal_MixOutdoor(CAutoCal_Answer& answer);
   int SetPointTexts(const char* name, const char* db, const char* wb, const char* rh, double P);
 
   CHyxGraphData m_graphData;

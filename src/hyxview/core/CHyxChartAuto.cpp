@@ -172,27 +172,33 @@ double OutdoorRatio(double oaQty, double coilQty) {
   return oaQty > 0 ? oaQty / (coilQty - oaQty) : 0.0;
 }
 
+// The design record's values that every answer carries to the result.
+void CopyDesign(const CAutoCal& design, CAutoCal_Answer& answer) {
+  answer.m_strName = design.m_strName;
+  answer.m_dPressure = design.m_dPressure;
+  answer.m_dFloorArea = design.m_dFloorArea;
+  answer.m_dCeilingHeight = design.m_dCeilingHeight;
+  answer.m_dOaQty = design.m_dOaQty;
+}
+
 }  // namespace
+
+void CHyxChart::AutoCal_MixOutdoor(CAutoCal_Answer& answer) {
+  answer.m_nOa = answer.m_nMix = answer.m_nRoom;
+  if (m_AutoCal.m_dOaQty <= 0) return;
+  const double P = answer.m_dPressure;
+  const double ratio = OutdoorRatio(m_AutoCal.m_dOaQty, answer.m_dCoilQty);
+  answer.m_nOa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, P);
+  Initialize();
+  Hyx_Mix(answer.m_nOa, answer.m_nRoom, ratio, P);
+  answer.m_nMix = AddPendingByYes();
+}
 
 void CHyxChart::AutoCal_Case0(int type) {
   CAutoCal_Answer answer = AutoCal_PartA(m_AutoCal, type);
   if (answer.m_nCoilOut == 0) return;
-  const double P = answer.m_dPressure;
-  int oa = answer.m_nRoom, mix = answer.m_nRoom;
-  if (m_AutoCal.m_dOaQty > 0) {
-    const double ratio = OutdoorRatio(m_AutoCal.m_dOaQty, answer.m_dCoilQty);
-    oa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, P);
-    Initialize();
-    Hyx_Mix(oa, answer.m_nRoom, ratio, P);
-    mix = AddPendingByYes();
-  }
-  answer.m_strName = m_AutoCal.m_strName;
-  answer.m_dPressure = m_AutoCal.m_dPressure;
-  answer.m_dFloorArea = m_AutoCal.m_dFloorArea;
-  answer.m_dCeilingHeight = m_AutoCal.m_dCeilingHeight;
-  answer.m_dOaQty = m_AutoCal.m_dOaQty;
-  answer.m_nOa = oa;
-  answer.m_nMix = mix;
+  AutoCal_MixOutdoor(answer);
+  CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = 0;
   GetEquipmentData(type, answer);
 }
@@ -211,21 +217,8 @@ void CHyxChart::AutoCal_Case1(int type) {
     answer.m_nCorrected = AddPendingByYes();
     minCoil = AutoCal_SaQty(answer.m_nRoom, answer.m_nSupply, minLoad);
   }
-  int oa = answer.m_nRoom, mix = answer.m_nRoom;
-  if (m_AutoCal.m_dOaQty > 0) {
-    const double ratio = OutdoorRatio(m_AutoCal.m_dOaQty, answer.m_dCoilQty);
-    oa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, P);
-    Initialize();
-    Hyx_Mix(oa, answer.m_nRoom, ratio, P);
-    mix = AddPendingByYes();
-  }
-  answer.m_strName = m_AutoCal.m_strName;
-  answer.m_dPressure = m_AutoCal.m_dPressure;
-  answer.m_dFloorArea = m_AutoCal.m_dFloorArea;
-  answer.m_dCeilingHeight = m_AutoCal.m_dCeilingHeight;
-  answer.m_dOaQty = m_AutoCal.m_dOaQty;
-  answer.m_nOa = oa;
-  answer.m_nMix = mix;
+  AutoCal_MixOutdoor(answer);
+  CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = minCoil;
   GetEquipmentData(type, answer);
 }
@@ -233,14 +226,9 @@ void CHyxChart::AutoCal_Case1(int type) {
 void CHyxChart::AutoCal_Case2(int type) {
   CAutoCal_Answer answer = AutoCal_PartA(m_AutoCal, type);
   if (answer.m_nCoilOut == 0) return;
-  const int oa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, m_AutoCal.m_dPressure);
-  answer.m_strName = m_AutoCal.m_strName;
-  answer.m_dPressure = m_AutoCal.m_dPressure;
-  answer.m_dFloorArea = m_AutoCal.m_dFloorArea;
-  answer.m_dCeilingHeight = m_AutoCal.m_dCeilingHeight;
-  answer.m_dOaQty = m_AutoCal.m_dOaQty;
-  answer.m_nOa = oa;
+  answer.m_nOa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, m_AutoCal.m_dPressure);
   answer.m_nMix = 0;
+  CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = 0;
   GetEquipmentData(type, answer);
 }
