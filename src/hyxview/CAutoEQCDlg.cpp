@@ -195,8 +195,7 @@ BOOL CAutoEQCDlg::OnInitDialog() {
     GetDlgItem(id)->SetWindowText(unit);
   m_comboType.SetCurSel(0);
   m_nType = 0;
-  SetEditReadOnly(IDC_MIN_TOTAL, true);
-  SetEditReadOnly(IDC_MIN_SENSIBLE, true);
+  ShowTypeLoads();
   CheckRadioButton(IDC_OA_WB_RADIO, IDC_OA_RH_RADIO, IDC_OA_WB_RADIO);
   CheckRadioButton(IDC_ROOM_WB_RADIO, IDC_ROOM_RH_RADIO, IDC_ROOM_WB_RADIO);
   SetWbTyped(IDC_OA_WB, IDC_OA_RH, true);
@@ -208,7 +207,6 @@ BOOL CAutoEQCDlg::OnInitDialog() {
 
 void CAutoEQCDlg::TakeRecord() {
   const CAutoCal& a = m_pChart->m_AutoCal;
-  const CHyxmathApp app;
   if (a.m_dFloorArea != 0) m_dFloorArea = a.m_dFloorArea;
   if (a.m_dCeilingHeight != 0) m_dCeilingHeight = a.m_dCeilingHeight;
   m_dContactFactor = OrDefault(a.m_dContactFactor, 0.95);
@@ -219,21 +217,18 @@ void CAutoEQCDlg::TakeRecord() {
   if (a.m_nType >= 0 && a.m_nType < m_comboType.GetCount()) {
     m_nType = a.m_nType;
     m_comboType.SetCurSel(m_nType);
-    SetEditReadOnly(IDC_MIN_TOTAL, m_nType == 0);
-    SetEditReadOnly(IDC_MIN_SENSIBLE, m_nType == 0);
+    ShowTypeLoads();
   }
   m_dOaDb = OrDefault(a.m_dOaDb, 31.7);
   m_dOaWb = OrDefault(a.m_dOaWb, 26.7);
   m_strOaDb = Text2(m_dOaDb);
   m_strOaWb = Text2(m_dOaWb);
-  m_dOaRh = app.cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
-  m_strOaRh = Text2(m_dOaRh);
+  DeriveRh(m_dOaDb, m_dOaWb, m_dOaRh, m_strOaRh);
   m_dRoomDb = OrDefault(a.m_dRoomDb, 25.0);
   m_dRoomRh = OrDefault(a.m_dRoomRh, 50.0);
   m_strRoomDb = Text2(m_dRoomDb);
   m_strRoomRh = Text2(m_dRoomRh);
-  m_dRoomWb = app.cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
-  m_strRoomWb = Text2(m_dRoomWb);
+  DeriveWb(m_dRoomDb, m_dRoomRh, m_dRoomWb, m_strRoomWb);
   m_dOaQty = a.m_dOaQty;
   const double u = HeatUnitFactor(*m_pChart);
   m_dMaxTotal = (a.m_dMaxLatent + a.m_dMaxSensible) * u;
@@ -254,77 +249,89 @@ void CAutoEQCDlg::SetEditReadOnly(int id, bool readOnly) {
   if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(id))) e->SetReadOnly(readOnly);
 }
 
+void CAutoEQCDlg::ShowTypeLoads() {
+  // The simple cycle has no minimum loads.
+  SetEditReadOnly(IDC_MIN_TOTAL, m_nType == 0);
+  SetEditReadOnly(IDC_MIN_SENSIBLE, m_nType == 0);
+}
+
 void CAutoEQCDlg::SetWbTyped(int wbId, int rhId, bool wb) {
   SetEditReadOnly(wbId, !wb);
   SetEditReadOnly(rhId, wb);
 }
 
-bool CAutoEQCDlg::TakeTypedNumber(int id) {
+bool CAutoEQCDlg::TakeFields() {
   if (m_bShowing) return false;
   UpdateData(TRUE);
-  if (CCheckData().Inspect_nData(GetDlgItemText(id))) return true;
+  return true;
+}
+
+bool CAutoEQCDlg::TakeTypedNumber(int id, const CString& text, double& value) {
+  if (!TakeFields()) return false;
+  if (!CCheckData().Inspect_nData(GetDlgItemText(id))) {
+    SelectAndWarn(id, hyxdlgtext::kPositiveNumber);
+    return false;
+  }
+  value = CCheckData().atof_e(text);
+  return true;
+}
+
+void CAutoEQCDlg::SelectAndWarn(int id, const char* text) {
   if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(id))) e->SetSel(0, -1);
-  Warn(hyxdlgtext::kPositiveNumber);
-  return false;
+  Warn(text);
+}
+
+void CAutoEQCDlg::DeriveWb(double db, double rh, double& wb, CString& wbText) const {
+  wb = CHyxmathApp().cal_DBRH(db, rh, m_dPressure).Wb;
+  wbText = Text2(wb);
+}
+
+void CAutoEQCDlg::DeriveRh(double db, double wb, double& rh, CString& rhText) const {
+  rh = CHyxmathApp().cal_DBWB(db, wb, m_dPressure).Rh;
+  rhText = Text2(rh);
 }
 
 void CAutoEQCDlg::OnChangeOaDb() {
-  if (!TakeTypedNumber(IDC_OA_DB)) return;
-  m_dOaDb = CCheckData().atof_e(m_strOaDb);
-  if (m_dOaRh < 10.0) return;
-  m_dOaWb = CHyxmathApp().cal_DBRH(m_dOaDb, m_dOaRh, m_dPressure).Wb;
-  m_strOaWb = Text2(m_dOaWb);
+  if (!TakeTypedNumber(IDC_OA_DB, m_strOaDb, m_dOaDb) || m_dOaRh < 10.0) return;
+  DeriveWb(m_dOaDb, m_dOaRh, m_dOaWb, m_strOaWb);
   ShowFields();
 }
 
 void CAutoEQCDlg::OnChangeOaRh() {
-  if (!TakeTypedNumber(IDC_OA_RH)) return;
-  m_dOaRh = CCheckData().atof_e(m_strOaRh);
-  m_dOaWb = CHyxmathApp().cal_DBRH(m_dOaDb, m_dOaRh, m_dPressure).Wb;
-  m_strOaWb = Text2(m_dOaWb);
+  if (!TakeTypedNumber(IDC_OA_RH, m_strOaRh, m_dOaRh)) return;
+  DeriveWb(m_dOaDb, m_dOaRh, m_dOaWb, m_strOaWb);
   ShowFields();
 }
 
 void CAutoEQCDlg::OnChangeOaWb() {
-  if (!TakeTypedNumber(IDC_OA_WB)) return;
-  m_dOaWb = CCheckData().atof_e(m_strOaWb);
-  if (m_dOaWb <= 2.0) return;
-  m_dOaRh = CHyxmathApp().cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
-  m_strOaRh = Text2(m_dOaRh);
+  if (!TakeTypedNumber(IDC_OA_WB, m_strOaWb, m_dOaWb) || m_dOaWb <= 2.0) return;
+  DeriveRh(m_dOaDb, m_dOaWb, m_dOaRh, m_strOaRh);
   ShowFields();
 }
 
 void CAutoEQCDlg::OnChangeRoomDb() {
-  if (!TakeTypedNumber(IDC_ROOM_DB)) return;
-  m_dRoomDb = CCheckData().atof_e(m_strRoomDb);
-  if (m_dRoomRh < 10.0) return;
-  m_dRoomWb = CHyxmathApp().cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
-  m_strRoomWb = Text2(m_dRoomWb);
+  if (!TakeTypedNumber(IDC_ROOM_DB, m_strRoomDb, m_dRoomDb) || m_dRoomRh < 10.0) return;
+  DeriveWb(m_dRoomDb, m_dRoomRh, m_dRoomWb, m_strRoomWb);
   ShowFields();
 }
 
 void CAutoEQCDlg::OnChangeRoomRh() {
-  if (!TakeTypedNumber(IDC_ROOM_RH)) return;
-  m_dRoomRh = CCheckData().atof_e(m_strRoomRh);
+  if (!TakeTypedNumber(IDC_ROOM_RH, m_strRoomRh, m_dRoomRh)) return;
   if (m_dRoomRh < 5.0 || m_dRoomRh > 100.0) return;
-  m_dRoomWb = CHyxmathApp().cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure).Wb;
-  m_strRoomWb = Text2(m_dRoomWb);
+  DeriveWb(m_dRoomDb, m_dRoomRh, m_dRoomWb, m_strRoomWb);
   ShowFields();
 }
 
 void CAutoEQCDlg::OnChangeRoomWb() {
-  if (!TakeTypedNumber(IDC_ROOM_WB)) return;
-  m_dRoomWb = CCheckData().atof_e(m_strRoomWb);
+  if (!TakeTypedNumber(IDC_ROOM_WB, m_strRoomWb, m_dRoomWb)) return;
   if (m_dRoomWb < 12.0 || m_dRoomWb > m_dRoomDb) return;
-  m_dRoomRh = CHyxmathApp().cal_DBWB(m_dRoomDb, m_dRoomWb, m_dPressure).Rh;
-  m_strRoomRh = Text2(m_dRoomRh);
+  DeriveRh(m_dRoomDb, m_dRoomWb, m_dRoomRh, m_strRoomRh);
   ShowFields();
 }
 
 void CAutoEQCDlg::TotalChanged(double total, double& sensible, double shf, int sensibleId) {
   if (sensible > total) {
-    if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(sensibleId))) e->SetSel(0, -1);
-    Warn(hyxdlgtext::kTooSmall);
+    SelectAndWarn(sensibleId, hyxdlgtext::kTooSmall);
     return;
   }
   sensible = shf * total;
@@ -333,8 +340,7 @@ void CAutoEQCDlg::TotalChanged(double total, double& sensible, double shf, int s
 
 void CAutoEQCDlg::SensibleChanged(double total, double sensible, double& shf, int sensibleId) {
   if (sensible > total) {
-    if (auto* e = dynamic_cast<CEdit*>(GetDlgItem(sensibleId))) e->SetSel(0, -1);
-    Warn(hyxdlgtext::kTooLarge);
+    SelectAndWarn(sensibleId, hyxdlgtext::kTooLarge);
     return;
   }
   // Without a total there is no ratio to show.
@@ -343,33 +349,24 @@ void CAutoEQCDlg::SensibleChanged(double total, double sensible, double& shf, in
 }
 
 void CAutoEQCDlg::OnKillfocusMaxTotal() {
-  if (m_bShowing) return;
-  UpdateData(TRUE);
-  TotalChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
+  if (TakeFields()) TotalChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
 }
 
 void CAutoEQCDlg::OnChangeMaxSensible() {
-  if (m_bShowing) return;
-  UpdateData(TRUE);
-  SensibleChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
+  if (TakeFields()) SensibleChanged(m_dMaxTotal, m_dMaxSensible, m_dMaxShf, IDC_MAX_SENSIBLE);
 }
 
 void CAutoEQCDlg::OnChangeMinTotal() {
-  if (m_bShowing) return;
-  UpdateData(TRUE);
-  TotalChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
+  if (TakeFields()) TotalChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
 }
 
 void CAutoEQCDlg::OnChangeMinSensible() {
-  if (m_bShowing) return;
-  UpdateData(TRUE);
-  SensibleChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
+  if (TakeFields()) SensibleChanged(m_dMinTotal, m_dMinSensible, m_dMinShf, IDC_MIN_SENSIBLE);
 }
 
 void CAutoEQCDlg::OnSelchangeType() {
   m_nType = m_comboType.GetCurSel();
-  SetEditReadOnly(IDC_MIN_TOTAL, m_nType == 0);
-  SetEditReadOnly(IDC_MIN_SENSIBLE, m_nType == 0);
+  ShowTypeLoads();
   SetEditReadOnly(IDC_OA_QTY, false);
   // Each text set here runs its recalculation, as typing it would.
   SetDlgItemText(IDC_OA_DB, Text2(31.7));
@@ -378,8 +375,7 @@ void CAutoEQCDlg::OnSelchangeType() {
   m_dOaWb = 26.7;
   m_strOaDb = Text2(m_dOaDb);
   m_strOaWb = Text2(m_dOaWb);
-  m_dOaRh = CHyxmathApp().cal_DBWB(m_dOaDb, m_dOaWb, m_dPressure).Rh;
-  m_strOaRh = Text2(m_dOaRh);
+  DeriveRh(m_dOaDb, m_dOaWb, m_dOaRh, m_strOaRh);
   ShowFields();
 }
 

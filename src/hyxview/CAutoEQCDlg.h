@@ -77,9 +77,18 @@ private:
   bool CheckLoads();
   // Shows the members without setting off the typing handlers.
   void ShowFields();
-  // Takes the fields and checks the typed text of edit id; false (message shown) when it is not
-  // a number or while the dialog itself writes the fields.
-  bool TakeTypedNumber(int id);
+  // Takes the fields; false while the dialog itself writes them.
+  bool TakeFields();
+  // Takes the fields and the number typed into edit id (its text member: text); false (message
+  // shown) when it is not a number or while the dialog itself writes the fields.
+  bool TakeTypedNumber(int id, const CString& text, double& value);
+  // Selects the text of edit id and shows the message.
+  void SelectAndWarn(int id, const char* text);
+  // The other of wet bulb and humidity at the dry bulb, with its two-decimal text.
+  void DeriveWb(double db, double rh, double& wb, CString& wbText) const;
+  void DeriveRh(double db, double wb, double& rh, CString& rhText) const;
+  // The minimum loads are typed only for the types that use them.
+  void ShowTypeLoads();
   void SetWbTyped(int wbId, int rhId, bool wb);
   void SetEditReadOnly(int id, bool readOnly);
   // The sensible load of a load pair against its total.
