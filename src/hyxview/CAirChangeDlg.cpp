@@ -81,8 +81,7 @@ BOOL CAirChangeDlg::OnInitDialog() {
   m_dHeat = check.atof_e(m_strHeat);
   m_dAirChange = check.atof_e(m_strAirChange);
   GotoDlgCtrl(GetDlgItem(IDC_VOLUME));
-  GetDlgItem(IDC_HEAT_LABEL)->SetWindowText(m_pChart->m_nUnit == 0 ? hyxdlgtext::kTotalKcal
-                                                                   : hyxdlgtext::kTotalW);
+  ShowUnitText(IDC_HEAT_LABEL, hyxdlgtext::kTotalKcal, hyxdlgtext::kTotalW);
   GetDlgItem(IDOK)->EnableWindow(FALSE);
   m_toolTip.Create(this);
   m_toolTip.AddTool(GetDlgItem(IDC_TRIAL), hyxdlgtext::kTipTrial);

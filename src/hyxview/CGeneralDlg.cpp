@@ -80,15 +80,13 @@ void CGeneralDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CGeneralDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
+  CChartToolDlg::OnInitDialog();
   const bool kcal = m_pChart->m_nUnit == 0;
   const CHyxmathFunction f;
   m_uQ = kcal ? 1.0 : f.CALWKJ(1);
   m_uH = kcal ? 1.0 : f.CALWKJ(2);
-  GetDlgItem(IDC_HEAT_UNIT)->SetWindowText(kcal ? hyxdlgtext::kHeatUnitKcal : hyxdlgtext::kHeatUnitW);
-  GetDlgItem(IDC_HI_UNIT)->SetWindowText(kcal ? hyxdlgtext::kHiUnitKcal : hyxdlgtext::kHiUnitKj);
+  ShowUnitText(IDC_HEAT_UNIT, hyxdlgtext::kHeatUnitKcal, hyxdlgtext::kHeatUnitW);
+  ShowUnitText(IDC_HI_UNIT, hyxdlgtext::kHiUnitKcal, hyxdlgtext::kHiUnitKj);
   GotoDlgCtrl(GetDlgItem(IDC_HEAT));
   return FALSE;
 }

@@ -43,8 +43,7 @@ void CReHeaterDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CReHeaterDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
+  CChartToolDlg::OnInitDialog();
   // The limit is compared as it is shown, with two decimals.
   m_strCoilOutMin.Format("%6.2f", m_dCoilOutMin);
   m_dCoilOutMin = std::atof(m_strCoilOutMin);

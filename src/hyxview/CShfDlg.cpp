@@ -54,9 +54,7 @@ void CShfDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CShfDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
-  PlaceOnChart(*this, m_pChart);
-  m_nFocus = 0;
+  CChartToolDlg::OnInitDialog();
   m_dShf = m_dCf = m_dPointDb = m_dSaTemp = 0;
   m_nPoint = 0;
   m_toolTip.Create(this);
