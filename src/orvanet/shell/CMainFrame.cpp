@@ -1,13 +1,16 @@
 #include "CMainFrame.h"
 
 #include <wx/frame.h>
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "CAboutDlg.h"
 #include "COrvanetApp.h"
 #include "ControlIds.h"
 #include "HelpViewer.h"
 #include "ShellIds.h"
+#include "WxText.h"
 
 using namespace shell;
 
@@ -18,32 +21,52 @@ struct ToolButton {
   UINT id;  // 0: a separator
   const char* tip;
   const char* prompt;
+  const char* label;  // short text
+  const char* glyph;  // the character drawn on the image
 };
 
+// A toolbar image: the glyph in white on a square of the group's colour.
+wxBitmap ToolImage(int group, const char* glyph) {
+  static const wxColour kGroups[] = {{60, 90, 160},  {90, 90, 90},  {40, 130, 90},  {40, 120, 170},
+                                     {200, 120, 30}, {150, 60, 40}, {120, 80, 160}, {90, 90, 90}};
+  wxBitmap bitmap(20, 20, 24);
+  wxMemoryDC dc(bitmap);
+  dc.SetBackground(*wxWHITE_BRUSH);
+  dc.Clear();
+  dc.SetBrush(wxBrush(kGroups[group % 8]));
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.DrawRoundedRectangle(0, 0, 20, 20, 4);
+  dc.SetFont(wxFont(wxFontInfo(10).Bold()));
+  dc.SetTextForeground(*wxWHITE);
+  dc.DrawLabel(gui::ToWx(glyph), wxRect(0, 0, 20, 20), wxALIGN_CENTRE);
+  dc.SelectObject(wxNullBitmap);
+  return bitmap;
+}
+
 const ToolButton kToolBar[] = {
-    {ID_FILE_NEW, "新規ﾌｧｲﾙ", "新規にﾌｧｲﾙを作成"},
-    {ID_FILE_OPEN, "開く", "既存のﾌｧｲﾙを開く"},
-    {ID_FILE_SAVE, "保存", "作業中のﾌｧｲﾙを上書きして保存"},
-    {0, nullptr, nullptr},
-    {ID_REPORT_PRINT, "印刷", "編集中のドキュメント印刷"},
-    {ID_REPORT_PREVIEW, "プレビュー", "印刷プレビューを行います"},
-    {0, nullptr, nullptr},
-    {ID_COUNTRY, "国情報ファイル", "国データファイルを作成します。"},
-    {ID_AUTO_WEATHER, "外気温湿度データ自動作成", "外気温湿度データファイルの自動作成します。"},
-    {0, nullptr, nullptr},
-    {ID_YEAR_TEMP, "年間外気温度ファイル", "年間外気温度データファイルを作成します。"},
-    {ID_HUMIDITY, "年間外気湿度ファイル", "外気の湿度データを作成します。"},
-    {0, nullptr, nullptr},
-    {ID_SOLAR, "太陽輻射熱", "太陽輻射熱計算をします。"},
-    {ID_EQUIP, "空機調選定", "空調機選定プログラムを起動します。"},
-    {ID_TOTAL, "総合負荷算定", "総合負荷計算をします。"},
-    {0, nullptr, nullptr},
-    {ID_ROOM_DATA, "RoomData", "部屋のデータ 作成"},
-    {ID_WALL_COMP, "壁熱貫流", "壁材の熱貫流率データファイルを作成します。"},
-    {0, nullptr, nullptr},
-    {ID_CONTEXT_HELP, "ﾍﾙﾌﾟ", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示"},
-    {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"},
-    {0, nullptr, nullptr},
+    {ID_FILE_NEW, "新規ﾌｧｲﾙ", "新規にﾌｧｲﾙを作成", "新規", "新"},
+    {ID_FILE_OPEN, "開く", "既存のﾌｧｲﾙを開く", "開く", "開"},
+    {ID_FILE_SAVE, "保存", "作業中のﾌｧｲﾙを上書きして保存", "保存", "保"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_REPORT_PRINT, "印刷", "編集中のドキュメント印刷", "印刷", "印"},
+    {ID_REPORT_PREVIEW, "プレビュー", "印刷プレビューを行います", "ﾌﾟﾚﾋﾞｭｰ", "見"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_COUNTRY, "国情報ファイル", "国データファイルを作成します。", "国情報", "国"},
+    {ID_AUTO_WEATHER, "外気温湿度データ自動作成", "外気温湿度データファイルの自動作成します。", "自動作成", "自"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_YEAR_TEMP, "年間外気温度ファイル", "年間外気温度データファイルを作成します。", "外気温度", "温"},
+    {ID_HUMIDITY, "年間外気湿度ファイル", "外気の湿度データを作成します。", "外気湿度", "湿"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_SOLAR, "太陽輻射熱", "太陽輻射熱計算をします。", "日射", "日"},
+    {ID_EQUIP, "空機調選定", "空調機選定プログラムを起動します。", "空調機", "調"},
+    {ID_TOTAL, "総合負荷算定", "総合負荷計算をします。", "総合負荷", "総"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_ROOM_DATA, "RoomData", "部屋のデータ 作成", "部屋", "部"},
+    {ID_WALL_COMP, "壁熱貫流", "壁材の熱貫流率データファイルを作成します。", "壁", "壁"},
+    {0, nullptr, nullptr, nullptr, nullptr},
+    {ID_CONTEXT_HELP, "ﾍﾙﾌﾟ", "ｸﾘｯｸされたﾎﾞﾀﾝ、ﾒﾆｭｰまたはｳｨﾝﾄﾞｳのﾍﾙﾌﾟを表示", "ﾍﾙﾌﾟ", "?"},
+    {ID_APP_ABOUT, "ﾊﾞｰｼﾞｮﾝ情報", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "情報", "i"},
+    {0, nullptr, nullptr, nullptr, nullptr},
 };
 }  // namespace
 
@@ -134,10 +157,18 @@ void CMainFrame::MakeWinterItemsCheckable() {
 }
 
 void CMainFrame::BuildToolBar() {
+  int group = 0;
   for (const ToolButton& b : kToolBar) {
-    if (b.id == 0) AddToolSeparator();
-    else AddToolButton(b.id, b.tip, b.tip, b.prompt);
+    if (b.id == 0) {
+      AddToolSeparator();
+      ++group;
+      continue;
+    }
+    AddToolButton(b.id, b.label, b.tip, b.prompt);
+    if (wxToolBar* bar = GetFrame()->GetToolBar()) bar->SetToolNormalBitmap(gui::ToWxId(static_cast<int>(b.id)), ToolImage(group, b.glyph));
   }
+  // Images only, as the toolbar's buttons are small; the tool tips name them.
+  if (wxToolBar* bar = GetFrame()->GetToolBar()) bar->SetWindowStyleFlag(bar->GetWindowStyleFlag() & ~wxTB_TEXT);
   CComboBox& units = AddToolComboBox(ID_UNIT_SELECTOR, 150);
   units.AddString(kUnitKcal);
   units.AddString(kUnitSi);

@@ -311,6 +311,16 @@ bool CDialog::BuildWindow(bool) {
   m_dialog->SetFont(gui::DialogFont());
   m_wx = m_dialog;
   m_dialog->SetClientData(this);
+  // A parent destroyed first (a modeless dialog of a closing main window) takes the dialog's
+  // window with it; the object then has none.
+  m_dialog->Bind(wxEVT_DESTROY, [this, dlg = m_dialog](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() != dlg || dlg->GetClientData() != this) return;
+    dlg->SetClientData(nullptr);
+    m_dialog = nullptr;
+    m_wx = nullptr;
+    m_visible = FALSE;
+  });
   m_controlsBuilt = true;
   CDialogLayout layout(*this, m_dialog);
   BuildControls(layout);
