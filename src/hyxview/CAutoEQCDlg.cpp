@@ -27,6 +27,29 @@ double OrDefault(double v, double fallback) { return v != 0 ? v : fallback; }
 
 void Warn(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
 
+// A number edit refused outside its range.
+void DDX_Range(CDataExchange* pDX, int id, double& value, double low, double high) {
+  DDX_Text(pDX, id, value);
+  DDV_MinMaxDouble(pDX, value, low, high);
+}
+
+// One load line of four columns: heading, total, sensible and their ratio, with the unit texts.
+void AddLoadRows(CDialogLayout& layout, const char* heading, int totalId, int totalUnitId,
+                 int sensibleId, int sensibleUnitId, int shfId) {
+  layout.Label(heading);
+  layout.Label("全熱");
+  layout.Edit(totalId, 10);
+  layout.Text(totalUnitId, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("顕熱");
+  layout.Edit(sensibleId, 10);
+  layout.Text(sensibleUnitId, "(kcal/h)", 8);
+  layout.Label("");
+  layout.Label("SHF");
+  layout.Edit(shfId, 10).SetReadOnly(TRUE);
+  layout.Label("");
+}
+
 }  // namespace
 
 CAutoEQCDlg::CAutoEQCDlg(CHyxChart* chart) : CDialog(IDD, ChartWindowOf(chart)), m_pChart(chart) {
@@ -89,30 +112,10 @@ void CAutoEQCDlg::BuildRoomPart(CDialogLayout& layout) {
 void CAutoEQCDlg::BuildLoadPart(CDialogLayout& layout) {
   layout.BeginGroup("空調負荷");
   layout.BeginForm(4);
-  layout.Label("最大");
-  layout.Label("全熱");
-  layout.Edit(IDC_MAX_TOTAL, 10);
-  layout.Text(IDC_MAX_TOTAL_UNIT, "(kcal/h)", 8);
-  layout.Label("");
-  layout.Label("顕熱");
-  layout.Edit(IDC_MAX_SENSIBLE, 10);
-  layout.Text(IDC_MAX_SENSIBLE_UNIT, "(kcal/h)", 8);
-  layout.Label("");
-  layout.Label("SHF");
-  layout.Edit(IDC_MAX_SHF, 10).SetReadOnly(TRUE);
-  layout.Label("");
-  layout.Label("最小");
-  layout.Label("全熱");
-  layout.Edit(IDC_MIN_TOTAL, 10);
-  layout.Text(IDC_MIN_TOTAL_UNIT, "(kcal/h)", 8);
-  layout.Label("");
-  layout.Label("顕熱");
-  layout.Edit(IDC_MIN_SENSIBLE, 10);
-  layout.Text(IDC_MIN_SENSIBLE_UNIT, "(kcal/h)", 8);
-  layout.Label("");
-  layout.Label("SHF");
-  layout.Edit(IDC_MIN_SHF, 10).SetReadOnly(TRUE);
-  layout.Label("");
+  AddLoadRows(layout, "最大", IDC_MAX_TOTAL, IDC_MAX_TOTAL_UNIT, IDC_MAX_SENSIBLE,
+              IDC_MAX_SENSIBLE_UNIT, IDC_MAX_SHF);
+  AddLoadRows(layout, "最小", IDC_MIN_TOTAL, IDC_MIN_TOTAL_UNIT, IDC_MIN_SENSIBLE,
+              IDC_MIN_SENSIBLE_UNIT, IDC_MIN_SHF);
   layout.End();
   layout.End();
   layout.BeginForm(3);
@@ -160,28 +163,18 @@ void CAutoEQCDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_ROOM_WB, m_strRoomWb);
   DDX_Text(pDX, IDC_ROOM_RH, m_strRoomRh);
   DDX_Text(pDX, IDC_NAME, m_strName);
-  DDX_Text(pDX, IDC_FLOOR_AREA, m_dFloorArea);
-  DDV_MinMaxDouble(pDX, m_dFloorArea, 0, 100000);
-  DDX_Text(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight);
-  DDV_MinMaxDouble(pDX, m_dCeilingHeight, 0, 50);
-  DDX_Text(pDX, IDC_PRESSURE, m_dPressure);
-  DDV_MinMaxDouble(pDX, m_dPressure, 900, 1200);
-  DDX_Text(pDX, IDC_CONTACT_FACTOR, m_dContactFactor);
-  DDV_MinMaxDouble(pDX, m_dContactFactor, 0.7, 1.0);
+  DDX_Range(pDX, IDC_FLOOR_AREA, m_dFloorArea, 0, 100000);
+  DDX_Range(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, 0, 50);
+  DDX_Range(pDX, IDC_PRESSURE, m_dPressure, 900, 1200);
+  DDX_Range(pDX, IDC_CONTACT_FACTOR, m_dContactFactor, 0.7, 1.0);
   DDX_Text(pDX, IDC_OA_QTY, m_dOaQty);
-  DDX_Text(pDX, IDC_AIR_CHANGE, m_dAirChange);
-  DDV_MinMaxDouble(pDX, m_dAirChange, 1, 500);
-  DDX_Text(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp);
-  DDV_MinMaxDouble(pDX, m_dMinSaTemp, 5, 40);
-  DDX_Text(pDX, IDC_MAX_TOTAL, m_dMaxTotal);
-  DDV_MinMaxDouble(pDX, m_dMaxTotal, 0, 1000000);
-  DDX_Text(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible);
-  DDV_MinMaxDouble(pDX, m_dMaxSensible, 0, 1000000);
+  DDX_Range(pDX, IDC_AIR_CHANGE, m_dAirChange, 1, 500);
+  DDX_Range(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp, 5, 40);
+  DDX_Range(pDX, IDC_MAX_TOTAL, m_dMaxTotal, 0, 1000000);
+  DDX_Range(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible, 0, 1000000);
   DDX_Text(pDX, IDC_MAX_SHF, m_dMaxShf);
-  DDX_Text(pDX, IDC_MIN_TOTAL, m_dMinTotal);
-  DDV_MinMaxDouble(pDX, m_dMinTotal, 0, 1000000);
-  DDX_Text(pDX, IDC_MIN_SENSIBLE, m_dMinSensible);
-  DDV_MinMaxDouble(pDX, m_dMinSensible, 0, 1000000);
+  DDX_Range(pDX, IDC_MIN_TOTAL, m_dMinTotal, 0, 1000000);
+  DDX_Range(pDX, IDC_MIN_SENSIBLE, m_dMinSensible, 0, 1000000);
   DDX_Text(pDX, IDC_MIN_SHF, m_dMinShf);
 }
 
