@@ -205,3 +205,9 @@ void CMainFrame::OnAppAbout() {
 }
 
 void CMainFrame::OnHelp() { gui::ShowHelp(kHelpBook, ""); }
+
+BOOL CMainFrame::OpenRecentFile(int index) {
+  CWinApp* app = AfxGetApp();
+  if (!app || index < 0 || index >= app->GetRecentFileCount()) return FALSE;
+  return m_app.OpenDocumentFile(app->GetRecentFile(index));
+}

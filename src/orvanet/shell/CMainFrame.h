@@ -23,6 +23,8 @@ public:
   void OnSelchangeUnit();
   void OnAppAbout();
   void OnHelp();
+  // A recent file opens as the open command does.
+  BOOL OpenRecentFile(int index) override;
 
   CLeftView& GetLeftView() { return m_leftView; }
   COrvanetView& GetReportView() { return m_reportView; }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <wx/frame.h>
+#include <wx/prntbase.h>
 #include <wx/treectrl.h>
 
 #include "CAboutDlg.h"
@@ -104,6 +105,18 @@ TEST(AppWindow, StartsWithAProjectCalculatesAClickedRoomAndCloses) {
   EXPECT_EQ(doc->m_nUnit, 1);
   units.Choose(1);
   frame->RouteCommand(109);
+
+  // Print preview from the menu shows the report even while the tree is the active view.
+  frame->SetActiveView(&tree);
+  EXPECT_TRUE(frame->RouteCommand(32021));
+  gui::WaitForWindows(400);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) preview = p;
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(frame->GetActiveView(), &frame->GetReportView());
+  preview->Close(true);
+  gui::WaitForWindows(200);
 
   gui::WaitForWindows(600);
   EXPECT_TRUE(gui::SaveWindowImage(frame->GetFrame(), CString(SCREENSHOT_DIR) + "/orvanet-main.png"));
