@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "Ports.h"
 #include "RoomLoadCalc.h"
+#include "RoomRows.h"
 
 namespace {
 
@@ -61,21 +62,9 @@ CAirconData BenchRoom(int i) {
     room.m_strArea = "120";
     room.m_strRoomDb = "26";
     room.m_strRoomRh = "50";
-    for (int w = 0; w < 10; ++w) {
-        CWallData row;
-        row.m_strOrient = orients[w];
-        row.m_strType = "RC15";
-        row.m_strArea = "12.5";
-        row.m_strU = "2.1";
-        row.m_strEtd = etds[w];
-        room.m_WallArray.Add(row);
-    }
+    for (int w = 0; w < 10; ++w) room.m_WallArray.Add(WallRow(orients[w], "RC15", "12.5", "2.1", etds[w]));
     for (int g = 0; g < 6; ++g) {
-        CGlassData row;
-        row.m_strOrient = orients[g * 1 + 2];
-        row.m_strGf = "0.6";
-        row.m_strWidth = "1.8";
-        row.m_strHeight = "1.5";
+        CGlassData row = WindowRow(orients[g * 1 + 2], "0.6", "1.8", "1.5");
         row.m_strType = g % 2 ? "1" : "9";
         row.m_strD = "0.6";
         row.m_strH1 = "0.2";
@@ -96,13 +85,7 @@ CAirconData BenchRoom(int i) {
 std::unique_ptr<BenchDoc> MakeDoc(int rooms) {
     auto doc = std::make_unique<BenchDoc>();
     doc->m_strDataFolder = WriteOutdoorFile();
-    doc->m_Location.SetCountryName("Tokyo");
-    doc->m_Location.SetIdod(35);
-    doc->m_Location.SetIdof(41);
-    doc->m_Location.SetKeidod(139);
-    doc->m_Location.SetKeidof(46);
-    doc->m_Location.SetOaDb(34.4);
-    doc->m_Location.SetOaWb(27.1);
+    SetTokyo(doc->m_Location, "Tokyo");
     CWallCompData rc;
     rc.m_strCode = "RC15";
     rc.m_strU = "2.1000";

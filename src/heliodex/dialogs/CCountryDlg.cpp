@@ -7,6 +7,7 @@
 #include "DialogLayout.h"
 #include "FileNameText.h"
 #include "LibraryHelp.h"
+#include "PlaceFields.h"
 #include "Ports.h"
 
 namespace {
@@ -19,8 +20,12 @@ constexpr int kNameBytes = 20;
 
 const char kAskNewFile[] = "国データファイルを新規に作成します。";
 const char kNoName[] = "データが入力されていません。";
-const char kZoneTip[] = "国地域のゾーン入力　[ 0, 1, 2 ]";
-const char kTimeDiffTip[] = "標準時設定　「日本標準時を基準とする」";
+const heliodex::ToolTipText kTips[] = {
+    {CCountryDlg::IDC_ZONE, "国地域のゾーン入力　[ 0, 1, 2 ]"},
+    {CCountryDlg::IDC_TIMEDIFF, "標準時設定　「日本標準時を基準とする」"},
+};
+const int kPositionEdits[] = {CCountryDlg::IDC_IDOD, CCountryDlg::IDC_IDOF, CCountryDlg::IDC_KEIDOD,
+                              CCountryDlg::IDC_KEIDOF};
 // The name becomes part of the yearly data file's name and a comma would split the record.
 const char kBadName[] = "国名に使用できない文字（\\ / : * ? \" < > | ,）が含まれています。";
 const char kNotWritten[] = "国データファイルに書き込めませんでした。";
@@ -74,14 +79,7 @@ void CCountryDlg::BuildControls(CDialogLayout& layout)
     layout.Text(IDC_COUNT, "", 4);
     layout.End();
     layout.BeginForm(4);
-    layout.Label("緯度（度）");
-    layout.Edit(IDC_IDOD, 6);
-    layout.Label("（分）");
-    layout.Edit(IDC_IDOF, 6);
-    layout.Label("経度（度）");
-    layout.Edit(IDC_KEIDOD, 6);
-    layout.Label("（分）");
-    layout.Edit(IDC_KEIDOF, 6);
+    heliodex::AddPositionEdits(layout, kPositionEdits, 6, false);
     layout.End();
     layout.BeginForm(2);
     layout.Label("時差（日本を標準）");
@@ -133,10 +131,7 @@ BOOL CCountryDlg::OnInitDialog()
     m_nIndex = -1;
     m_btnDelete.EnableWindow(FALSE);
     GetCountryNames();
-    m_ToolTip.Create(this);
-    m_ToolTip.AddTool(GetDlgItem(IDC_ZONE), kZoneTip);
-    m_ToolTip.AddTool(GetDlgItem(IDC_TIMEDIFF), kTimeDiffTip);
-    m_ToolTip.Activate(TRUE);
+    heliodex::AddToolTips(m_ToolTip, *this, kTips);
     return TRUE;
 }
 
@@ -157,7 +152,7 @@ void CCountryDlg::GetCountryNames()
 
 BOOL CCountryDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_LBUTTONUP) m_ToolTip.RelayEvent(msg);
+    heliodex::RelayToolTip(m_ToolTip, msg);
     return CDialog::PreTranslateMessage(msg);
 }
 

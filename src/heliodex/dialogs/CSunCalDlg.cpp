@@ -5,6 +5,7 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "LibraryHelp.h"
+#include "PlaceFields.h"
 #include "Ports.h"
 
 using heliodex::IDB_REFERENCE_KCAL;
@@ -12,12 +13,7 @@ using heliodex::IDB_REFERENCE_SI;
 
 namespace {
 
-struct Tip {
-  int id;
-  const char* text;
-};
-
-const Tip kTips[] = {
+const heliodex::ToolTipText kTips[] = {
     {CSunCalDlg::IDC_COUNTRY, "ドロップダウンリストより国名・都市を選定して下さい、緯度・経度は自動的に登録情報が挿入されます。"},
     {CSunCalDlg::IDC_TIMEDIFF, "時差を入力して下さい、日本時間 [JST] が標準です。"},
     {CSunCalDlg::IDC_ALT, "海抜修正が出来ます。"},
@@ -85,14 +81,7 @@ void CSunCalDlg::BuildControls(CDialogLayout& layout) {
   layout.Combo(IDC_COUNTRY, 20, true);
   layout.End();
   layout.BeginForm(4);
-  layout.Label("緯度（度）");
-  layout.Edit(IDC_IDOD, 5).SetReadOnly();
-  layout.Label("（分）");
-  layout.Edit(IDC_IDOF, 5).SetReadOnly();
-  layout.Label("経度（度）");
-  layout.Edit(IDC_KEIDOD, 5).SetReadOnly();
-  layout.Label("（分）");
-  layout.Edit(IDC_KEIDOF, 5).SetReadOnly();
+  heliodex::AddPositionEdits(layout, kAngleEdits, 5, true);
   layout.Label("海抜   [ m ]");
   layout.Edit(IDC_ALT, 5);
   layout.Label("時差 [JST]");
@@ -187,9 +176,7 @@ BOOL CSunCalDlg::GetCountryNames() {
 }
 
 void CSunCalDlg::AddToolTips() {
-  m_ToolTip.Create(this);
-  for (const Tip& t : kTips) m_ToolTip.AddTool(GetDlgItem(t.id), t.text);
-  m_ToolTip.Activate(TRUE);
+  heliodex::AddToolTips(m_ToolTip, *this, kTips);
 }
 
 void CSunCalDlg::OnSelendokCountry() {
@@ -258,7 +245,7 @@ void CSunCalDlg::OnOK() {
 }
 
 BOOL CSunCalDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_LBUTTONUP) m_ToolTip.RelayEvent(msg);
+  heliodex::RelayToolTip(m_ToolTip, msg);
   return CDialog::PreTranslateMessage(msg);
 }
 

@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "LibraryHelp.h"
 #include "OutdoorDataFile.h"
+#include "PlaceFields.h"
 #include "PlaceList.h"
 #include "Ports.h"
 
@@ -16,12 +17,7 @@ namespace {
 const char kNotNumber[] = "Not Correct Data ! ";
 const char kHelpTopic[] = "年間外気温度ファイル.htm";
 
-struct Tip {
-  int id;
-  const char* text;
-};
-
-const Tip kTips[] = {
+const heliodex::ToolTipText kTips[] = {
     {CYearTempDlg::IDC_COUNTRY_COMBO, "ドロップダウンリストより国名・都市を選定して下さい、緯度・経度は自動的に登録情報が挿入されます。"},
     {CYearTempDlg::IDC_MONTH_COMBO, "入力する「月」を選定して下さい。"},
     {CYearTempDlg::IDC_TEMP_GRID, "毎時の温度データを表に入力して下さい。"},
@@ -77,14 +73,7 @@ void CYearTempDlg::BuildControls(CDialogLayout& layout) {
   layout.Combo(IDC_COUNTRY_COMBO, 20, true);
   layout.End();
   layout.BeginForm(4);
-  layout.Label("緯度（度）");
-  layout.Edit(IDC_IDOD, 5).SetReadOnly();
-  layout.Label("（分）");
-  layout.Edit(IDC_IDOF, 5).SetReadOnly();
-  layout.Label("経度（度）");
-  layout.Edit(IDC_KEIDOD, 5).SetReadOnly();
-  layout.Label("（分）");
-  layout.Edit(IDC_KEIDOF, 5).SetReadOnly();
+  heliodex::AddPositionEdits(layout, kAngleEdits, 5, true);
   layout.End();
   layout.BeginRow();
   layout.Label("月");
@@ -151,9 +140,7 @@ BOOL CYearTempDlg::OnInitDialog() {
 void CYearTempDlg::GetCountryNames() { heliodex::ListPlaces(m_cmbCountry, m_arrCountryData); }
 
 void CYearTempDlg::AddToolTips() {
-  m_ToolTip.Create(this);
-  for (const Tip& t : kTips) m_ToolTip.AddTool(GetDlgItem(t.id), t.text);
-  m_ToolTip.Activate(TRUE);
+  heliodex::AddToolTips(m_ToolTip, *this, kTips);
 }
 
 void CYearTempDlg::Initialized_Valiable() {
@@ -249,7 +236,7 @@ void CYearTempDlg::OnMouseDownTempGrid(short button, short, long, long) {
 }
 
 BOOL CYearTempDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_LBUTTONUP) m_ToolTip.RelayEvent(msg);
+  heliodex::RelayToolTip(m_ToolTip, msg);
   if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
   switch (msg->wParam) {
     case VK_RETURN:

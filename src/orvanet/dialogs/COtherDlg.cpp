@@ -9,7 +9,7 @@
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
 
-COtherDlg::COtherDlg(CWnd* parent) : CDialog(IDD, parent) {
+COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
   RegisterInputDlgStrings();
   Input(IDC_LIGHT_WATT, &COtherDlg::OnUpdateLightWatt);
   Input(IDC_PERSONS, &COtherDlg::OnUpdatePersons);
@@ -38,13 +38,6 @@ COtherDlg::COtherDlg(CWnd* parent) : CDialog(IDD, parent) {
   OnCommand(IDC_INFILT_CALC, BN_CLICKED, &COtherDlg::OnInfiltCalc);
 }
 
-// Texts put into the controls all at once by the dialog are not typing.
-void COtherDlg::Input(int id, void (COtherDlg::*handler)()) {
-  OnCommand(id, EN_UPDATE, [this, handler] {
-    if (!m_bShowing) (this->*handler)();
-  });
-}
-
 void COtherDlg::BuildMode(CDialogLayout& l, int simpleId, const char* simple, int detailId, const char* detail,
                           int patternId) {
   l.BeginRow();
@@ -57,11 +50,7 @@ void COtherDlg::BuildMode(CDialogLayout& l, int simpleId, const char* simple, in
 void COtherDlg::BuildControls(CDialogLayout& l) {
   l.Caption("その他の負荷 (Lighting, People, Machine etc.)");
   l.BeginColumn();
-  l.BeginRow();
-  l.Text(IDC_FLOOR, "", 6);
-  l.Text(IDC_ROOM, "", 20);
-  l.Label("床面積 (㎡)");
-  l.Text(IDC_AREA, "", 8);
+  BeginRoomRow(l, 8);
   l.Label("室温 (℃)");
   l.Text(IDC_ROOM_TEMP, "", 6);
   l.End();
@@ -69,12 +58,8 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
   l.BeginColumn();
   l.BeginGroup("照明負荷");
   l.BeginForm(3);
-  l.Label("W/㎡");
-  l.Edit(IDC_LIGHT_WATT, 8);
-  l.Label("");
-  l.Text(IDC_UNIT_HEAT1, "", 10);
-  l.Text(IDC_LIGHT_HEAT, "", 10);
-  l.Label("");
+  EditRow(l, "W/㎡", IDC_LIGHT_WATT, "");
+  HeatRow(l, IDC_UNIT_HEAT1, 10, IDC_LIGHT_HEAT);
   l.End();
   BuildMode(l, IDC_LIGHT_SIMPLE, "簡易計算", IDC_LIGHT_DETAIL, "詳細計算", IDC_LIGHT_PATTERN);
   l.End();
@@ -98,20 +83,7 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
   l.End();
   l.BeginColumn();
   l.BeginGroup("機械負荷");
-  l.BeginForm(3);
-  l.Label("W/㎡");
-  l.Edit(IDC_MACHINE_WATT, 8);
-  l.Label("");
-  l.Label("KW");
-  l.Edit(IDC_MACHINE_KW, 8);
-  l.Label("");
-  l.Label("DF (%)");
-  l.Edit(IDC_DIVERSITY, 8);
-  l.Label("");
-  l.Text(IDC_UNIT_HEAT4, "", 10);
-  l.Text(IDC_MACHINE_HEAT, "", 10);
-  l.Label("");
-  l.End();
+  BuildMachineForm(l, "", IDC_UNIT_HEAT4, 10);
   BuildMode(l, IDC_MACHINE_SIMPLE, "単純計算", IDC_MACHINE_DETAIL, "詳細時間", IDC_MACHINE_PATTERN);
   l.End();
   l.BeginGroup("隙間風・外気");
@@ -122,12 +94,8 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
   l.Label("特殊排気 (CMH)");
   l.Edit(IDC_EXHAUST, 8);
   l.Label("");
-  l.Label("外気量 (CMH/人)");
-  l.Edit(IDC_OA_PER_PERSON, 8);
-  l.Label("");
-  l.Label("外気量 (CMH)");
-  l.Edit(IDC_OA_TOTAL, 8);
-  l.Label("");
+  EditRow(l, "外気量 (CMH/人)", IDC_OA_PER_PERSON, "");
+  EditRow(l, "外気量 (CMH)", IDC_OA_TOTAL, "");
   l.End();
   l.End();
   l.End();
@@ -137,7 +105,7 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
 }
 
 void COtherDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+  CLoadInputDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ACTIVITY, m_ActivityCombo);
   DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
   DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
@@ -159,24 +127,8 @@ void COtherDlg::DoDataExchange(CDataExchange* pDX) {
 
 double COtherDlg::Factor() const { return UnitFactor(m_nUnit); }
 
-void COtherDlg::ShowTexts() {
-  m_bShowing = true;
-  UpdateData(FALSE);
-  m_bShowing = false;
-}
-
-void COtherDlg::ShowHeat(int id, const char* format, double value) {
-  CString text;
-  text.Format(format, CCheckData().nci(0, value).GetString());
-  SetDlgItemText(id, text);
-}
-
-void COtherDlg::SetReadOnly(int id, BOOL readOnly) { static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly); }
-
 BOOL COtherDlg::OnInitDialog() {
-  m_bShowing = true;
-  CDialog::OnInitDialog();
-  m_bShowing = false;
+  InitControls();
   const bool si = m_nUnit == 1;
   for (int id = IDC_UNIT_HEAT1; id <= IDC_UNIT_HEAT4; ++id)
     SetDlgItemText(id, InputDlgString(si ? IDS_DLG_HEAT_W : IDS_DLG_HEAT_KCAL));
@@ -234,12 +186,12 @@ void COtherDlg::ShowValues() {
   SetDlgItemText(IDC_ROOM_TEMP, cd.nci(1, m_dRoomTemp));
   if (m_dLightWatt == 0) m_dLightWatt = cd.atof_e(m_strLightWatt);
   else m_strLightWatt = cd.nci(0, m_dLightWatt);
-  ShowHeat(IDC_LIGHT_HEAT, "%8s", m_dArea * m_dLightWatt * f);
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_dLightWatt * f);
   m_strPersons = cd.nci(0, m_nPersons);
   m_strPersonSensible = cd.nci(0, m_dPersonSensible * f);
   m_strPersonLatent = cd.nci(0, m_dPersonLatent * f);
-  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * m_dPersonSensible * f);
-  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * m_dPersonLatent * f);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * m_dPersonSensible * f);
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * m_dPersonLatent * f);
   m_strDiversity = cd.nci(0, m_dDiversity);
   m_strMachineKw = cd.nci(2, m_dMachineKw);
   m_strMachineWatt = m_dMachineWatt == 0 ? CString() : cd.nci(0, m_dMachineWatt);
@@ -286,22 +238,22 @@ void COtherDlg::AddToolTips() {
 void COtherDlg::OnUpdateLightWatt() {
   UpdateData(TRUE);
   m_dLightWatt = CCheckData().atof_e(m_strLightWatt);
-  ShowHeat(IDC_LIGHT_HEAT, "%8s", m_dArea * m_dLightWatt * Factor());
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_dLightWatt * Factor());
 }
 
 void COtherDlg::OnUpdatePersons() {
   UpdateData(TRUE);
   const CCheckData cd;
   m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
-  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonSensible));
-  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonLatent));
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonSensible));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonLatent));
 }
 
 void COtherDlg::OnUpdatePersonSensible() {
   UpdateData(TRUE);
   const double typed = CCheckData().atof_e(m_strPersonSensible);
   m_dPersonSensible = typed / Factor();
-  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * typed);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * typed);
   m_nActivity = -1;
 }
 
@@ -309,7 +261,7 @@ void COtherDlg::OnUpdatePersonLatent() {
   UpdateData(TRUE);
   const double typed = CCheckData().atof_e(m_strPersonLatent);
   m_dPersonLatent = typed / Factor();
-  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * typed);
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * typed);
   m_nActivity = -1;
 }
 
@@ -325,13 +277,13 @@ void COtherDlg::OnSelchangeActivity() {
   SetDlgItemText(IDC_PERSON_SENSIBLE, text);
   text.Format("%3s", cd.nci(0, heat.dLatent * f).GetString());
   SetDlgItemText(IDC_PERSON_LATENT, text);
-  ShowHeat(IDC_SENSIBLE_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonSensible));
-  ShowHeat(IDC_LATENT_HEAT, "%6s", m_nPersons * cd.atof_e(m_strPersonLatent));
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonSensible));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonLatent));
   m_nActivity = sel;
 }
 
 void COtherDlg::ShowMachineHeat() {
-  ShowHeat(IDC_MACHINE_HEAT, "%8s", m_dMachineKw * Factor() * 860 * m_dDiversity / 100);
+  ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, m_dMachineKw * Factor() * 860 * m_dDiversity / 100);
 }
 
 void COtherDlg::OnUpdateMachineWatt() {
@@ -446,15 +398,5 @@ void COtherDlg::StoreData() {
 
 BOOL COtherDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_RBUTTONUP) m_ToolTip.RelayEvent(msg);
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
-    StoreData();
-    return TRUE;
-  }
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
-  return CDialog::PreTranslateMessage(msg);
-}
-
-void COtherDlg::OnOK() {
-  StoreData();
-  CDialog::OnOK();
+  return CLoadInputDlg::PreTranslateMessage(msg);
 }

@@ -1,24 +1,20 @@
 #pragma once
 // Internal loads, infiltration and outdoor air of one room, with the usage patterns of the
 // detailed calculation. Every heat shown is recomputed while the user types.
-#include "CDialog.h"
+#include "CLoadInputDlg.h"
 #include "CItems.h"
 #include "COtherData.h"
 #include "OtherDlgTables.h"
 
-class COtherDlg : public CDialog, public COtherDlgTables {
+class COtherDlg : public CLoadInputDlg, public COtherDlgTables {
 public:
   enum {
     IDD = 134,
-    IDC_LIGHT_WATT = 1015, IDC_LIGHT_HEAT = 1054, IDC_LIGHT_SIMPLE = 1006, IDC_LIGHT_DETAIL = 1011,
-    IDC_LIGHT_PATTERN = 1020, IDC_PERSONS = 1032, IDC_ACTIVITY = 1075, IDC_PERSON_SENSIBLE = 1027,
-    IDC_PERSON_LATENT = 1030, IDC_SENSIBLE_HEAT = 1034, IDC_LATENT_HEAT = 1036, IDC_PEOPLE_SIMPLE = 1024,
-    IDC_PEOPLE_DETAIL = 1026, IDC_PEOPLE_PATTERN = 1047, IDC_MACHINE_WATT = 1038, IDC_MACHINE_KW = 1046,
-    IDC_DIVERSITY = 1055, IDC_MACHINE_HEAT = 1050, IDC_MACHINE_SIMPLE = 1044, IDC_MACHINE_DETAIL = 1045,
-    IDC_MACHINE_PATTERN = 1048, IDC_INFILTRATION = 1051, IDC_INFILT_CALC = 1080, IDC_EXHAUST = 1049,
-    IDC_OA_PER_PERSON = 1052, IDC_OA_TOTAL = 1053, IDC_AREA = 1043, IDC_ROOM_TEMP = 1035,
-    IDC_ROOM = 1042, IDC_FLOOR = 1040, IDC_UNIT_HEAT1 = 1089, IDC_UNIT_HEAT4 = 1092,
-    IDC_UNIT_PERSON1 = 1093, IDC_UNIT_PERSON2 = 1094
+    IDC_LIGHT_SIMPLE = 1006, IDC_LIGHT_DETAIL = 1011, IDC_LIGHT_PATTERN = 1020, IDC_ACTIVITY = 1075,
+    IDC_PEOPLE_SIMPLE = 1024, IDC_PEOPLE_DETAIL = 1026, IDC_PEOPLE_PATTERN = 1047, IDC_MACHINE_SIMPLE = 1044,
+    IDC_MACHINE_DETAIL = 1045, IDC_MACHINE_PATTERN = 1048, IDC_INFILT_CALC = 1080, IDC_OA_PER_PERSON = 1052,
+    IDC_ROOM_TEMP = 1035, IDC_UNIT_HEAT1 = 1089, IDC_UNIT_HEAT4 = 1092, IDC_UNIT_PERSON1 = 1093,
+    IDC_UNIT_PERSON2 = 1094
   };
 
   explicit COtherDlg(CWnd* parent = nullptr);
@@ -66,7 +62,6 @@ public:
   CToolTipCtrl m_ToolTip;
 
   BOOL OnInitDialog() override;
-  void OnOK() override;
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnUpdateLightWatt();
   void OnUpdatePersons();
@@ -91,20 +86,15 @@ public:
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
+  void StoreData() override;
 
 private:
   double Factor() const;
   void LoadData();
   void ShowValues();
-  void ShowTexts();
-  void StoreData();
-  void ShowHeat(int id, const char* format, double value);
   void ShowMachineHeat();
-  void SetReadOnly(int id, BOOL readOnly);
   void SetMode(int& mode, int value, int patternButton);
   void EditPattern(int (&pattern)[24]);
   void AddToolTips();
-  void Input(int id, void (COtherDlg::*handler)());
   void BuildMode(CDialogLayout& l, int simpleId, const char* simple, int detailId, const char* detail, int patternId);
-  bool m_bShowing = false;  // the texts are being put into the controls, not typed
 };

@@ -14,7 +14,7 @@ const int kUnitIds[7] = {CSimpleDlg::IDC_SKIN_UNIT, CSimpleDlg::IDC_SKIN_HINT,
                          CSimpleDlg::IDC_UNIT_MACHINE};
 }  // namespace
 
-CSimpleDlg::CSimpleDlg(CWnd* parent) : CDialog(IDD, parent) {
+CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
   RegisterInputDlgStrings();
   Input(IDC_SKIN_LOAD, &CSimpleDlg::OnUpdateSkinLoad);
   Input(IDC_LIGHT_WATT, &CSimpleDlg::OnUpdateLightWatt);
@@ -32,21 +32,10 @@ CSimpleDlg::CSimpleDlg(CWnd* parent) : CDialog(IDD, parent) {
   OnCommand(IDC_MACHINE_WATT, EN_SETFOCUS, &CSimpleDlg::OnSetfocusMachineWatt);
 }
 
-// Texts put into the controls by the dialog itself are not typing.
-void CSimpleDlg::Input(int id, void (CSimpleDlg::*handler)()) {
-  OnCommand(id, EN_UPDATE, [this, handler] {
-    if (!m_bShowing) (this->*handler)();
-  });
-}
-
 void CSimpleDlg::BuildControls(CDialogLayout& l) {
   l.Caption("簡易負荷計算");
   l.BeginColumn();
-  l.BeginRow();
-  l.Text(IDC_FLOOR, "", 6);
-  l.Text(IDC_ROOM, "", 20);
-  l.Label("床面積 (㎡)");
-  l.Text(IDC_AREA, "", 10);
+  BeginRoomRow(l, 10);
   l.End();
   l.BeginRow();
   l.BeginColumn();
@@ -55,19 +44,13 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
   l.Text(IDC_SKIN_UNIT, "", 18);
   l.Edit(IDC_SKIN_LOAD, 8);
   l.Text(IDC_SKIN_HINT, "", 30);
-  l.Text(IDC_UNIT_SKIN_HEAT, "", 14);
-  l.Text(IDC_SKIN_HEAT, "", 10);
-  l.Label("");
+  HeatRow(l, IDC_UNIT_SKIN_HEAT, 14, IDC_SKIN_HEAT);
   l.End();
   l.End();
   l.BeginGroup("照明負荷");
   l.BeginForm(3);
-  l.Label("W/㎡");
-  l.Edit(IDC_LIGHT_WATT, 8);
-  l.Label("通常は、15～30W/㎡位");
-  l.Text(IDC_UNIT_LIGHT, "", 14);
-  l.Text(IDC_LIGHT_HEAT, "", 10);
-  l.Label("");
+  EditRow(l, "W/㎡", IDC_LIGHT_WATT, "通常は、15～30W/㎡位");
+  HeatRow(l, IDC_UNIT_LIGHT, 14, IDC_LIGHT_HEAT);
   l.End();
   l.End();
   l.BeginGroup("人間負荷");
@@ -89,20 +72,7 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
   l.End();
   l.BeginColumn();
   l.BeginGroup("機械負荷");
-  l.BeginForm(3);
-  l.Label("W/㎡");
-  l.Edit(IDC_MACHINE_WATT, 8);
-  l.Label("");
-  l.Label("KW");
-  l.Edit(IDC_MACHINE_KW, 8);
-  l.Label("");
-  l.Label("DF (%)");
-  l.Edit(IDC_DIVERSITY, 8);
-  l.Label("（60～40 % ）");
-  l.Text(IDC_UNIT_MACHINE, "", 14);
-  l.Text(IDC_MACHINE_HEAT, "", 10);
-  l.Label("");
-  l.End();
+  BuildMachineForm(l, "（60～40 % ）", IDC_UNIT_MACHINE, 14);
   l.End();
   l.BeginGroup("隙間風負荷");
   l.BeginForm(2);
@@ -127,7 +97,7 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
 }
 
 void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
+  CLoadInputDlg::DoDataExchange(pDX);
   for (int i = 0; i < 7; ++i) DDX_Control(pDX, kUnitIds[i], m_UnitStatic[i]);
   DDX_Text(pDX, IDC_SKIN_LOAD, m_strSkinLoad);
   DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
@@ -147,22 +117,8 @@ void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
 
 double CSimpleDlg::Factor() const { return UnitFactor(m_nUnit); }
 
-void CSimpleDlg::ShowTexts() {
-  m_bShowing = true;
-  UpdateData(FALSE);
-  m_bShowing = false;
-}
-
-void CSimpleDlg::SetStatic(int id, const char* format, int digits, double value) {
-  CString text;
-  text.Format(format, CCheckData().nci(digits, value).GetString());
-  SetDlgItemText(id, text);
-}
-
 BOOL CSimpleDlg::OnInitDialog() {
-  m_bShowing = true;
-  CDialog::OnInitDialog();
-  m_bShowing = false;
+  InitControls();
   const bool si = m_nUnit == 1;
   const UINT texts[7] = {
       si ? IDS_DLG_SKIN_UNIT_W : IDS_DLG_SKIN_UNIT_KCAL, si ? IDS_DLG_SKIN_HINT_W : IDS_DLG_SKIN_HINT_KCAL,
@@ -190,37 +146,35 @@ BOOL CSimpleDlg::OnInitDialog() {
 void CSimpleDlg::Refresh(double f) {
   const CCheckData cd;
   CSimpleData& w = m_Work;
-  SetStatic(IDC_AREA, "%8s", 0, m_dArea);
+  ShowNumber(IDC_AREA, "%8s", 0, m_dArea);
   if (w.m_dSkinLoad == 0) w.m_dSkinLoad = cd.atof_e(m_strSkinLoad);
   else m_strSkinLoad = cd.nci(0, w.m_dSkinLoad);
-  SetStatic(IDC_SKIN_HEAT, "%8s", 0, w.m_dSkinLoad * m_dArea);
+  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, w.m_dSkinLoad * m_dArea);
   if (w.m_dLightWatt == 0) w.m_dLightWatt = cd.atof_e(m_strLightWatt);
   else m_strLightWatt = cd.nci(0, w.m_dLightWatt);
-  SetStatic(IDC_LIGHT_HEAT, "%8s", 0, w.m_dLightWatt * m_dArea * f);
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, w.m_dLightWatt * m_dArea * f);
   m_strPersons = cd.nci(0, w.m_nPersons);
   if (w.m_dPersonSensible == 0) w.m_dPersonSensible = cd.atof_e(m_strPersonSensible) / f;
   else m_strPersonSensible = cd.nci(0, w.m_dPersonSensible * f);
-  SetStatic(IDC_SENSIBLE_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonSensible * f);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonSensible * f);
   if (w.m_dPersonLatent == 0) w.m_dPersonLatent = cd.atof_e(m_strPersonLatent) / f;
   else m_strPersonLatent = cd.nci(0, w.m_dPersonLatent * f);
-  SetStatic(IDC_LATENT_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonLatent * f);
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonLatent * f);
   m_strDiversity = cd.nci(0, w.m_dDiversity);
   m_strMachineKw = cd.nci(2, w.m_dMachineKw);
   w.m_dMachineKw = cd.atof_e(m_strMachineKw);
-  SetStatic(IDC_MACHINE_HEAT, "%8s", 0, w.m_dMachineKw * 860 * w.m_dDiversity / 100 * f);
-  CEdit* machineWatt = static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT));
+  ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, w.m_dMachineKw * 860 * w.m_dDiversity / 100 * f);
   if (w.m_dMachineWatt == 0) {
     m_strMachineWatt.Empty();
-    machineWatt->SetReadOnly(TRUE);
+    SetReadOnly(IDC_MACHINE_WATT, TRUE);
   } else {
     m_strMachineWatt = cd.nci(0, w.m_dMachineWatt);
   }
   m_strInfiltration = cd.nci(0, w.m_dInfiltration);
   m_strExhaust = cd.nci(0, w.m_dExhaust);
-  CEdit* oaPerArea = static_cast<CEdit*>(GetDlgItem(IDC_OA_PER_AREA));
   if (w.m_dOaPerArea == 0) {
     m_strOaPerArea.Empty();
-    oaPerArea->SetReadOnly(TRUE);
+    SetReadOnly(IDC_OA_PER_AREA, TRUE);
   } else {
     m_strOaPerArea = cd.nci(1, w.m_dOaPerArea);
   }
@@ -231,39 +185,39 @@ void CSimpleDlg::Refresh(double f) {
 void CSimpleDlg::OnUpdateSkinLoad() {
   UpdateData(TRUE);
   m_Work.m_dSkinLoad = std::atof(m_strSkinLoad);
-  SetStatic(IDC_SKIN_HEAT, "%8s", 0, m_dArea * m_Work.m_dSkinLoad);
+  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, m_dArea * m_Work.m_dSkinLoad);
 }
 
 void CSimpleDlg::OnUpdateLightWatt() {
   UpdateData(TRUE);
   m_Work.m_dLightWatt = std::atof(m_strLightWatt);
-  SetStatic(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_Work.m_dLightWatt * Factor());
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_Work.m_dLightWatt * Factor());
 }
 
 void CSimpleDlg::OnUpdatePersons() {
   UpdateData(TRUE);
   const CCheckData cd;
   m_Work.m_nPersons = std::atoi(m_strPersons);
-  SetStatic(IDC_SENSIBLE_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonSensible));
-  SetStatic(IDC_LATENT_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonLatent));
+  ShowNumber(IDC_SENSIBLE_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonSensible));
+  ShowNumber(IDC_LATENT_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonLatent));
 }
 
 void CSimpleDlg::OnUpdatePersonSensible() {
   UpdateData(TRUE);
   const double typed = std::atof(m_strPersonSensible);
   m_Work.m_dPersonSensible = typed / Factor();
-  SetStatic(IDC_SENSIBLE_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
 }
 
 void CSimpleDlg::OnUpdatePersonLatent() {
   UpdateData(TRUE);
   const double typed = std::atof(m_strPersonLatent);
   m_Work.m_dPersonLatent = typed / Factor();
-  SetStatic(IDC_LATENT_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_Work.m_nPersons * typed);
 }
 
 void CSimpleDlg::ShowMachineHeat() {
-  SetStatic(IDC_MACHINE_HEAT, "%8s", 0, m_Work.m_dMachineKw * Factor() * 860 * m_Work.m_dDiversity / 100);
+  ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, m_Work.m_dMachineKw * Factor() * 860 * m_Work.m_dDiversity / 100);
 }
 
 void CSimpleDlg::OnUpdateDiversity() {
@@ -315,27 +269,14 @@ void CSimpleDlg::OnUpdateOaTotal() {
 
 // The machine heat is then entered as a total; the emptied texts count as 0.
 void CSimpleDlg::OnSetfocusMachineKw() {
-  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT))->SetReadOnly(TRUE);
+  SetReadOnly(IDC_MACHINE_WATT, TRUE);
   SetDlgItemText(IDC_MACHINE_WATT, "");
   SetDlgItemText(IDC_MACHINE_KW, "");
 }
 
-void CSimpleDlg::OnSetfocusMachineWatt() {
-  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_WATT))->SetReadOnly(FALSE);
-}
+void CSimpleDlg::OnSetfocusMachineWatt() { SetReadOnly(IDC_MACHINE_WATT, FALSE); }
 
-BOOL CSimpleDlg::PreTranslateMessage(MSG* msg) {
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
-    UpdateData(TRUE);
-    m_SimpleData = m_Work;
-    return TRUE;
-  }
-  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
-  return CDialog::PreTranslateMessage(msg);
-}
-
-void CSimpleDlg::OnOK() {
+void CSimpleDlg::StoreData() {
   UpdateData(TRUE);
   m_SimpleData = m_Work;
-  CDialog::OnOK();
 }

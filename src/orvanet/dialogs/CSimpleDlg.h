@@ -1,19 +1,14 @@
 #pragma once
 // One room's values of the simple, floor-area based load calculation, with the heat or air of the
 // whole room shown beside each input and recomputed on every keystroke.
-#include "CDialog.h"
+#include "CLoadInputDlg.h"
 #include "CSimpleData.h"
 
-class CSimpleDlg : public CDialog {
+class CSimpleDlg : public CLoadInputDlg {
 public:
   enum {
     IDD = 135,
-    IDC_SKIN_LOAD = 1017, IDC_LIGHT_WATT = 1015, IDC_PERSONS = 1032, IDC_PERSON_SENSIBLE = 1027,
-    IDC_PERSON_LATENT = 1030, IDC_DIVERSITY = 1055, IDC_MACHINE_WATT = 1038, IDC_MACHINE_KW = 1046,
-    IDC_INFILTRATION = 1051, IDC_EXHAUST = 1049, IDC_OA_PER_AREA = 1052, IDC_OA_TOTAL = 1053,
-    IDC_AREA = 1043, IDC_SKIN_HEAT = 1057, IDC_LIGHT_HEAT = 1054, IDC_SENSIBLE_HEAT = 1034,
-    IDC_LATENT_HEAT = 1036, IDC_MACHINE_HEAT = 1050, IDC_ROOM = 1042, IDC_FLOOR = 1040,
-    IDC_UNIT_MACHINE = 1089, IDC_UNIT_SENSIBLE = 1090, IDC_UNIT_LIGHT = 1091, IDC_UNIT_LATENT = 1092,
+    IDC_SKIN_LOAD = 1017, IDC_OA_PER_AREA = 1052, IDC_SKIN_HEAT = 1057, IDC_UNIT_MACHINE = 1089, IDC_UNIT_SENSIBLE = 1090, IDC_UNIT_LIGHT = 1091, IDC_UNIT_LATENT = 1092,
     IDC_UNIT_SKIN_HEAT = 1093, IDC_SKIN_HINT = 1094, IDC_SKIN_UNIT = 1095
   };
 
@@ -55,18 +50,13 @@ public:
   void OnUpdateOaTotal();
   void OnSetfocusMachineKw();
   void OnSetfocusMachineWatt();
-  BOOL PreTranslateMessage(MSG* msg) override;
-  void OnOK() override;
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
+  void StoreData() override;
 
 private:
   double Factor() const;
-  void ShowTexts();
   void ShowMachineHeat();
-  void SetStatic(int id, const char* format, int digits, double value);
-  void Input(int id, void (CSimpleDlg::*handler)());
-  bool m_bShowing = false;  // the texts are being put into the controls, not typed
 };

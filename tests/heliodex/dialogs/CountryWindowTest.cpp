@@ -10,6 +10,7 @@
 #include "CCountryDlg.h"
 #include "Folders.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
@@ -32,15 +33,8 @@ TEST(CountryWindow, ListsThePlacesAndCancels)
         dlg.m_cmbCountry.Choose(1);
         gui::ProcessPendingEvents();
         EXPECT_TRUE(dlg.m_btnDelete.IsWindowEnabled());
-        const CString shot =
-            platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "country-dialog.png");
-        gui::WaitForWindows(200);
-        EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), shot)) << shot.GetString();
-        auto* cancel = dynamic_cast<wxButton*>(dlg.GetDlgItem(IDCANCEL)->GetWx());
-        ASSERT_NE(cancel, nullptr);
-        wxCommandEvent e(wxEVT_BUTTON, cancel->GetId());
-        e.SetEventObject(cancel);
-        cancel->GetEventHandler()->ProcessEvent(e);
+        EXPECT_TRUE(window_steps::Screenshot(dlg, "country-dialog.png"));
+        window_steps::ClickButton(dlg, IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(ran);

@@ -13,32 +13,14 @@
 #include "CSunCalDlg.h"
 #include "CYearTempDlg.h"
 #include "SolarDialogFixtures.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
 using namespace solar_test;
-
-void ClickButton(CDialog& dlg, int id) {
-  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
-  ASSERT_NE(b, nullptr);
-  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
-  e.SetEventObject(b);
-  b->GetEventHandler()->ProcessEvent(e);
-}
-
-void PressKey(CDialog& dlg, int key) {
-  wxKeyEvent e(wxEVT_CHAR_HOOK);
-  e.m_keyCode = key;
-  e.SetEventObject(dlg.GetWxDialog());
-  dlg.GetWxDialog()->GetEventHandler()->ProcessEvent(e);
-  gui::ProcessPendingEvents();
-}
-
-CString ShotPath(const char* name) {
-  return platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
-}
+using namespace window_steps;
 
 TEST(SolarDialogsWindow, SunDialogOpensPicksADateAndClosesWithOk) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
@@ -60,7 +42,7 @@ TEST(SolarDialogsWindow, SunDialogOpensPicksADateAndClosesWithOk) {
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->GetLabel().Contains(wxString::FromUTF8("17.4")));
     EXPECT_EQ(dlg.GetWxDialog()->GetTitle(), "Sun");
-    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), ShotPath("sun-dialog.png")));
+    EXPECT_TRUE(Screenshot(dlg, "sun-dialog.png", 0));
     ClickButton(dlg, IDOK);
   });
   EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -96,11 +78,7 @@ TEST(SolarDialogsWindow, YearTempEditorOpensTakesTypingAndCloses) {
     PressKey(dlg, WXK_ESCAPE);
     EXPECT_TRUE(dlg.GetWxDialog()->IsShown());
     dlg.GetWxDialog()->Refresh();
-    for (int i = 0; i < 5; ++i) {
-      wxMilliSleep(50);
-      gui::ProcessPendingEvents();
-    }
-    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), ShotPath("year-temp-dialog.png")));
+    EXPECT_TRUE(Screenshot(dlg, "year-temp-dialog.png", 250));
     ClickButton(dlg, IDCANCEL);
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -11,18 +11,13 @@
 #include "Folders.h"
 #include "RoomTableDlg.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
-void PressKey(CDialog& dlg, int key) {
-  wxKeyEvent e(wxEVT_CHAR_HOOK);
-  e.m_keyCode = key;
-  e.SetEventObject(dlg.GetWxDialog());
-  dlg.GetWxDialog()->GetEventHandler()->ProcessEvent(e);
-  gui::ProcessPendingEvents();
-}
+using namespace window_steps;
 
 void TypeInto(CEdit& edit, const char* text) {
   auto* t = dynamic_cast<wxTextCtrl*>(edit.GetWx());
@@ -38,14 +33,6 @@ void DoubleClickCell(CMSFlexGrid& grid, int row, int col) {
   wxGridEvent e(g->GetId(), wxEVT_GRID_CELL_LEFT_DCLICK, g, row, col);
   g->GetEventHandler()->ProcessEvent(e);
   gui::ProcessPendingEvents();
-}
-
-void ClickButton(CDialog& dlg, int id) {
-  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
-  ASSERT_NE(b, nullptr);
-  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
-  e.SetEventObject(b);
-  b->GetEventHandler()->ProcessEvent(e);
 }
 
 TEST(GridDialogWindow, TypesDeletesAndClosesWithOk) {
@@ -68,9 +55,8 @@ TEST(GridDialogWindow, TypesDeletesAndClosesWithOk) {
     auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
     EXPECT_EQ(g->GetCellValue(4, 1), gui::ToWx("事務室A"));
     EXPECT_EQ(g->GetCellValue(0, 1), gui::ToWx("部屋名"));
-    const CString shot = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "grid-dialog.png");
-    gui::WaitForWindows(400);  // the X server paints the grid's frozen parts late
-    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), shot)) << shot.GetString();
+    // The X server paints the grid's frozen parts late.
+    EXPECT_TRUE(Screenshot(dlg, "grid-dialog.png", 400));
     DoubleClickCell(dlg.m_grid, 2, 0);
     EXPECT_EQ(g->GetCellValue(2, 1), gui::ToWx("R3"));
     ClickButton(dlg, IDOK);

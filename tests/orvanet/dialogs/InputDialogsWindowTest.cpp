@@ -22,26 +22,13 @@
 #include "CWallDlg.h"
 #include "Folders.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
-void Press(CDialog& dlg, int id) {
-  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
-  ASSERT_NE(b, nullptr);
-  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
-  e.SetEventObject(b);
-  b->GetEventHandler()->ProcessEvent(e);
-  gui::ProcessPendingEvents();
-}
-
-void Painted() {
-  for (int i = 0; i < 10; ++i) {
-    wxMilliSleep(20);
-    gui::ProcessPendingEvents();
-  }
-}
+using namespace window_steps;
 
 // Opens dlg, checks its caption in the window, lets act run in it, then presses button.
 INT_PTR OpenAndClose(CDialog& dlg, const char* caption, int button, std::function<void()> act = {}) {
@@ -52,7 +39,7 @@ INT_PTR OpenAndClose(CDialog& dlg, const char* caption, int button, std::functio
     ASSERT_NE(dlg.GetWxDialog(), nullptr);
     EXPECT_EQ(dlg.GetWxDialog()->GetTitle(), gui::ToWx(caption));
     if (act) act();
-    Press(dlg, button);
+    ClickButton(dlg, button);
   });
   const INT_PTR answer = dlg.DoModal();
   EXPECT_TRUE(ran) << caption;
@@ -83,7 +70,7 @@ TEST(InputDialogsWindow, TheRoomDialogsOpenAndClose) {
 
   CTimePatternDlg pattern;
   EXPECT_EQ(OpenAndClose(pattern, "使用時間帯 (%)", IDOK,
-                         [&] { Press(pattern, CTimePatternDlg::IDC_PRESET_8A); }),
+                         [&] { ClickButton(pattern, CTimePatternDlg::IDC_PRESET_8A); }),
             IDOK);
   EXPECT_EQ(pattern.m_nPattern[9], 100);
 
@@ -109,9 +96,7 @@ TEST(InputDialogsWindow, TheEnvelopeAndLoadDialogsOpenAndClose) {
   glass.m_arrGlassData.Add(g);
   glass.m_nGlassGrade = 3;
   EXPECT_EQ(OpenAndClose(glass, "窓などのデータ", IDOK, [&] {
-              const CString shot = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "window-dialog.png");
-              Painted();
-              EXPECT_TRUE(gui::SaveWindowImage(glass.GetWxDialog(), shot)) << shot.GetString();
+              EXPECT_TRUE(Screenshot(glass, "window-dialog.png"));
             }),
             IDOK);
   EXPECT_EQ(glass.m_nGlassGrade, 3);
@@ -155,7 +140,7 @@ TEST(InputDialogsWindow, TheHumidityAndSelectionDialogsOpenAndClose) {
   inlet.m_dRoomDb = 26;
   inlet.m_dRoomRh = 50;
   inlet.m_dShf = 0.8;
-  EXPECT_EQ(OpenAndClose(inlet, "外調機の設定", IDOK, [&] { Press(inlet, CInletAir_Dlg::IDC_CALC); }), IDOK);
+  EXPECT_EQ(OpenAndClose(inlet, "外調機の設定", IDOK, [&] { ClickButton(inlet, CInletAir_Dlg::IDC_CALC); }), IDOK);
   EXPECT_LT(inlet.m_dSupplyDb, 26.0);
 }
 

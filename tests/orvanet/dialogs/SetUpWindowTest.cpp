@@ -15,35 +15,13 @@
 #include "CStartDlg.h"
 #include "Folders.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
-void ClickButton(CDialog& dlg, int id)
-{
-    auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
-    ASSERT_NE(b, nullptr);
-    wxCommandEvent e(wxEVT_BUTTON, b->GetId());
-    e.SetEventObject(b);
-    b->GetEventHandler()->ProcessEvent(e);
-}
-
-void PressKey(CDialog& dlg, int key)
-{
-    wxKeyEvent e(wxEVT_CHAR_HOOK);
-    e.m_keyCode = key;
-    e.SetEventObject(dlg.GetWxDialog());
-    dlg.GetWxDialog()->GetEventHandler()->ProcessEvent(e);
-    gui::ProcessPendingEvents();
-}
-
-void Screenshot(CDialog& dlg, const char* name)
-{
-    const CString shot = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
-    gui::WaitForWindows(400);  // the X server paints a new window late
-    EXPECT_TRUE(gui::SaveWindowImage(dlg.GetWxDialog(), shot)) << shot.GetString();
-}
+using namespace window_steps;
 
 TEST(SetUpWindows, OperatingPeriodInSiUnits)
 {
@@ -61,7 +39,7 @@ TEST(SetUpWindows, OperatingPeriodInSiUnits)
         PressKey(dlg, WXK_RETURN);
         PressKey(dlg, WXK_ESCAPE);
         EXPECT_FALSE(dlg.IsEnded());
-        Screenshot(dlg, "operate-dialog.png");
+        EXPECT_TRUE(Screenshot(dlg, "operate-dialog.png", 400));
         ClickButton(dlg, IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -6,6 +6,7 @@
 #include "CTypeDlg.h"
 #include "CWallDlg.h"
 #include "ModalScript.h"
+#include "RoomRows.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -19,12 +20,7 @@ CWallCompData Comp(const char* code, const char* u) {
 }
 
 CWallData Wall(const char* orient, const char* type, const char* area, const char* u, const char* etd) {
-  CWallData w;
-  w.m_strOrient = orient;
-  w.m_strType = type;
-  w.m_strArea = area;
-  w.m_strU = u;
-  w.m_strEtd = etd;
+  CWallData w = WallRow(orient, type, area, u, etd);
   w.m_strNote = "memo";
   return w;
 }

@@ -7,31 +7,12 @@
 
 #include "LoadTestDoc.h"
 #include "RoomLoadCalc.h"
+#include "RoomRows.h"
 #include "ScriptedPorts.h"
 
 namespace {
 
 using Calc = CRoomLoadCalc<LoadTestDoc>;
-
-CWallData Wall(const char* orient, const char* type, const char* area, const char* u, const char* etd) {
-    CWallData w;
-    w.m_strOrient = orient;
-    w.m_strType = type;
-    w.m_strArea = area;
-    w.m_strU = u;
-    w.m_strEtd = etd;
-    return w;
-}
-
-CGlassData Window(const char* orient, const char* gf, const char* width, const char* height) {
-    CGlassData g;
-    g.m_strOrient = orient;
-    g.m_strGf = gf;
-    g.m_strWidth = width;
-    g.m_strHeight = height;
-    g.m_strType = "0";
-    return g;
-}
 
 CWallCompData Component(const char* code, double each) {
     CWallCompData c;
@@ -55,7 +36,7 @@ struct RoomLoadCalcTest : ::testing::Test {
 
 TEST_F(RoomLoadCalcTest, FixedEtdIsTheDifferenceTimesTheFactorSum) {
     doc->m_WallCompArray.Add(Component("C15", 0.04));  // 24 x 0.04 = 0.96
-    room.m_WallArray.Add(Wall("S", "C15", "10", "2.5", "12.5"));
+    room.m_WallArray.Add(WallRow("S", "C15", "10", "2.5", "12.5"));
     Calc calc(*doc);
     for (int h : {1, 9, 24})
         EXPECT_NEAR(calc.CalcWallLoad(room, 7, h, 0, 0.7, 15.0), 2.5 * 10 * 12.0, 1e-9) << h;
@@ -64,7 +45,7 @@ TEST_F(RoomLoadCalcTest, FixedEtdIsTheDifferenceTimesTheFactorSum) {
 
 TEST_F(RoomLoadCalcTest, UnregisteredComponentGivesZeroAndIsNoted) {
     doc->m_WallCompArray.Add(Component("C15", 0.04));
-    room.m_WallArray.Add(Wall("S", "c15", "10", "2.5", "12.5"));  // codes match exactly
+    room.m_WallArray.Add(WallRow("S", "c15", "10", "2.5", "12.5"));  // codes match exactly
     Calc calc(*doc);
     EXPECT_EQ(calc.CalcWallLoad(room, 7, 12, 0, 0.7, 15.0), 0.0);
     EXPECT_EQ(doc->m_bWallTypesFound, 0);
@@ -75,7 +56,7 @@ TEST_F(RoomLoadCalcTest, SolAirWallAtHourOneMeetsHourTwentyFourOfTheSameMonth) {
     c.m_dFactor[1] = 0.75;
     c.m_dFactor[23] = 0.25;
     doc->m_WallCompArray.Add(c);
-    room.m_WallArray.Add(Wall("sw", "W1", "4", "1.0", "auto"));
+    room.m_WallArray.Add(WallRow("sw", "W1", "4", "1.0", "auto"));
     doc->m_nWinter = 0;
     for (int h = 1; h <= 24; ++h) doc->m_dOaTemp[h - 1][7] = 20.0 + h;  // August
     doc->m_dSunDirect[5][23][7] = 150.0;  // SW, hour 24
@@ -88,7 +69,7 @@ TEST_F(RoomLoadCalcTest, SolAirWallAtHourOneMeetsHourTwentyFourOfTheSameMonth) {
 
 TEST_F(RoomLoadCalcTest, InnerWallUsesOutdoorTemperatureLessOneDegree) {
     doc->m_WallCompArray.Add(Component("IN", 1.0 / 24));
-    room.m_WallArray.Add(Wall("N", "IN", "5", "2.0", "R"));
+    room.m_WallArray.Add(WallRow("N", "IN", "5", "2.0", "R"));
     for (int h = 1; h <= 24; ++h) doc->m_dOaTemp[h - 1][6] = 30.0;
     Calc calc(*doc);
     EXPECT_NEAR(calc.CalcWallLoad(room, 7, 14, 0, 0.7, 15.0), 2.0 * 5 * (30 - 26 - 1.0), 1e-9);
@@ -101,8 +82,8 @@ TEST_F(RoomLoadCalcTest, InnerWallUsesOutdoorTemperatureLessOneDegree) {
 
 TEST_F(RoomLoadCalcTest, RowsWithoutAKnownOrientationGetNoSun) {
     doc->m_WallCompArray.Add(Component("W1", 1.0 / 24));
-    room.m_WallArray.Add(Wall("X", "W1", "4", "1.0", "A"));
-    room.m_GlassArray.Add(Window("", "0.8", "2", "1"));
+    room.m_WallArray.Add(WallRow("X", "W1", "4", "1.0", "A"));
+    room.m_GlassArray.Add(WindowRow("", "0.8", "2", "1"));
     for (int o = 0; o < 9; ++o)
         for (int h = 0; h < 24; ++h) {
             doc->m_dSunDirect[o][h][6] = 500.0;
@@ -118,7 +99,7 @@ TEST_F(RoomLoadCalcTest, RowsWithoutAKnownOrientationGetNoSun) {
 
 TEST_F(RoomLoadCalcTest, WindowAtNightUnderTheWinterSwitch) {
     room.m_nGlassType = 2;  // U 3.2
-    room.m_GlassArray.Add(Window("E", "0.7", "2", "1.5"));
+    room.m_GlassArray.Add(WindowRow("E", "0.7", "2", "1.5"));
     doc->m_dOaTemp[1][0] = 2.0;  // January, hour 2: no sun
     Calc calc(*doc);
     double dt = 2.0 - 0.5031 - 26.0;
@@ -133,7 +114,7 @@ TEST_F(RoomLoadCalcTest, WindowAtNightUnderTheWinterSwitch) {
 
 TEST_F(RoomLoadCalcTest, WindowSunWithShadingAndAHighGf) {
     room.m_nGlassType = 4;  // U 2.0
-    CGlassData g = Window("S", "0.95", "1", "2");
+    CGlassData g = WindowRow("S", "0.95", "1", "2");
     g.m_strType = "5";  // eaves: D 1.0, H1 0.2, tan B 0.5 shade 0.3 of 2.0 m
     g.m_strD = "1.0";
     g.m_strH1 = "0.2";
@@ -327,7 +308,7 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
     WriteFile();
     CutTemperatureLine(Path(), 7, 1);
     doc->m_WallCompArray.Add(Component("C", 1.0 / 24));
-    room.m_WallArray.Add(Wall("N", "C", "10", "2", "5"));
+    room.m_WallArray.Add(WallRow("N", "C", "10", "2", "5"));
     AddRoom();
     ScriptedMessageBox box;
     box.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
@@ -352,7 +333,7 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
 
 TEST_F(MonthRunTest, UnregisteredWallIsReportedAfterTheMonths) {
     WriteFile();
-    room.m_WallArray.Add(Wall("N", "NONE", "10", "2", "5"));
+    room.m_WallArray.Add(WallRow("N", "NONE", "10", "2", "5"));
     AddRoom();
     ScriptedMessageBox box;
     box.Expect("登録されていない、壁タイプが使われました！　詳細モードで負荷計算し、赤字で表示された行のタイプを確認して下さい。",

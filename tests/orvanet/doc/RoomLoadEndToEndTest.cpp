@@ -7,28 +7,13 @@
 
 #include "LoadTestDoc.h"
 #include "RoomLoadCalc.h"
+#include "RoomRows.h"
 #include "ScriptedPorts.h"
 
 namespace {
 
 CWallData Wall(const char* orient, const char* area, const char* u, const char* etd) {
-    CWallData w;
-    w.m_strOrient = orient;
-    w.m_strType = "RC15";
-    w.m_strArea = area;
-    w.m_strU = u;
-    w.m_strEtd = etd;
-    return w;
-}
-
-CGlassData Window(const char* orient, const char* gf, const char* width, const char* height) {
-    CGlassData g;
-    g.m_strOrient = orient;
-    g.m_strGf = gf;
-    g.m_strWidth = width;
-    g.m_strHeight = height;
-    g.m_strType = "0";
-    return g;
+    return WallRow(orient, "RC15", area, u, etd);
 }
 
 // Monthly level of the outdoor temperature, May to September; every day has a sharp rise of
@@ -46,13 +31,7 @@ struct EndToEnd : ::testing::Test {
     void SetUp() override {
         WriteKvdFile(folder.File("日本-東京.kvd"), OutdoorTemp, [](int, int) { return 60; });
         doc->m_strDataFolder = folder.Path();
-        doc->m_Location.SetCountryName("日本-東京");
-        doc->m_Location.SetIdod(35);
-        doc->m_Location.SetIdof(41);
-        doc->m_Location.SetKeidod(139);
-        doc->m_Location.SetKeidof(46);
-        doc->m_Location.SetOaDb(34.4);
-        doc->m_Location.SetOaWb(27.1);
+        SetTokyo(doc->m_Location, "日本-東京");
         CWallCompData rc;
         rc.m_strCode = "RC15";
         rc.m_strU = "2.5000";
@@ -73,7 +52,7 @@ struct EndToEnd : ::testing::Test {
         r.m_strRoomRh = "50";
         r.m_WallArray.Add(Wall("N", "20", "2.5", "R"));
         r.m_WallArray.Add(Wall("S", "10", "2.5", "6.0"));
-        r.m_GlassArray.Add(Window("N", "0.7", "2", "1.5"));
+        r.m_GlassArray.Add(WindowRow("N", "0.7", "2", "1.5"));
         COtherData& o = r.m_OtherData;
         o.m_dLightWatt = 20.0;
         o.m_nPersons = 10;
@@ -95,7 +74,7 @@ struct EndToEnd : ::testing::Test {
         r.m_strRoomRh = "50";
         r.m_nGlassType = 1;
         r.m_WallArray.Add(Wall("H", "50", "1.5", "A"));
-        r.m_GlassArray.Add(Window("W", "0.5", "3", "2"));
+        r.m_GlassArray.Add(WindowRow("W", "0.5", "3", "2"));
         COtherData& o = r.m_OtherData;
         o.m_nPersons = 20;
         o.m_nActivity = 0;

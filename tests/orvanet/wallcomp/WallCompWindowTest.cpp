@@ -17,28 +17,13 @@
 #include "ComponentFile.h"
 #include "Folders.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
-void ClickButton(CDialog& dlg, int id) {
-  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
-  ASSERT_NE(b, nullptr);
-  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
-  e.SetEventObject(b);
-  b->GetEventHandler()->ProcessEvent(e);
-  gui::ProcessPendingEvents();
-}
-
-// Saves what the screen shows of the dialog once it has been painted.
-bool Screenshot(CDialog& dlg, const char* name) {
-  for (int i = 0; i < 10; ++i) {
-    wxMilliSleep(20);
-    gui::ProcessPendingEvents();
-  }
-  return gui::SaveWindowImage(dlg.GetWxDialog(), platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name));
-}
+using namespace window_steps;
 
 TEST(WallCompWindow, LayerCalculationOpensCalculatesAndCloses) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";

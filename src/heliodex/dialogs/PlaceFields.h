@@ -1,0 +1,30 @@
+#pragma once
+// Pieces the place dialogs share: the position's four edits and the tooltips of the controls.
+#include <cstddef>
+
+#include "CDialog.h"
+#include "Controls.h"
+
+class CDialogLayout;
+
+namespace heliodex {
+
+struct ToolTipText {
+  int id;
+  const char* text;
+};
+
+// Creates tip over dlg with one text per control and turns it on.
+void AddToolTips(CToolTipCtrl& tip, CDialog& dlg, const ToolTipText* texts, std::size_t count);
+template <std::size_t N>
+void AddToolTips(CToolTipCtrl& tip, CDialog& dlg, const ToolTipText (&texts)[N]) {
+  AddToolTips(tip, dlg, texts, N);
+}
+// Hands tip the mouse messages it follows.
+void RelayToolTip(CToolTipCtrl& tip, MSG* msg);
+
+// Latitude and longitude in degrees and minutes (ids in that order): four label and edit pairs of
+// a form of four columns.
+void AddPositionEdits(CDialogLayout& layout, const int (&ids)[4], int widthChars, bool readOnly);
+
+}  // namespace heliodex

@@ -1,0 +1,69 @@
+#include "CLoadInputDlg.h"
+
+#include "CCheckData.h"
+#include "DialogLayout.h"
+
+void CLoadInputDlg::InitControls() {
+  m_bShowing = true;
+  CDialog::OnInitDialog();
+  m_bShowing = false;
+}
+
+void CLoadInputDlg::ShowTexts() {
+  m_bShowing = true;
+  UpdateData(FALSE);
+  m_bShowing = false;
+}
+
+void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double value) {
+  CString text;
+  text.Format(format, CCheckData().nci(digits, value).GetString());
+  SetDlgItemText(id, text);
+}
+
+void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {
+  static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly);
+}
+
+BOOL CLoadInputDlg::PreTranslateMessage(MSG* msg) {
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    StoreData();
+    return TRUE;
+  }
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+void CLoadInputDlg::OnOK() {
+  StoreData();
+  CDialog::OnOK();
+}
+
+void CLoadInputDlg::BeginRoomRow(CDialogLayout& l, int areaWidth) {
+  l.BeginRow();
+  l.Text(IDC_FLOOR, "", 6);
+  l.Text(IDC_ROOM, "", 20);
+  l.Label("床面積 (㎡)");
+  l.Text(IDC_AREA, "", areaWidth);
+}
+
+void CLoadInputDlg::EditRow(CDialogLayout& l, const char* label, int editId, const char* hint) {
+  l.Label(label);
+  l.Edit(editId, 8);
+  l.Label(hint);
+}
+
+void CLoadInputDlg::HeatRow(CDialogLayout& l, int unitId, int unitWidth, int heatId) {
+  l.Text(unitId, "", unitWidth);
+  l.Text(heatId, "", 10);
+  l.Label("");
+}
+
+void CLoadInputDlg::BuildMachineForm(CDialogLayout& l, const char* diversityHint, int unitId, int unitWidth) {
+  l.BeginForm(3);
+  EditRow(l, "W/㎡", IDC_MACHINE_WATT, "");
+  EditRow(l, "KW", IDC_MACHINE_KW, "");
+  EditRow(l, "DF (%)", IDC_DIVERSITY, diversityHint);
+  HeatRow(l, unitId, unitWidth, IDC_MACHINE_HEAT);
+  l.End();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the window tests do to a dialog open on the screen: press its buttons and keys the way the
+// window system would, and keep a picture of it in the build folder. Only for programs built with
+// windows.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+
+#include "CDialog.h"
+#include "CString.h"
+#include "Folders.h"
+#include "WindowSystem.h"
+
+namespace window_steps {
+
+// A click on button id, with what it set off run before this returns.
+inline void ClickButton(CDialog& dlg, int id) {
+  auto* b = dynamic_cast<wxButton*>(dlg.GetDlgItem(id)->GetWx());
+  ASSERT_NE(b, nullptr);
+  wxCommandEvent e(wxEVT_BUTTON, b->GetId());
+  e.SetEventObject(b);
+  b->GetEventHandler()->ProcessEvent(e);
+  gui::ProcessPendingEvents();
+}
+
+// A key pressed while the dialog has the focus.
+inline void PressKey(CDialog& dlg, int key) {
+  wxKeyEvent e(wxEVT_CHAR_HOOK);
+  e.m_keyCode = key;
+  e.SetEventObject(dlg.GetWxDialog());
+  dlg.GetWxDialog()->GetEventHandler()->ProcessEvent(e);
+  gui::ProcessPendingEvents();
+}
+
+// A file beside the build's programs' folder, where pictures of the windows are kept.
+inline CString BuildFile(const char* name) {
+  return platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
+}
+
+// Saves what the screen shows of the dialog once the X server, which paints a new window late,
+// has had waitMs to do so.
+inline bool Screenshot(CDialog& dlg, const char* name, int waitMs = 200) {
+  gui::WaitForWindows(waitMs);
+  return gui::SaveWindowImage(dlg.GetWxDialog(), BuildFile(name));
+}
+
+}  // namespace window_steps
