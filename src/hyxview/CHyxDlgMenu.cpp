@@ -1,19 +1,12 @@
 // The chart's context menu and its bitmap export.
-#include <cstdlib>
-
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
 #include <wx/dialog.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 
+#include "BitmapConvert.h"
 #include "CExFileControl.h"
 #include "CHyxDlg.h"
 #include "CHyxGraph.h"
 #include "Folders.h"
-#include "GuiFonts.h"
-#include "SixteenColours.h"
-#include "WxChartSurface.h"
 #include "WxText.h"
 
 namespace {
@@ -90,19 +83,16 @@ void CHyxDlg::GetImageData(const CString& name) {
   if (!canvas) return;
   const CString folder = platform::GetCurrentFolder();
   const wxSize size = canvas->GetClientSize();
-  wxBitmap picture(size.x, size.y, 24);
-  {
-    wxMemoryDC dc(picture);
-    WxChartSurface surface(dc, size.x, size.y);
-    const CHyxGraphData& g = Graph();
-    CHyxGraph::Paint(surface, g.m_Points, g.m_dDbMax, g.m_dDbMin, g.m_dXMax, g.m_dXMin,
-                     std::atof(g.m_strPressure));
-    dc.SetFont(gui::DialogFont());
-    dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(gui::ToWx(name), 10, 10);
-  }
-  const wxImage image = picture.ConvertToImage();
-  const platform::Bitmap bitmap = chart::ToSixteenColours(size.x, size.y, image.GetData());
+  const platform::Bitmap bitmap = gui::RenderBitmap(size.x, size.y, [&](CDC& dc) {
+    CHyxGraph::PaintIn(dc, CSize(size.x, size.y), Graph());
+    // The system's name in the top-left corner, in pixels.
+    CFont font;
+    font.CreatePointFont(100, "MS Pゴシック", &dc);
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(10, 10, name);
+    dc.SelectObject(old);
+  }, 4);
   const CString documents = platform::DocumentsFolder();
   platform::CreateFolders(documents);
   platform::SetCurrentFolder(documents);

@@ -1,12 +1,10 @@
 #include "CStaticGraph.h"
 
-#include <cstdlib>
-
 #include <wx/dcbuffer.h>
 #include <wx/panel.h>
 
 #include "CHyxGraph.h"
-#include "WxChartSurface.h"
+#include "WxSurface.h"
 
 namespace {
 
@@ -28,10 +26,10 @@ wxWindow* CStaticGraph::CreateCanvas(wxWindow* parent) {
     wxAutoBufferedPaintDC dc(panel);
     const wxSize size = panel->GetClientSize();
     if (!m_data) return;
-    WxChartSurface surface(dc, size.x, size.y);
-    m_data->m_mapping = CHyxGraph::Paint(surface, m_data->m_Points, m_data->m_dDbMax,
-                                         m_data->m_dDbMin, m_data->m_dXMax, m_data->m_dXMin,
-                                         std::atof(m_data->m_strPressure));
+    const wxSize ppi = dc.GetPPI();
+    CWxSurface surface(dc, CSize(ppi.x, ppi.y), CSize(size.x, size.y));
+    CDC cdc(surface);
+    m_data->m_mapping = CHyxGraph::PaintIn(cdc, CSize(size.x, size.y), *m_data);
   });
   panel->Bind(wxEVT_LEFT_DOWN, [this, panel](wxMouseEvent& e) {
     const wxSize size = panel->GetClientSize();

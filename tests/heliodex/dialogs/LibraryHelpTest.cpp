@@ -1,12 +1,10 @@
 // The library's dialogs hand their help pages to the help viewer beside the program.
 #include <gtest/gtest.h>
-#include <wx/html/helpfrm.h>
-#include <wx/html/helpwnd.h>
-#include <wx/html/htmlwin.h>
 
 #include "CCountryDlg.h"
 #include "CSunCalDlg.h"
 #include "CYearTempDlg.h"
+#include "HelpViewerPage.h"
 #include "LibraryHelp.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
@@ -23,19 +21,6 @@ TEST(LibraryHelp, PathNamesTheBookAndTheTopic) {
   EXPECT_EQ(r.file, "Heliodex.chm");
   EXPECT_EQ(r.topic, "国情報ファイルの作成.htm");
   EXPECT_TRUE(r.shown);  // a menu's request is handled without a viewer
-}
-
-// The file of the page the help viewer shows, closing the viewer; empty when none came up.
-wxString ShownHelpPage() {
-  gui::ProcessPendingEvents();
-  wxString page;
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) {
-      page = frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast('/');
-      frame->Close(true);
-    }
-  gui::ProcessPendingEvents();
-  return page;
 }
 
 TEST(LibraryHelp, F1OpensEachDialogsPageOfTheBookBesideTheProgram) {

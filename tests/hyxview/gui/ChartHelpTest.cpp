@@ -1,8 +1,4 @@
 // Each chart dialog's page of the chart's help book, and F1 opening it beside the program.
-#include <wx/html/helpfrm.h>
-#include <wx/html/helpwnd.h>
-#include <wx/html/htmlwin.h>
-
 #include "CAirChangeDlg.h"
 #include "CAutoEQCDlg.h"
 #include "CAutoEQC_ResultDlg.h"
@@ -19,6 +15,7 @@
 #include "CShfDlg.h"
 #include "CSlopCalDlg.h"
 #include "ChartHelp.h"
+#include "HelpViewerPage.h"
 #include "ToolDlgTestSupport.h"
 #include "WindowSystem.h"
 
@@ -60,19 +57,6 @@ TEST(ChartHelp, RequestFromAMenuIsHandledWithoutAMessage) {
   menu.iContextType = HELPINFO_MENUITEM;
   EXPECT_TRUE(mix.OnHelpInfo(&menu));
   EXPECT_TRUE(range.OnHelpInfo(&menu));
-}
-
-// The file of the page the help viewer shows, closing the viewer; empty when none came up.
-wxString ShownHelpPage() {
-  gui::ProcessPendingEvents();
-  wxString page;
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) {
-      page = frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().AfterLast('/');
-      frame->Close(true);
-    }
-  gui::ProcessPendingEvents();
-  return page;
 }
 
 TEST(ChartHelp, F1OpensTheDialogsPageOfTheBookBesideTheProgram) {

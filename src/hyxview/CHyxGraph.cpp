@@ -1,23 +1,23 @@
 #include "CHyxGraph.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "CHyxmathFunction.h"
 
-using chart::ChartSurface;
-using chart::Rgb;
-
 namespace {
 
-const chart::Colour kBlack = Rgb(0, 0, 0);
-const chart::Colour kGrid = Rgb(150, 150, 150);
-const chart::Colour kAxis = Rgb(0, 0, 255);
-const chart::Colour kLightCurve = Rgb(180, 180, 180);
-const chart::Colour kCurveText = Rgb(100, 100, 100);
-const chart::Colour kMarker = Rgb(255, 0, 0);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kGrid = RGB(150, 150, 150);
+const COLORREF kAxis = RGB(0, 0, 255);
+const COLORREF kLightCurve = RGB(180, 180, 180);
+const COLORREF kCurveText = RGB(100, 100, 100);
+const COLORREF kMarker = RGB(255, 0, 0);
 
-chart::Font LabelFont() { return {"MS Pゴシック", 25, 400}; }
-chart::Font MarkerFont() { return {"Arial", 30, 400}; }
+constexpr const char* kLabelFace = "MS Pゴシック";
+constexpr int kLabelHeight = 25;
+constexpr const char* kMarkerFace = "Arial";
+constexpr int kMarkerHeight = 30;
 
 CString Text(const char* format, double v) {
   CString s;
@@ -34,24 +34,26 @@ CHyxGraph::CHyxGraph(double dbMax, double dbMin, double xMax, double xMin)
 
 CHyxGraph::~CHyxGraph() = default;
 
-void CHyxGraph::Draw(ChartSurface& dc, double P) {
-  dc.FillRect(0, ChartMapping::kExtent, ChartMapping::kExtent, 0, Rgb(255, 255, 255));
-  dc.SetPen(1, kBlack);
+void CHyxGraph::Draw(CDC& dc, double P) {
+  dc.FillSolidRect(CRect(0, ChartMapping::kExtent, ChartMapping::kExtent, 0), RGB(255, 255, 255));
+  // Labels lie over the grid without hiding it.
+  dc.SetBkMode(TRANSPARENT);
+  UsePen(dc, 1, kBlack);
   m_mapping = ChartMapping::For(m_dDbMax, m_dDbMin, m_dXMax, m_dXMin);
   DrawGrid(dc, P);
   DrawLabels(dc);
   DrawRhCurves(dc, P);
 }
 
-void CHyxGraph::Line(ChartSurface& dc, double t1, double x1, double t2, double x2) {
+void CHyxGraph::Line(CDC& dc, double t1, double x1, double t2, double x2) {
   const LogicalPoint a = ToLogical(t1, x1), b = ToLogical(t2, x2);
   dc.MoveTo(a.x, a.y);
   dc.LineTo(b.x, b.y);
 }
 
-void CHyxGraph::DrawGrid(ChartSurface& dc, double P) {
+void CHyxGraph::DrawGrid(CDC& dc, double P) {
   CHyxmathFunction f;
-  dc.SetPen(1, kGrid);
+  UsePen(dc, 1, kGrid);
   const int span = static_cast<int>(m_dDbMax - m_dDbMin);
   for (int i = 0; i <= span; i += 5) {
     const double t = m_dDbMin + i;
@@ -62,13 +64,13 @@ void CHyxGraph::DrawGrid(ChartSurface& dc, double P) {
     const double x = i / 1000.0;
     Line(dc, m_dDbMax, x, std::max(m_dDbMin, f.Dew_t(f.Vp_xi(x, P))), x);
   }
-  dc.SetPen(2, kAxis);
+  UsePen(dc, 2, kAxis);
   DrawDbAxis(dc);
   DrawXAxis(dc);
-  dc.SetPen(1, kBlack);
+  UsePen(dc, 1, kBlack);
 }
 
-void CHyxGraph::DrawDbAxis(ChartSurface& dc) {
+void CHyxGraph::DrawDbAxis(CDC& dc) {
   Line(dc, m_dDbMin, m_dXMin, m_dDbMax, m_dXMin);
   const double L = (m_dXMax - m_dXMin) / 50;
   const int span = static_cast<int>(m_dDbMax - m_dDbMin);
@@ -78,7 +80,7 @@ void CHyxGraph::DrawDbAxis(ChartSurface& dc) {
   }
 }
 
-void CHyxGraph::DrawXAxis(ChartSurface& dc) {
+void CHyxGraph::DrawXAxis(CDC& dc) {
   Line(dc, m_dDbMax, m_dXMin, m_dDbMax, m_dXMax);
   const double L = (m_dDbMin - m_dDbMax) / 50;  // negative: the ticks point into the chart
   const int n = static_cast<int>(m_dXMax * 1000 - m_dXMin * 1000);
@@ -88,8 +90,8 @@ void CHyxGraph::DrawXAxis(ChartSurface& dc) {
   }
 }
 
-void CHyxGraph::DrawLabels(ChartSurface& dc) {
-  dc.SetFont(LabelFont());
+void CHyxGraph::DrawLabels(CDC& dc) {
+  UseFont(dc, kLabelFace, kLabelHeight);
   dc.TextOut(ChartMapping::kExtent / 2, 40, "温度 （℃）");
   const int span = static_cast<int>(m_dDbMax - m_dDbMin);
   const int labelY =
@@ -106,15 +108,15 @@ void CHyxGraph::DrawLabels(ChartSurface& dc) {
                Text("%1.3f", (i + m_dXMin) / 1000));
 }
 
-void CHyxGraph::DrawRhCurves(ChartSurface& dc, double P) {
+void CHyxGraph::DrawRhCurves(CDC& dc, double P) {
   CHyxmathFunction f;
-  dc.SetFont(LabelFont());
-  dc.SetTextColour(kCurveText);
+  UseFont(dc, kLabelFace, kLabelHeight);
+  dc.SetTextColor(kCurveText);
   const int n = static_cast<int>(m_dDbMax - m_dDbMin);
   // Whole tenths, so that each curve from 10 % to 90 % finds its label.
   for (int tenth = 10; tenth >= 1; --tenth) {
     const double r = tenth / 10.0;
-    dc.SetPen(1, tenth == 10 ? kBlack : kLightCurve);
+    UsePen(dc, 1, tenth == 10 ? kBlack : kLightCurve);
     const LogicalPoint start = ToLogical(m_dDbMin, f.Abs_p(r * f.Vpre(m_dDbMin), P));
     dc.MoveTo(start.x, start.y);
     for (int j = 0; j <= 3 * n; ++j) {
@@ -135,37 +137,39 @@ void CHyxGraph::DrawRhCurves(ChartSurface& dc, double P) {
       dc.TextOut(p.x - 25, p.y + 5, label);
     }
   }
-  dc.SetTextColour(kBlack);
-  dc.SetPen(1, kBlack);
+  dc.SetTextColor(kBlack);
+  UsePen(dc, 1, kBlack);
 }
 
 bool CHyxGraph::InRange(double t, double x) const {
   return m_dDbMin <= t && t <= m_dDbMax && m_dXMin <= x && x <= m_dXMax;
 }
 
-void CHyxGraph::DrawLine(ChartSurface& dc, double t1, double x1, double t2, double x2) {
+void CHyxGraph::DrawLine(CDC& dc, double t1, double x1, double t2, double x2) {
   if (!InRange(t1, x1) || !InRange(t2, x2)) return;
-  dc.SetPen(1, kAxis);
+  UsePen(dc, 1, kAxis);
   Line(dc, t1, x1, t2, x2);
-  dc.SetPen(1, kBlack);
+  UsePen(dc, 1, kBlack);
 }
 
-LogicalPoint CHyxGraph::DrawMarker(ChartSurface& dc, double t, double x, int number) {
+LogicalPoint CHyxGraph::DrawMarker(CDC& dc, double t, double x, int number) {
   if (!InRange(t, x)) return {};
   const LogicalPoint p = ToLogical(t, x);
-  dc.SetPen(3, kMarker);
-  dc.SetFont(MarkerFont());
+  dc.SelectStockObject(NULL_BRUSH);  // a ring, not a disc
+  UsePen(dc, 3, kMarker);
+  UseFont(dc, kMarkerFace, kMarkerHeight);
   dc.Ellipse(p.x - 6, p.y - 7, p.x + 6, p.y + 7);
   CString label;
   label.Format("%d", number);
   dc.TextOut(p.x + 6, p.y - 2, label);
-  dc.SetFont(LabelFont());
-  dc.SetPen(1, kBlack);
+  UseFont(dc, kLabelFace, kLabelHeight);
+  UsePen(dc, 1, kBlack);
   return p;
 }
 
-ChartMapping CHyxGraph::Paint(ChartSurface& dc, const CArray<CHyxData, CHyxData&>& points,
+ChartMapping CHyxGraph::Paint(CDC& dc, const CArray<CHyxData, CHyxData&>& points,
                               double dbMax, double dbMin, double xMax, double xMin, double P) {
+  const int saved = dc.SaveDC();
   CHyxGraph graph(dbMax, dbMin, xMax, xMin);
   graph.Draw(dc, P);
   for (int i = 0; i < points.GetSize(); ++i) {
@@ -185,5 +189,34 @@ ChartMapping CHyxGraph::Paint(ChartSurface& dc, const CArray<CHyxData, CHyxData&
     }
     graph.DrawMarker(dc, p.GetDb(), p.GetXi(), p.GetN());
   }
+  dc.RestoreDC(saved);
   return graph.Mapping();
+}
+
+void CHyxGraph::MapOnto(CDC& dc, CSize client) {
+  const int width = std::max(client.cx, 1), height = std::max(client.cy, 1);
+  dc.SetMapMode(MM_ANISOTROPIC);
+  dc.SetWindowExt(ChartMapping::kExtent, ChartMapping::kExtent);
+  dc.SetViewportExt(width, -height);
+  dc.SetWindowOrg(0, 0);
+  dc.SetViewportOrg(0, height);
+}
+
+ChartMapping CHyxGraph::PaintIn(CDC& dc, CSize client, const CHyxGraphData& data) {
+  const int saved = dc.SaveDC();
+  MapOnto(dc, client);
+  const ChartMapping m = Paint(dc, data.m_Points, data.m_dDbMax, data.m_dDbMin, data.m_dXMax,
+                               data.m_dXMin, std::atof(data.m_strPressure));
+  dc.RestoreDC(saved);
+  return m;
+}
+
+void CHyxGraph::UsePen(CDC& dc, int width, COLORREF colour) {
+  m_pen.CreatePen(PS_SOLID, width, colour);
+  dc.SelectObject(&m_pen);
+}
+
+void CHyxGraph::UseFont(CDC& dc, const char* face, int height) {
+  m_font.CreateFont(-height, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FF_SWISS, face);
+  dc.SelectObject(&m_font);
 }
