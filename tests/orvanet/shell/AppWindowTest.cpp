@@ -10,6 +10,7 @@
 #include "CMainFrame.h"
 #include "COperateDlg.h"
 #include "COrvanetApp.h"
+#include "CStartDlg.h"
 #include "ShellTestDoc.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -126,6 +127,25 @@ TEST(AppWindow, StartsWithAProjectCalculatesAClickedRoomAndCloses) {
   frame->GetFrame()->Close();
   gui::WaitForWindows(200);
   app.CloseMainWindow();
+  gui::ProcessPendingEvents();
+}
+
+TEST(AppWindow, CancelledSetUpWithoutAProjectEndsTheProgramWithoutAWindow) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  setenv("XDG_CONFIG_HOME", folder.Path(), 1);
+  int shown = 0;
+  CDialog::SetModalRunner([&](CDialog& d) -> INT_PTR {
+    EXPECT_NE(dynamic_cast<CStartDlg*>(&d), nullptr);
+    ++shown;
+    return IDCANCEL;
+  });
+  COrvanetApp app;
+  EXPECT_FALSE(app.InitInstance());
+  CDialog::SetModalRunner(nullptr);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(app.GetMainFrame(), nullptr);
+  EXPECT_EQ(app.m_pMainWnd, nullptr);
   gui::ProcessPendingEvents();
 }
 
