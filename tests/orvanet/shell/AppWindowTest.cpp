@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/prntbase.h>
 #include <wx/treectrl.h>
 
@@ -11,6 +12,7 @@
 #include "COperateDlg.h"
 #include "COrvanetApp.h"
 #include "CStartDlg.h"
+#include "ControlIds.h"
 #include "ShellTestDoc.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -95,6 +97,20 @@ TEST(AppWindow, StartsWithAProjectCalculatesAClickedRoomAndCloses) {
   EXPECT_EQ(image, CLeftView::kCalculatedImage);
   EXPECT_EQ(frame->GetReportView().m_nRoom, 0) << "the report view heard of the room";
   EXPECT_EQ(doc->m_bViewRoomSheet, 1);
+
+  // The winter switch items carry the check mark of the document's switch.
+  {
+    wxMenuBar* bar = frame->GetFrame()->GetMenuBar();
+    doc->OnWinterOff();
+    wxMenuEvent open(wxEVT_MENU_OPEN);
+    frame->GetFrame()->ProcessWindowEvent(open);
+    EXPECT_FALSE(bar->IsChecked(gui::ToWxId(32028)));
+    EXPECT_TRUE(bar->IsChecked(gui::ToWxId(32027)));
+    EXPECT_TRUE(frame->RouteCommand(32028));
+    frame->GetFrame()->ProcessWindowEvent(open);
+    EXPECT_TRUE(bar->IsChecked(gui::ToWxId(32028)));
+    EXPECT_EQ(doc->m_nWinter, 1);
+  }
 
   // The unit selector: kcal units repaint the report; the entry already chosen changes nothing.
   CComboBox& units = *frame->GetUnitSelector();
