@@ -4,13 +4,6 @@
 
 namespace shell {
 
-const char kAppTitle[] = "Orvane";
-const char kFileFilter[] = "Orvanet Files (*.air)|*.air||";
-const char kFileExt[] = "air";
-const char kIdlePrompt[] = "ﾍﾙﾌﾟを表示するには [F1] を押してください。";
-const char kUnitKcal[] = "Kcal 単位";
-const char kUnitSi[] = "SI (kW) 単位";
-
 void RegisterDocumentCommands(COrvanetDoc& doc) {
   COrvanetDoc* d = &doc;
   const struct { UINT id; void (COrvanetDoc::*fn)(); } commands[] = {
