@@ -83,6 +83,7 @@ void CMainFrame::RegisterCommands() {
   OnCommand(ID_FILE_OPEN, [this] { m_app.OnFileOpen(); });
   OnCommand(ID_FILE_SAVE, [this] { m_doc.DoFileSave(); });
   OnCommand(ID_FILE_SAVE_AS, [this] { m_doc.DoSave(nullptr); });
+  OnCommand(ID_FILE_PAGE_SETUP, [this] { gui::ShowPageSetup(GetFrame()); });
   OnCommand(ID_APP_EXIT, [this] {
     if (GetFrame()) GetFrame()->Close();
   });
@@ -108,6 +109,7 @@ void CMainFrame::BuildMenus() {
                            {},
                            {ID_REPORT_PRINT, "印字(&P)\tCtrl+P", "編集中のドキュメント印刷"},
                            {ID_REPORT_PREVIEW, "印字プレビュー(&V)", "印刷プレビューを行います"},
+                           {ID_FILE_PAGE_SETUP, "ページレイアウトの設定（&U）", "用紙とプリンタを設定します"},
                            {},
                            {ID_APP_EXIT, "アプリケーションの終了（&X)", "ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙを保存"}});
   UseRecentFileMenu(0);

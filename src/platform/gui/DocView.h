@@ -125,3 +125,8 @@ private:
 
 // A view that scrolls; the class library's CScrollView.
 class CScrollView : public CView {};
+
+namespace gui {
+// The page set-up command: paper, orientation and printer kept for the views' later printing.
+void ShowPageSetup(wxWindow* parent);
+}  // namespace gui

@@ -113,3 +113,13 @@ void CView::OnFilePrintPreview() {
   frame->Initialize();
   frame->Show();
 }
+
+namespace gui {
+
+void ShowPageSetup(wxWindow* parent) {
+  wxPageSetupDialogData data(SharedPrintData());
+  wxPageSetupDialog dialog(parent, &data);
+  if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupDialogData().GetPrintData();
+}
+
+}  // namespace gui
