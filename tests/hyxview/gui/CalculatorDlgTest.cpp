@@ -249,7 +249,7 @@ TEST(GraphViewRangeDlg, RangesOfTheExchange) {
     if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
     dlg.ClickButton(IDOK);
     EXPECT_EQ(dlg.IsEnded(), c.message == nullptr);
-    if (!c.message) EXPECT_DOUBLE_EQ(dlg.m_dMaxDb, 50);
+    if (!c.message) { EXPECT_DOUBLE_EQ(dlg.m_dMaxDb, 50); }
   }
 }
 

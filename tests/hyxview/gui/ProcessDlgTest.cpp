@@ -53,7 +53,7 @@ TEST(ShfDlg, ChecksInOrderWithTheirCodes) {
     if (c.code) ExpectError(box, c.code);
     dlg.ClickButton(CShfDlg::IDC_CALC);
     EXPECT_EQ(dlg.IsEnded(), c.code == 0);
-    if (c.code) EXPECT_TRUE(FocusedAndSelected(dlg, c.focus));
+    if (c.code) { EXPECT_TRUE(FocusedAndSelected(dlg, c.focus)); }
   }
 }
 
@@ -150,8 +150,8 @@ TEST(HeatDlg, RefusalsOfBothModes) {
     if (c.code) ExpectError(box, c.code);
     dlg.ClickButton(CHeatDlg::IDC_CALC);
     EXPECT_EQ(dlg.IsEnded(), c.code == 0);
-    if (c.code) EXPECT_TRUE(FocusedAndSelected(dlg, c.focus));
-    if (!c.code) EXPECT_EQ(dlg.m_nMode, c.tempMode ? 1 : 0);
+    if (c.code) { EXPECT_TRUE(FocusedAndSelected(dlg, c.focus)); }
+    if (!c.code) { EXPECT_EQ(dlg.m_nMode, c.tempMode ? 1 : 0); }
   }
 }
 
@@ -182,7 +182,7 @@ TEST(ReHeaterDlg, SupplyTemperatureAtLeastTheRoundedLimit) {
     if (c.code) ExpectError(box, c.code);
     dlg.SendKey(VK_RETURN);
     EXPECT_EQ(dlg.IsEnded(), c.code == 0);
-    if (c.code) EXPECT_TRUE(FocusedAndSelected(dlg, CReHeaterDlg::IDC_SA_TEMP));
+    if (c.code) { EXPECT_TRUE(FocusedAndSelected(dlg, CReHeaterDlg::IDC_SA_TEMP)); }
     else EXPECT_DOUBLE_EQ(dlg.m_dSaTemp, std::atof(c.typed));
   }
 }
@@ -292,7 +292,7 @@ TEST(MixDlg, RatioMustBeAPositiveNumber) {
     if (c.code) ExpectError(box, c.code);
     dlg.SendKey(VK_RETURN);
     EXPECT_EQ(dlg.IsEnded(), c.code == 0);
-    if (c.code) EXPECT_TRUE(FocusedAndSelected(dlg, c.focus));
+    if (c.code) { EXPECT_TRUE(FocusedAndSelected(dlg, c.focus)); }
     else EXPECT_DOUBLE_EQ(dlg.m_dRatio, 0.5);
   }
 }
@@ -318,7 +318,7 @@ TEST(SlopCalDlg, DryBulbDistanceChecks) {
     if (c.code) ExpectError(box, c.code);
     dlg.ClickButton(CSlopCalDlg::IDC_CALC);
     EXPECT_EQ(dlg.IsEnded(), c.code == 0);
-    if (c.code) EXPECT_TRUE(FocusedAndSelected(dlg, c.focus));
+    if (c.code) { EXPECT_TRUE(FocusedAndSelected(dlg, c.focus)); }
   }
 }
 

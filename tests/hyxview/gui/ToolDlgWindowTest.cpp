@@ -97,7 +97,7 @@ TEST(ToolDlgWindow, EachDialogOpensFromTheChartAndCloses) {
       c.open();
       EXPECT_EQ(seen.caption, c.caption);
       EXPECT_TRUE(seen.owned);
-      if (c.placed) EXPECT_TRUE(seen.placed);
+      if (c.placed) { EXPECT_TRUE(seen.placed); }
       ++closed;
     }
     chart.ClickButton(IDOK);

@@ -146,7 +146,7 @@ TEST_F(Total, WrongHoursAreRefusedAndTheFirstValuesComeBack) {
     static_cast<CEdit*>(dlg.GetDlgItem(c.id))->Type(c.text);
     const char* expected = !c.refused ? c.text : c.id == CTotalDlg::IDC_START_HOUR ? "8" : "18";
     EXPECT_EQ(dlg.GetDlgItemText(c.id), expected) << c.text;
-    if (c.refused) EXPECT_EQ(dlg.GetFocus(), dlg.GetDlgItem(c.id));
+    if (c.refused) { EXPECT_EQ(dlg.GetFocus(), dlg.GetDlgItem(c.id)); }
   }
 }
 

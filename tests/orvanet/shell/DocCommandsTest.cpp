@@ -221,7 +221,7 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
     if (!c.ok) box.Expect("不正なデータが入力されました　！");
     const CString before = dlg.m_grid.GetTextMatrix(2, c.col);
     dlg.m_edit.Type(c.text);
-    if (!c.ok) EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, c.col), before) << c.text;
+    if (!c.ok) { EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, c.col), before) << c.text; }
   }
   EXPECT_EQ(dlg.m_arrList[1].m_nStartMonth, 12);
   EXPECT_EQ(dlg.m_arrList[1].m_nStartHour, 17);

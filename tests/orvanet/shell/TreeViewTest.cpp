@@ -81,12 +81,12 @@ TEST_F(TreeView, ConfirmedWallEditTurnsACalculatedRoomBackAndCancelKeepsIt) {
   HTREEITEM room = RoomNode("1 FL", "a");
   EXPECT_EQ(Image(room), CLeftView::kCalculatedImage);
   HTREEITEM walls = DataNode("1 FL", "a", "1 Wall");
-  ScriptDialogs([](CDialog& d) { return dynamic_cast<CWallDlg*>(&d) ? IDCANCEL : NoDialog(d); });
+  ScriptDialogs([](CDialog& d) { return dynamic_cast<CWallDlg*>(&d) ? static_cast<int>(IDCANCEL) : NoDialog(d); });
   tree.OnLButtonDown(0, LabelPoint(walls));
   EXPECT_EQ(Image(room), CLeftView::kCalculatedImage);
   EXPECT_EQ(Tree().GetSelectedItem(), walls);
   EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 1);
-  ScriptDialogs([](CDialog& d) { return dynamic_cast<CWallDlg*>(&d) ? IDOK : NoDialog(d); });
+  ScriptDialogs([](CDialog& d) { return dynamic_cast<CWallDlg*>(&d) ? static_cast<int>(IDOK) : NoDialog(d); });
   tree.OnLButtonDown(0, LabelPoint(walls));
   EXPECT_EQ(Image(room), CLeftView::kRoomImage);
   EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 0);
