@@ -13,30 +13,6 @@ namespace {
 
 constexpr double kRho = 1.20479;
 
-// A 100 m2 room, 2.7 m high, at 26 deg C and 50 %, with 8000 kcal/h sensible and 2000 kcal/h
-// latent load at the peak and 300 m3/h of outdoor air at 33 / 27 deg C.
-CAutoCal Office(int type) {
-  CAutoCal a;
-  a.m_strName = "Office";
-  a.m_nType = type;
-  a.m_dPressure = 1013.25;
-  a.m_dOaDb = 33;
-  a.m_dOaWb = 27;
-  a.m_dOaQty = 300;
-  a.m_dRoomDb = 26;
-  a.m_dRoomRh = 50;
-  a.m_dFloorArea = 100;
-  a.m_dCeilingHeight = 2.7;
-  a.m_dAirChange = 2;
-  a.m_dMaxSensible = 8000;
-  a.m_dMaxLatent = 2000;
-  a.m_dMinSensible = 3000;
-  a.m_dMinLatent = 1000;
-  a.m_dContactFactor = 0.95;
-  a.m_dMinSaTemp = 10;
-  return a;
-}
-
 // The cooling part of a run worked out by hand: the fan heat is found by repeating
 //   SHF = (fan + S) / (fan + A);  off-coil = cal_SHF(room, SHF, CF, 99, P, T);
 //   Q = (fan + A) / ((room.Hi - off.Hi) * rho), at least V x N;  fan = Q / 60 x 20 / 3060 x 860
@@ -78,9 +54,9 @@ TEST(AutoSelection, SimpleCoolingCycleWithOutdoorAir) {
   RecordingMessageBox box;
   c.m_bAutoMode = 1;
   c.m_nUnit = 0;
-  c.m_AutoCal = Office(0);
+  c.m_AutoCal = OfficeDesign(0);
   c.AutoCal();
-  const Expected e = WorkOut(Office(0));
+  const Expected e = WorkOut(OfficeDesign(0));
   const CAutoCal_Ret& r = c.m_AutoCalRet;
   CHyxmathApp app;
   // Coil inlet: 300 m3/h of outdoor air per (coil - 300) of room air.
@@ -135,10 +111,10 @@ TEST(AutoSelection, BypassControlWithMinimumLoad) {
   TestChart c;
   RecordingMessageBox box;
   c.m_bAutoMode = 1;
-  c.m_AutoCal = Office(1);
+  c.m_AutoCal = OfficeDesign(1);
   c.m_AutoCal.m_bInput = 1;
   c.AutoCal();
-  const Expected e = WorkOut(Office(1));
+  const Expected e = WorkOut(OfficeDesign(1));
   const CAutoCal_Ret& r = c.m_AutoCalRet;
   // The minimum load of 4000 kcal/h over the same enthalpy drop.
   const double minCoil = 4000 / std::fabs(e.room.Hi - e.off.Hi) / kRho;
@@ -160,7 +136,7 @@ TEST(AutoSelection, BypassControlWithoutMinimumLoadHasNoSmallestVolumes) {
   TestChart c;
   RecordingMessageBox box;
   c.m_bAutoMode = 1;
-  c.m_AutoCal = Office(1);
+  c.m_AutoCal = OfficeDesign(1);
   c.m_AutoCal.m_dMinSensible = 0;
   c.m_AutoCal.m_dMinLatent = 0;
   c.AutoCal();
@@ -173,7 +149,7 @@ TEST(AutoSelection, BypassControlWithoutMinimumLoadHasNoSmallestVolumes) {
 TEST(AutoSelection, SecondaryCycleMixesPretreatedAirWithoutOutdoorLoad) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(2);
+  CAutoCal a = OfficeDesign(2);
   a.m_dOaDb = 20;  // pre-treated outdoor air
   a.m_dOaWb = 15;
   c.m_bAutoMode = 1;
@@ -198,7 +174,7 @@ TEST(AutoSelection, SecondaryCycleMixesPretreatedAirWithoutOutdoorLoad) {
 TEST(AutoSelection, NoOutdoorAirTakesTheRoomAsCoilInlet) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_dOaQty = 0;
   c.m_AutoCal = a;
   c.AutoCal();
@@ -211,7 +187,7 @@ TEST(AutoSelection, NoOutdoorAirTakesTheRoomAsCoilInlet) {
 TEST(AutoSelection, AirChangesAboveTheLoadRaiseTheVolumeByBypass) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_dAirChange = 20;  // 5400 m3/h, more than the load needs
   a.m_dOaQty = 0;
   c.m_AutoCal = a;
@@ -230,7 +206,7 @@ TEST(AutoSelection, AirChangesAboveTheLoadRaiseTheVolumeByBypass) {
 TEST(AutoSelection, LowestSupplyTemperatureAboveTheCoilGivesABypassPointThere) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_dMinSaTemp = 16;
   a.m_dOaQty = 0;
   c.m_AutoCal = a;
@@ -247,7 +223,7 @@ TEST(AutoSelection, LowestSupplyTemperatureAboveTheCoilGivesABypassPointThere) {
 TEST(AutoSelection, EmptyNameTakesTheSystemName) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_strName.Empty();
   c.m_bAutoMode = 1;
   c.m_AutoCal = a;
@@ -259,7 +235,7 @@ TEST(AutoSelection, UnknownTypeComputesNothing) {
   TestChart c;
   RecordingMessageBox box;
   c.m_bAutoMode = 1;
-  c.m_AutoCal = Office(3);
+  c.m_AutoCal = OfficeDesign(3);
   c.m_AutoCalRet.m_dEqTotal = 123;
   c.AutoCal();
   EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 123);
@@ -272,7 +248,7 @@ TEST(AutoSelection, ResetLeavesAutomaticModeAndKeepsTheResult) {
   TestChart c;
   RecordingMessageBox box;
   c.m_bAutoMode = 1;
-  c.m_AutoCal = Office(0);
+  c.m_AutoCal = OfficeDesign(0);
   c.AutoCal();
   const double total = c.m_AutoCalRet.m_dEqTotal;
   const double fan = c.m_AutoCal.m_dFanHeat;
@@ -295,7 +271,7 @@ TEST(AutoSelection, ResetLeavesAutomaticModeAndKeepsTheResult) {
 TEST(AutoSelection, ReheatCancelledStopsTheRun) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_dMaxSensible = 4000;  // SHF 0.5 and below: the coil cannot reach the line
   a.m_dMaxLatent = 6000;
   c.m_AutoCal = a;
@@ -308,7 +284,7 @@ TEST(AutoSelection, ReheatCancelledStopsTheRun) {
 TEST(AutoSelection, ReheatToAGivenSupplyTemperatureCountsTheSystemReheat) {
   TestChart c;
   RecordingMessageBox box;
-  CAutoCal a = Office(0);
+  CAutoCal a = OfficeDesign(0);
   a.m_dMaxSensible = 4000;
   a.m_dMaxLatent = 6000;
   a.m_dOaQty = 0;

@@ -88,3 +88,27 @@ inline int EnterPoint(TestChart& c, const char* db, const char* wb, const char* 
   c.OnYes();
   return c.LastPoint();
 }
+
+// A 100 m2 room, 2.7 m high, at 26 deg C and 50 %, with 8000 kcal/h sensible and 2000 kcal/h
+// latent load at the peak (3000 / 1000 at the minimum) and 300 m3/h of outdoor air at 33 / 27 deg C.
+inline CAutoCal OfficeDesign(int type = 0) {
+  CAutoCal a;
+  a.m_strName = "Office";
+  a.m_nType = type;
+  a.m_dPressure = 1013.25;
+  a.m_dOaDb = 33;
+  a.m_dOaWb = 27;
+  a.m_dOaQty = 300;
+  a.m_dRoomDb = 26;
+  a.m_dRoomRh = 50;
+  a.m_dFloorArea = 100;
+  a.m_dCeilingHeight = 2.7;
+  a.m_dAirChange = 2;
+  a.m_dMaxSensible = 8000;
+  a.m_dMaxLatent = 2000;
+  a.m_dMinSensible = 3000;
+  a.m_dMinLatent = 1000;
+  a.m_dContactFactor = 0.95;
+  a.m_dMinSaTemp = 10;
+  return a;
+}

@@ -16,22 +16,11 @@
 
 namespace {
 
+// The shared office design without minimum loads.
 CAutoCal Office() {
-  CAutoCal a;
-  a.m_strName = "Office";
-  a.m_dPressure = 1013.25;
-  a.m_dOaDb = 33;
-  a.m_dOaWb = 27;
-  a.m_dOaQty = 300;
-  a.m_dRoomDb = 26;
-  a.m_dRoomRh = 50;
-  a.m_dFloorArea = 100;
-  a.m_dCeilingHeight = 2.7;
-  a.m_dAirChange = 2;
-  a.m_dMaxSensible = 8000;
-  a.m_dMaxLatent = 2000;
-  a.m_dContactFactor = 0.95;
-  a.m_dMinSaTemp = 10;
+  CAutoCal a = OfficeDesign();
+  a.m_dMinSensible = 0;
+  a.m_dMinLatent = 0;
   return a;
 }
 
