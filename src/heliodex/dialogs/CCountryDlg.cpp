@@ -60,9 +60,7 @@ CCountryDlg::CCountryDlg(CWnd* parent)
       m_dOaRh(0.0),
       m_nZone(0)
 {
-    // A pick ends with both notifications; taking either keeps the fields in step with the pick.
     OnCommand(IDC_COUNTRY_COMBO, CBN_SELENDOK, &CCountryDlg::OnSelendokCountryCombo);
-    OnCommand(IDC_COUNTRY_COMBO, CBN_SELCHANGE, &CCountryDlg::OnSelendokCountryCombo);
     OnCommand(IDC_DELETE, BN_CLICKED, &CCountryDlg::OnButtonDelete);
 }
 

@@ -59,15 +59,12 @@ CSunCalDlg::CSunCalDlg(CWnd* parent)
       m_dAbsorp(0.7),
       m_dAlphaO(17.4)
 {
-  // A pick ends with both notifications; either keeps the fields in step with the pick.
   OnCommand(IDC_COUNTRY, CBN_SELENDOK, &CSunCalDlg::OnSelendokCountry);
-  OnCommand(IDC_COUNTRY, CBN_SELCHANGE, &CSunCalDlg::OnSelendokCountry);
   OnCommand(IDC_COUNTRY, CBN_EDITUPDATE, &CSunCalDlg::OnEditupdateCountry);
   OnCommand(IDC_COUNTRY, CBN_EDITCHANGE, &CSunCalDlg::OnEditupdateCountry);
   OnCommand(IDC_ALLMONTH, BN_CLICKED, &CSunCalDlg::OnAllmonth);
   OnCommand(IDC_ETD, BN_CLICKED, &CSunCalDlg::OnEtd);
   OnCommand(IDC_COMBO_UNIT, CBN_SELENDOK, &CSunCalDlg::OnSelendokComboUnit);
-  OnCommand(IDC_COMBO_UNIT, CBN_SELCHANGE, &CSunCalDlg::OnSelendokComboUnit);
   OnCommand(IDC_DATETIMEPICKER_SUN, heliodex::DTN_DATETIMECHANGE, &CSunCalDlg::OnDatetimechangeDatetimepickerSun);
 }
 

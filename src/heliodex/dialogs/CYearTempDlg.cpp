@@ -49,11 +49,9 @@ CYearTempDlg::CYearTempDlg(CWnd* parent)
       m_nRowBound(13)
 {
   OnCommand(IDC_COUNTRY_COMBO, CBN_SELENDOK, &CYearTempDlg::OnSelendokCountryCombo);
-  OnCommand(IDC_COUNTRY_COMBO, CBN_SELCHANGE, &CYearTempDlg::OnSelendokCountryCombo);
   OnCommand(IDC_COUNTRY_COMBO, CBN_EDITUPDATE, &CYearTempDlg::OnEditupdateCountryCombo);
   OnCommand(IDC_COUNTRY_COMBO, CBN_EDITCHANGE, &CYearTempDlg::OnEditupdateCountryCombo);
   OnCommand(IDC_MONTH_COMBO, CBN_SELENDOK, &CYearTempDlg::OnSelendokMonthCombo);
-  OnCommand(IDC_MONTH_COMBO, CBN_SELCHANGE, &CYearTempDlg::OnSelendokMonthCombo);
   OnCommand(IDC_TEMP_EDIT, EN_UPDATE, &CYearTempDlg::OnUpdateTemp);
   OnCommand(IDC_CNFM_TEMPDATA, BN_CLICKED, &CYearTempDlg::OnCnfmTempdata);
   OnCommand(IDC_SAVE, BN_CLICKED, &CYearTempDlg::OnSave);

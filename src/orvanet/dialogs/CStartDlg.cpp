@@ -29,9 +29,7 @@ CString CStartDlg::s_strShippedData;
 
 CStartDlg::CStartDlg(CWnd* parent) : CDialog(IDD, parent)
 {
-    // A pick ends with both notifications; either shows the picked location.
     OnCommand(IDC_COUNTRY, CBN_SELENDOK, &CStartDlg::OnSelendokCountry);
-    OnCommand(IDC_COUNTRY, CBN_SELCHANGE, &CStartDlg::OnSelendokCountry);
     OnCommand(IDC_EDIT_COUNTRY, BN_CLICKED, &CStartDlg::OnEditCountry);
 }
 

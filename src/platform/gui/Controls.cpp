@@ -268,7 +268,7 @@ DWORD_PTR CListModelCtrl::GetItemData(int index) const {
 
 void CListModelCtrl::Choose(int index) {
   SetCurSel(index);
-  Notify(SelChangeCode());
+  NotifyPicked();
 }
 
 void CListModelCtrl::AdoptFrom(CWnd& other) {
@@ -323,7 +323,7 @@ void CListModelCtrl::OnWindowEvent(wxEvent& event) {
   if (type == wxEVT_LISTBOX_DCLICK) return Notify(LBN_DBLCLK);
   m_sel = static_cast<wxCommandEvent&>(event).GetSelection();
   if (m_sel >= 0 && m_sel < GetCount()) m_text = m_items[m_sel].text;
-  Notify(SelChangeCode());
+  NotifyPicked();
 }
 
 // --- CProgressCtrl ---

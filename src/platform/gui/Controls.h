@@ -86,6 +86,8 @@ public:
 protected:
   CString ItemText(int index) const;
   virtual UINT SelChangeCode() const = 0;
+  // What the user's pick of an item tells the dialog.
+  virtual void NotifyPicked() { Notify(SelChangeCode()); }
   void SyncToWindow() override;
   void BindWindowEvents() override;
   void SyncItems();
@@ -105,6 +107,11 @@ public:
 
 protected:
   UINT SelChangeCode() const override { return CBN_SELCHANGE; }
+  // A pick changes the selection and then confirms it, as the class library's combo box does.
+  void NotifyPicked() override {
+    Notify(CBN_SELCHANGE);
+    Notify(CBN_SELENDOK);
+  }
 
 private:
   bool m_editable = false;

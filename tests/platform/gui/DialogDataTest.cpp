@@ -2,6 +2,9 @@
 // OK, Cancel and keys.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "ScriptedPorts.h"
@@ -177,6 +180,30 @@ TEST(DialogData, ControlMemberTakesOverTheDeclaredControl) {
   dlg.m_edit.SetWindowText("後");
   dlg.ClickButton(IDOK);
   EXPECT_EQ(dlg.m_name, "後");
+}
+
+TEST(DialogData, PickingAComboItemChangesThenConfirmsTheSelection) {
+  struct ComboDlg : CDialog {
+    ComboDlg() : CDialog(201) {
+      OnCommand(1020, CBN_SELCHANGE, &ComboDlg::OnChange);
+      OnCommand(1020, CBN_SELENDOK, &ComboDlg::OnConfirm);
+    }
+    std::vector<std::string> seen;
+    void BuildControls(CDialogLayout& l) override {
+      l.Combo(1020);
+      l.OkCancel();
+    }
+    void OnChange() { seen.push_back("change"); }
+    void OnConfirm() { seen.push_back("confirm"); }
+  } dlg;
+  dlg.OnInitDialog();
+  auto* combo = dynamic_cast<CComboBox*>(dlg.GetDlgItem(1020));
+  ASSERT_NE(combo, nullptr);
+  combo->AddString("東京");
+  combo->AddString("大阪");
+  combo->Choose(1);
+  EXPECT_EQ(dlg.seen, (std::vector<std::string>{"change", "confirm"}));
+  EXPECT_EQ(combo->GetCurSel(), 1);
 }
 
 }  // namespace
