@@ -7,7 +7,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libtbb-dev
-  libwxgtk3.2-dev libcurl4-openssl-dev libx11-dev
+  libwxgtk3.2-dev libgtk-3-dev libcurl4-openssl-dev libx11-dev
+  poppler-utils
   fonts-ipafont-gothic
   xvfb xauth libxtst-dev
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin

@@ -1,6 +1,8 @@
 #include "WxSurface.h"
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/dcprint.h>
 #include <wx/image.h>
 
 #include <cmath>
@@ -68,7 +70,7 @@ wxImage ToImage(const platform::Bitmap& b) {
 }  // namespace gui
 
 CWxSurface::CWxSurface(wxDC& dc, CSize ppi, CSize size, bool printing)
-    : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing) {}
+    : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing), m_printerDc(dynamic_cast<wxPrinterDC*>(&dc) != nullptr) {}
 
 void CWxSurface::SetClipBox(const CRect& box) {
   m_clip = box;
@@ -83,10 +85,26 @@ bool CWxSurface::ClipBox(CRect* box) const {
 
 int CWxSurface::DcPpi() {
   if (m_dcPpi == 0) {
-    const int ppi = m_dc.GetPPI().y;
+    const int ppi = m_printerDc ? PrinterFontPpi() : m_dc.GetPPI().y;
     m_dcPpi = ppi > 0 ? ppi : 96;
   }
   return m_dcPpi;
+}
+
+// A printer's context lays its fonts out at a resolution of its own, not the one it reports for
+// its pixels: the resolution at which a font of the given points is as many pixels high there as
+// on a memory bitmap, whose resolution is what it says.
+int CWxSurface::PrinterFontPpi() {
+  const wxFont probe(wxFontInfo(100).FaceName(gui::kProportionalFace));
+  const wxString text = wxString::FromUTF8("\xE5\x9B\xBDHg");
+  wxCoord w = 0, printerHeight = 0, bitmapHeight = 0;
+  m_dc.GetTextExtent(text, &w, &printerHeight, nullptr, nullptr, &probe);
+  wxBitmap bitmap(1, 1);
+  wxMemoryDC bitmapDc(bitmap);
+  bitmapDc.GetTextExtent(text, &w, &bitmapHeight, nullptr, nullptr, &probe);
+  const int bitmapPpi = bitmapDc.GetPPI().y > 0 ? bitmapDc.GetPPI().y : 96;
+  if (printerHeight <= 0 || bitmapHeight <= 0) return m_dc.GetPPI().y;
+  return static_cast<int>(std::lround(bitmapPpi * static_cast<double>(printerHeight) / bitmapHeight));
 }
 
 wxFont CWxSurface::MakeFont(const FontKey& key) {
@@ -171,7 +189,17 @@ void CWxSurface::DrawText(const DrawOp& op) {
     else if (op.align & TA_BOTTOM) p.y -= h;
   }
   m_dc.SetTextForeground(Colour(op.textColour));
-  m_dc.SetBackgroundMode(op.bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  const bool opaque = op.bkMode == OPAQUE;
+  if (opaque && m_printerDc) {
+    // A printer's context fills the text's background in a way that loses the text's place,
+    // so the background is filled here and the text drawn over it.
+    wxCoord w = 0, h = 0;
+    m_dc.GetTextExtent(text, &w, &h);
+    UsePen(*wxTRANSPARENT_PEN, PenKey(0, 0, wxPENSTYLE_TRANSPARENT));
+    UseBrush(false, op.bkColour);
+    m_dc.DrawRectangle(p.x, p.y, w, h);
+  }
+  m_dc.SetBackgroundMode(opaque && !m_printerDc ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
   m_dc.SetTextBackground(Colour(op.bkColour));
   m_dc.DrawText(text, p.x, p.y);
 }

@@ -36,6 +36,7 @@ private:
   void UseFont(const LOGFONT& font, int pixels);
   wxFont MakeFont(const FontKey& key);
   int DcPpi();
+  int PrinterFontPpi();
   void UsePen(const wxPen& pen, const PenKey& key);
   void UseBrush(bool null, COLORREF colour);
   void UsePenAndBrush(const DrawOp& op);
@@ -46,6 +47,7 @@ private:
   wxDC& m_dc;
   CSize m_ppi, m_size;
   bool m_printing;
+  bool m_printerDc;
   bool m_clipped = false;
   CRect m_clip;
   // The wxDC's own resolution (an X server round trip to ask), asked once.

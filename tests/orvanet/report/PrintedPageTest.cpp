@@ -1,0 +1,56 @@
+// The report pages printed through the print dialog to a PDF file (under Xvfb; skipped without a
+// display): every text of each page kind stands where the print preview puts it.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include "Folders.h"
+#include "FrameWnd.h"
+#include "PrintedPages.h"
+#include "ReportFixture.h"
+#include "WindowSystem.h"
+
+namespace {
+
+std::string BuildFile(const char* name) {
+  return platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name));
+}
+
+// Prints the project's report pane from a real main window and checks every page printed.
+void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create("Orvane", &p.doc, CSize(1000, 750)));
+  ASSERT_TRUE(frame.CreateSplitter(p.tree, p.view, 180));
+  p.view.OnInitialUpdate();
+  frame.GetFrame()->Show();
+  gui::WaitForWindows(300);
+  p.doc.UpdateAllViews(&p.tree, hint, p.doc.m_RoomArray.GetSize() ? &p.doc.m_RoomArray[0] : nullptr);
+  gui::WaitForWindows(300);
+
+  const std::string pdf = BuildFile(pdfName);
+  ASSERT_TRUE(printed_pages::PrintThroughDialog([&] { p.view.FilePrint(); }, pdf));
+  const printed_pages::PdfPages printed = printed_pages::ReadPdf(pdf);
+  ASSERT_GT(printed.width, 500);
+  const CSize paper(static_cast<int>(printed.width + 0.5), static_cast<int>(printed.height + 0.5));
+  for (UINT page = 1; page <= static_cast<UINT>(p.view.m_nPages); ++page) {
+    SCOPED_TRACE(page);
+    printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page), printed_pages::PreviewTexts(p.view, page, paper));
+  }
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
+}
+
+TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddComponent("W1");
+  CAirconData& room = p.AddRoom();
+  CWallData wall;
+  wall.m_strOrient = "S", wall.m_strType = "W1", wall.m_strArea = "12", wall.m_strU = "2", wall.m_strEtd = "12.5";
+  room.m_WallArray.Add(wall);
+  p.doc.m_strAuthor = "山田";
+  p.doc.m_bViewRoomSheet = 1, p.doc.m_bPrintRoomSheet = 1, p.doc.m_bDetail = 1;
+  PrintAndCompare(p, 0, "printed-room-sheet.pdf");
+}
+
+}  // namespace
