@@ -43,7 +43,9 @@ namespace detail {
 
 struct DialogScript {
   std::string uri;
+  std::string written;  // the file the printer writes
   bool answered = false;
+  bool settingsGiven = false;
   int ticks = 0;
 };
 
@@ -61,8 +63,10 @@ inline gboolean AnswerPrintDialog(gpointer data) {
   if (!dialog) return G_SOURCE_CONTINUE;
   const char* fileName = g_dgettext("gtk30", "Print to File");
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
-  if (!printer || std::string(gtk_printer_get_name(printer)) != fileName) {
-    if (script->ticks % 10 == 1) {
+  // The dialog opens with the last print's printer and file; the file is set every time.
+  if (!script->settingsGiven || !printer || std::string(gtk_printer_get_name(printer)) != fileName) {
+    if (!script->settingsGiven || script->ticks % 10 == 1) {
+      script->settingsGiven = true;
       GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
       gtk_print_settings_set_printer(settings, fileName);
       gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, script->uri.c_str());
@@ -72,6 +76,17 @@ inline gboolean AnswerPrintDialog(gpointer data) {
     }
     return G_SOURCE_CONTINUE;
   }
+  // A printer chosen before keeps the file it had: the print goes there (emptied first, so that
+  // no question to replace it comes up) and is moved to its place afterwards.
+  GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+  if (const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI)) {
+    if (gchar* path = g_filename_from_uri(uri, nullptr, nullptr)) {
+      script->written = path;
+      g_free(path);
+      std::remove(script->written.c_str());
+    }
+  }
+  g_object_unref(settings);
   script->answered = true;
   gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
   return G_SOURCE_REMOVE;
@@ -103,9 +118,11 @@ inline bool PrintThroughDialog(const std::function<void()>& print, const std::st
   script.uri = uri;
   g_free(uri);
   const guint source = g_timeout_add(100, detail::AnswerPrintDialog, &script);
+  script.written = pdfPath;
   print();
-  for (int i = 0; i < 200 && !detail::CompletePdf(pdfPath); ++i) gui::WaitForWindows(50);
+  for (int i = 0; i < 200 && !detail::CompletePdf(script.written); ++i) gui::WaitForWindows(50);
   if (!script.answered) g_source_remove(source);
+  if (script.written != pdfPath) std::rename(script.written.c_str(), pdfPath.c_str());
   return script.answered && detail::CompletePdf(pdfPath);
 }
 

@@ -17,6 +17,9 @@ constexpr UINT kPrint = 57607;
 constexpr UINT kPrintDirect = 57608;
 constexpr UINT kPrintPreview = 57609;
 constexpr int kPageMargin = 800;
+// Lines the simple list's title and column heads take on its first printed page, in its
+// 225-twip lines (three title lines of up to 250 twips and five lines of heads).
+constexpr int kSimpleHeadLines = 9;
 
 }  // namespace
 
@@ -178,6 +181,7 @@ void COrvanetView::OnPrint(CDC* dc, CPrintInfo* info) {
     if (lines < 1) lines = 1;
     m_nLinesPerPage = lines;
     int pages = (m_nContentLines + lines - 1) / lines;
+    if (doc->m_bViewSimple == 1) pages = std::max(pages, (m_PageList.GetSize() + kSimpleHeadLines + lines - 1) / lines);
     if (pages < 1) pages = 1;
     m_nPages = doc->m_bViewSimple == 1 ? pages : pages + 1;
   } else {
@@ -226,9 +230,12 @@ CRect COrvanetView::DrawPageFrame(CDC* dc, CPrintInfo* info, int lineHeight) {
 
 CPoint COrvanetView::PrintDetailPage(CDC* dc, CPoint pos, int page) {
   const int perPage = m_nLinesPerPage < 1 ? 1 : m_nLinesPerPage;
-  int first = (page - 2) * perPage;
+  // The simple list's first page also holds its title and column heads: as many rows fewer, so
+  // that no row runs into the page's foot.
+  const int lead = GetDocument()->m_bViewSimple == 1 ? std::min(kSimpleHeadLines, perPage - 1) : 0;
+  int first = (page - 2) * perPage - lead;
   if (first < 0) first = 0;
-  int end = (page - 1) * perPage;
+  int end = (page - 1) * perPage - lead;
   if (end > m_PageList.GetSize()) end = m_PageList.GetSize();
   for (int k = first; k < end; ++k) {
     const CPrintFormat e = m_PageList[k];

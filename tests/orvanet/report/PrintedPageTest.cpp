@@ -24,7 +24,8 @@ void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
   p.view.OnInitialUpdate();
   frame.GetFrame()->Show();
   gui::WaitForWindows(300);
-  p.doc.UpdateAllViews(&p.tree, hint, p.doc.m_RoomArray.GetSize() ? &p.doc.m_RoomArray[0] : nullptr);
+  CObject* about = hint == -3 ? static_cast<CObject*>(&p.doc) : &p.doc.m_RoomArray[0];
+  p.doc.UpdateAllViews(&p.tree, hint, about);
   gui::WaitForWindows(300);
 
   const std::string pdf = BuildFile(pdfName);
@@ -50,7 +51,43 @@ TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
   room.m_WallArray.Add(wall);
   p.doc.m_strAuthor = "山田";
   p.doc.m_bViewRoomSheet = 1, p.doc.m_bPrintRoomSheet = 1, p.doc.m_bDetail = 1;
+  // Page 1: the sheet; page 2: the wall and window blocks.
   PrintAndCompare(p, 0, "printed-room-sheet.pdf");
+  EXPECT_EQ(p.view.m_nPages, 2);
+}
+
+TEST(PrintedPage, TheTotalPagePrintsAsPreviewed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoom();
+  FillBuildingTotals(p.doc);
+  PrintAndCompare(p, -1, "printed-total.pdf");
+}
+
+TEST(PrintedPage, TheUnitPagePrintsAsPreviewed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoom();
+  FillUnitSelection(p.doc);
+  PrintAndCompare(p, -2, "printed-unit.pdf");
+}
+
+TEST(PrintedPage, TheSimpleListPrintsAsPreviewed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.doc.m_bViewRoomSheet = 0, p.doc.m_bViewSimple = 1, p.doc.m_bDetail = 1;
+  for (int i = 1; i <= 70; ++i) {
+    CAirconData room;
+    room.m_strFloor = "1F";
+    room.m_strRoom.Format("事務室%02d", i);
+    room.m_strStatus = "Done";
+    room.m_strArea = "25";
+    p.doc.m_RoomArray.Add(room);
+    p.doc.m_SimpleSkin.Add(1200.0 + i), p.doc.m_SimpleSensible.Add(2400.0), p.doc.m_SimpleLatent.Add(600.0);
+    p.doc.m_SimpleOa.Add(300.0);
+  }
+  PrintAndCompare(p, -3, "printed-simple.pdf");
+  EXPECT_EQ(p.view.m_nPages, 2);
 }
 
 }  // namespace

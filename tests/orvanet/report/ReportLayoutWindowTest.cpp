@@ -22,22 +22,6 @@ CString BuildFile(const char* name) {
   return platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
 }
 
-// Building totals whose lighting changes from 1,425 kcal/h at the peak to 378 kcal/h (0.439 kW)
-// at the minimum: 73.47 %.
-void FillTotals(COrvanetDoc& d) {
-  d.m_bViewRoomSheet = 0;
-  d.m_bViewTotal = 1;
-  d.m_nTotalPeakMonth = 8, d.m_nTotalPeakHour = 14, d.m_nTotalMinMonth = 8, d.m_nTotalMinHour = 8;
-  d.m_nTotalStartHour = 8, d.m_nTotalEndHour = 18;
-  d.m_dTotalSkin[13][7] = 128600.7, d.m_dTotalSkin[7][7] = 4300;
-  d.m_dTotalLight[13] = 1425, d.m_dTotalLight[7] = 378;
-  d.m_dTotalPeopleSensible[13] = 9600.9, d.m_dTotalPeopleLatent[13] = 7400.9;
-  d.m_dTotalPeopleSensible[7] = 600, d.m_dTotalPeopleLatent[7] = 400;
-  d.m_dTotalMachine[13] = 86000, d.m_dTotalMachine[7] = 8600;
-  d.m_dTotalInfilt[13][7] = 30200, d.m_dTotalInfilt[7][7] = 3020;
-  d.m_dTotalOa[13][7] = 302400, d.m_dTotalOa[7][7] = 100000;
-}
-
 // The view's drawing measured on a bitmap with the screen's resolution and fonts.
 struct Measured {
   std::vector<MeasuredText> texts;
@@ -86,7 +70,7 @@ TEST(ReportLayoutWindow, TheChangeColumnOfTheTotalPageKeepsClearOfTheKilowatts) 
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ReportProject p;
   p.AddRoom();
-  FillTotals(p.doc);
+  FillBuildingTotals(p.doc);
   ShowInWindow(p, -1, "report-total.png");
   for (int points : {10, 8}) {
     SCOPED_TRACE(points);
@@ -99,25 +83,11 @@ TEST(ReportLayoutWindow, TheChangeColumnOfTheTotalPageKeepsClearOfTheKilowatts) 
   }
 }
 
-// A selection for the room at 26 degC and 50 %, with a coil outlet below 10 degC.
-void FillSelection(COrvanetDoc& d) {
-  d.m_bViewRoomSheet = 0;
-  d.m_bViewEquip = 1;
-  d.m_dEquipOaDb = 33.5, d.m_dEquipOaWb = 27;
-  CAutoCal_Ret& e = d.m_EquipResult;
-  e.m_nRoom = 0, e.m_nType = 1, e.m_dPressure = 1013.25;
-  e.m_dEqTotal = 10000, e.m_dEqSensible = 8000;
-  e.m_dCoilQtyMax = 2000, e.m_dCoilQtyMin = 1500, e.m_dBypassQtyMax = 500, e.m_dBypassQtyMin = 100;
-  e.m_dCoilInDb = 27.5, e.m_dCoilInWb = 20.1, e.m_dCoilOutDb = 9.5, e.m_dCoilOutWb = 9.0;
-  e.m_dSaDb = 12.0, e.m_dSaWb = 11.0, e.m_dSaQty = 2000, e.m_dOaQty = 600;
-  e.m_dFanLoad = 430, e.m_dOaLoad = 4300, e.m_dAirChange = 12.5, e.m_dSysReheat = 860;
-}
-
 TEST(ReportLayoutWindow, TheUnitPage) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ReportProject p;
   p.AddRoom();
-  FillSelection(p.doc);
+  FillUnitSelection(p.doc);
   ShowInWindow(p, -2, "report-equip.png");
   for (int points : {10, 8}) {
     SCOPED_TRACE(points);

@@ -194,12 +194,14 @@ TEST(ReportPrint, TheSimpleListStartsOnPageOneAndEndsWithItsTotals) {
   EXPECT_EQ(p.view.m_nLinesPerPage, 59);
   EXPECT_EQ(info.GetMaxPage(), 2u);
   EXPECT_NE(p.paper.FindText("(S) 簡易負荷計算プログラム"), nullptr);
-  EXPECT_NE(p.paper.FindText("R59"), nullptr);
-  EXPECT_EQ(p.paper.FindText("R60"), nullptr);
+  // The title and heads take nine of the page's lines: its last row is R50.
+  EXPECT_NE(p.paper.FindText("R50"), nullptr);
+  EXPECT_EQ(p.paper.FindText("R51"), nullptr);
   EXPECT_EQ(p.paper.FindText("(RT) ="), nullptr);
   ASSERT_TRUE(p.Print(2, info));
   EXPECT_EQ(p.paper.FindText("(S) 簡易負荷計算プログラム"), nullptr);
-  EXPECT_EQ(p.paper.FindText("R59"), nullptr);
+  EXPECT_EQ(p.paper.FindText("R50"), nullptr);
+  EXPECT_NE(p.paper.FindText("R51"), nullptr);
   EXPECT_NE(p.paper.FindText("R60"), nullptr);
   EXPECT_NE(p.paper.FindText("(RT) ="), nullptr);
 }
