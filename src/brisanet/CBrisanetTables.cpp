@@ -158,12 +158,11 @@ void CBrisanetTables::CalcEtdTable(int month, const char* wallType, double roomT
 double CBrisanetTables::CalcEtdValue(int month, int hour, int b, const char* wallType, double roomTemp) {
   if (!IsMonth(month) || b < 0 || b >= kOrientations) return 0;
   const int m = month - 1;
-  // Sol-air temperature differences of the day; the horizontal's coefficient grows by 1.04 a
-  // step from hour to hour.
+  // Sol-air temperature differences of the day. A roof's outside coefficient is taken 4 % above
+  // a wall's, the same at every hour.
   double theta[kHours + 1] = {};
-  double alpha = m_dAlphaO;
+  const double alpha = b == kHorizontal ? m_dAlphaO * 1.04 : m_dAlphaO;
   for (int k = 1; k <= kHours; ++k) {
-    if (b == kHorizontal) alpha *= 1.04;
     theta[k] = (m_dDirect[b][k - 1][m] + m_dDiffuse[b][k - 1][m]) * m_dAbsorp / alpha +
                m_dOaTemp[k - 1][m] - roomTemp;
   }

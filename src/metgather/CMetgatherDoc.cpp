@@ -1,5 +1,7 @@
 #include "CMetgatherDoc.h"
 
+#include <cmath>
+#include <limits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -24,6 +26,10 @@ const char kNotCreated[] = "ファイルを作成できませんでした";
 const char kIoFailed[] = "ファイル入出力に失敗しました";
 const char kNotRead[] = "ファイルを読み込めませんでした！";
 const char kFetched[] = "アメダスのデータ取得が、完了しました。";
+const char kNoYearObserved[] =
+    "%d月 %d時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
+const double kNoTemperature = std::numeric_limits<double>::quiet_NaN();
+constexpr int kNoHumidity = -1;
 const char kIncomplete[] = "アメダスデータに一部欠または不適当なため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
 const char kFetchAgain[] = "アメダスのデータを再度取り込んでください！";
 const char kAskRegister[] = "自動生成ファイルを登録します。（登録すると、ドキュメントフォルダのファイルは自動消去されます。）";
@@ -130,7 +136,13 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   m_nLastYear = thisYear - 1;
   AfxMessageBox(kFetched);
   if (!AverageYears(years)) {
-    AfxMessageBox(kIncomplete);
+    if (m_nIncompletePages == 0 && m_nGapMonth > 0) {
+      CString message;
+      message.Format(kNoYearObserved, m_nGapMonth, m_nGapHour);
+      AfxMessageBox(message);
+    } else {
+      AfxMessageBox(kIncomplete);
+    }
     m_bReady = 0;
   }
 }
@@ -181,27 +193,42 @@ int CMetgatherDoc::ParsePage(CString path, int month, int slot) {
   }
   file.Close();
   DayObservations day = ParseObservations(page);
+  // A missing observation is kept as such (no number, humidity -1) so that it is not averaged in.
   for (int h = 0; h < 24; ++h) {
-    m_dTemp[h][month - 1][slot] = day.temperature[h];
-    m_nRh[h][month - 1][slot] = day.humidity[h];
+    m_dTemp[h][month - 1][slot] = day.hasTemperature[h] ? day.temperature[h] : kNoTemperature;
+    m_nRh[h][month - 1][slot] = day.hasHumidity[h] ? day.humidity[h] : kNoHumidity;
   }
   if (day.missingHours > 0) ++m_nIncompletePages;
   return 1;
 }
 
+// Each hour is the mean of the years that observed it; an hour that no year observed leaves 0
+// and makes the data unusable (the first such month and hour are kept for the message).
 int CMetgatherDoc::AverageYears(int count) {
   if (count < 1 || count >= kSlots) return 0;
-  for (int h = 0; h < 24; ++h)
-    for (int m = 0; m < 12; ++m) {
+  m_nGapMonth = m_nGapHour = 0;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h) {
       double t = 0, rh = 0;
+      int tYears = 0, rhYears = 0;
       for (int slot = 1; slot <= count; ++slot) {
-        t += m_dTemp[h][m][slot];
-        rh += m_nRh[h][m][slot];
+        if (!std::isnan(m_dTemp[h][m][slot])) {
+          t += m_dTemp[h][m][slot];
+          ++tYears;
+        }
+        if (m_nRh[h][m][slot] >= 0) {
+          rh += m_nRh[h][m][slot];
+          ++rhYears;
+        }
       }
-      m_dTemp[h][m][0] = t / count;
-      m_nRh[h][m][0] = static_cast<int>(rh / count);
+      m_dTemp[h][m][0] = tYears > 0 ? t / tYears : 0.0;
+      m_nRh[h][m][0] = rhYears > 0 ? static_cast<int>(rh / rhYears) : 0;
+      if ((tYears == 0 || rhYears == 0) && m_nGapMonth == 0) {
+        m_nGapMonth = m + 1;
+        m_nGapHour = h + 1;
+      }
     }
-  return m_nIncompletePages == 0 ? 1 : 0;
+  return m_nIncompletePages == 0 && m_nGapMonth == 0 ? 1 : 0;
 }
 
 void CMetgatherDoc::OnMakeKvdFile() {

@@ -65,12 +65,18 @@ int LeadingInteger(std::string_view s) {
 // The text of a cell up to its closing tag.
 std::string_view CellText(std::string_view value) { return value.substr(0, value.find('<')); }
 
-// What an observation cell holds: a number, perhaps with a blank and a quality mark after it, or
-// a mark of a missing observation.
-bool IsObservation(std::string_view text) {
+bool IsMissingMark(std::string_view text) {
   text = SkipBlanks(text);
   for (std::string_view mark : kMissingMarks)
     if (text == mark) return true;
+  return false;
+}
+
+// What an observation cell holds: a number, perhaps with a blank and a quality mark after it, or
+// a mark of a missing observation.
+bool IsObservation(std::string_view text) {
+  if (IsMissingMark(text)) return true;
+  text = SkipBlanks(text);
   double v = 0;
   std::string_view rest;
   if (!ParseNumber(text, v, rest)) return false;
@@ -80,7 +86,8 @@ bool IsObservation(std::string_view text) {
 
 // Finds hour h's row and its cells; false when the row or one of its seven cells is missing, or a
 // cell is not where and what the layout says (another layout's page is not read as this one).
-bool ParseHour(std::string_view page, int hour, double& temperature, int& humidity) {
+bool ParseHour(std::string_view page, int hour, double& temperature, int& humidity, bool& hasTemperature,
+               bool& hasHumidity) {
   char marker[40];
   std::snprintf(marker, sizeof marker, "white-space:nowrap\">%d<", hour);
   std::size_t at = page.find(marker);
@@ -93,8 +100,15 @@ bool ParseHour(std::string_view page, int hour, double& temperature, int& humidi
     if (valueAt > page.size() || page[valueAt - 1] != '>') return false;
     std::string_view value = page.substr(valueAt);
     if (!IsObservation(CellText(value))) return false;
-    if (cell == kTemperatureCell) temperature = TemperatureOfCell(value);
-    if (cell == kHumidityCell) humidity = HumidityOfCell(value);
+    const bool observed = !IsMissingMark(CellText(value));
+    if (cell == kTemperatureCell) {
+      temperature = TemperatureOfCell(value);
+      hasTemperature = observed;
+    }
+    if (cell == kHumidityCell) {
+      humidity = HumidityOfCell(value);
+      hasHumidity = observed;
+    }
   }
   return true;
 }
@@ -112,13 +126,17 @@ DayObservations ParseObservations(std::string_view page) {
   for (int h = 1; h <= 24; ++h) {
     double t = 0;
     int rh = 0;
-    if (!ParseHour(page, h, t, rh)) {
+    bool hasT = false, hasRh = false;
+    if (!ParseHour(page, h, t, rh, hasT, hasRh)) {
       ++day.missingHours;
       t = 0;
       rh = 0;
+      hasT = hasRh = false;
     }
     day.temperature[h - 1] = t;
     day.humidity[h - 1] = rh;
+    day.hasTemperature[h - 1] = hasT;
+    day.hasHumidity[h - 1] = hasRh;
   }
   return day;
 }

@@ -246,9 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
         EtdCase{"unknown_class", 0, "X", 12, 0.0},
         EtdCase{"lower_case_class", 0, "h", 12, 0.0},
         EtdCase{"empty_class", 0, "", 12, 0.0},
-        // The horizontal's coefficient at hour 24 is alphaO x 1.04^24; a wall's stays alphaO.
-        EtdCase{"sun_horizontal_hour24", kHorizontal, "L", 24, 0.25 * kSun / (17.4 * std::pow(1.04, 24))},
-        EtdCase{"sun_horizontal_hour1", kHorizontal, "L", 1, 0.5 * kSun / (17.4 * std::pow(1.04, 24))},
+        // The horizontal's coefficient is alphaO x 1.04 at every hour; a wall's stays alphaO.
+        EtdCase{"sun_horizontal_hour24", kHorizontal, "L", 24, 0.25 * kSun / (17.4 * 1.04)},
+        EtdCase{"sun_horizontal_hour1", kHorizontal, "L", 1, 0.5 * kSun / (17.4 * 1.04)},
         EtdCase{"sun_wall_hour24", kSouth, "L", 24, 0.25 * kSun / 17.4}),
     [](const ::testing::TestParamInfo<EtdCase>& i) { return std::string(i.param.name); });
 

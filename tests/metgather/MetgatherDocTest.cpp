@@ -206,6 +206,66 @@ TEST_F(MetgatherDocTest, APageNotFetchedIsNotTakenFromTheMonthBeforeAndTheDataAr
   doc.OnMakeKvdFile();
 }
 
+// The year's page with the cells of one hour replaced by the given texts.
+HttpReply WithHourCells(const std::string& target, int hour, const std::string& t, const std::string& rh) {
+  HttpReply r = YearPages(target);
+  std::string& b = r.body;
+  const std::size_t row = b.find("white-space:nowrap\">" + std::to_string(hour) + "<");
+  std::size_t at = row;
+  for (int cell = 1; cell <= 7; ++cell) {
+    at = b.find("class=\"data_0_0\">", at + 1);
+    if (cell != 4 && cell != 7) continue;
+    const std::size_t value = at + 17;
+    b.replace(value, b.find('<', value) - value, cell == 4 ? t : rh);
+  }
+  return r;
+}
+
+// Missing observations ("///", "×", "--", "#") are left out of the mean of their hour; the file
+// written holds the mean of the years that observed it.
+TEST_F(MetgatherDocTest, AMissingObservationIsAveragedOverTheYearsThatHaveIt) {
+  const std::pair<const char*, const char*> marks[] = {{"///", "×"}, {"--", "#"}};
+  for (const auto& mark : marks) {
+    LocalHttpServer server([&](const std::string& target) {
+      if (QueryValue(target, "year") == 2021 && QueryValue(target, "month") == 1)
+        return WithHourCells(target, 3, mark.first, mark.second);
+      return YearPages(target);
+    });
+    ScriptedMessageBox box;
+    box.Expect(kFetched, IDOK, MB_OK);
+    Read(server, 1);
+    EXPECT_EQ(doc.m_bReady, 1) << mark.first;
+    EXPECT_NEAR(doc.m_dTemp[2][0][0], (11.0 + 12.5) / 2, 1e-12) << mark.first;
+    EXPECT_EQ(doc.m_nRh[2][0][0], 56) << mark.first;
+    EXPECT_NEAR(doc.m_dTemp[3][0][0], (10.0 + 11.0 + 12.5) / 3, 1e-12);
+
+    ScriptedFileDialog dialog;
+    dialog.Answer(IDOK, platform::JoinPath(docs, "日本-東京.kvd"));
+    box.Expect(kAskRegister, IDCANCEL, MB_OKCANCEL);
+    doc.OnMakeKvdFile();
+    const std::string file = Contents(platform::JoinPath(docs, "日本-東京.kvd"));
+    ASSERT_EQ(file.size(), 3626u);
+    EXPECT_EQ(file.substr(74, 18), "11.2 ,11.2 ,11.8 ,") << mark.first;
+    EXPECT_EQ(file.substr(1850, 18), "55   ,55   ,56   ,") << mark.first;
+  }
+}
+
+TEST_F(MetgatherDocTest, AnHourNoYearObservedRefusesTheDataNamingMonthAndHour) {
+  LocalHttpServer server([](const std::string& target) {
+    if (QueryValue(target, "month") == 7) return WithHourCells(target, 14, "14.0", "×");
+    return YearPages(target);
+  });
+  ScriptedMessageBox box;
+  box.Expect(kFetched).Expect(
+      "7月 14時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！");
+  Read(server, 1);
+  EXPECT_EQ(doc.m_bReady, 0);
+  EXPECT_DOUBLE_EQ(doc.m_dTemp[13][6][0], 14.0);
+  EXPECT_EQ(doc.m_nRh[13][6][0], 0);
+  box.Expect(kFetchAgain);
+  doc.OnMakeKvdFile();
+}
+
 TEST_F(MetgatherDocTest, APageWithoutObservationsIsRefusedWithoutAMessagePerPage) {
   LocalHttpServer server([](const std::string& target) {
     HttpReply r = YearPages(target);

@@ -163,6 +163,7 @@ void CHyxChart::OnReset() {
     AfxMessageBox(hyxtext::kEndAutoMode, MB_OK | MB_ICONINFORMATION);
     SetAutoButtons(false, false);
     m_ArchiveResults.Add(m_AutoCalRet);
+    m_ArchiveResultOfRun.Add(1);
     m_AutoCal.ClearInput();
     m_bAutoMode = 0;
   }
@@ -188,6 +189,7 @@ void CHyxChart::OnReset() {
 void CHyxChart::CloseChart() {
   ReadControls();
   m_ArchiveResults.Add(m_AutoCalRet);
+  m_ArchiveResultOfRun.Add(m_bAutoMode == 1 ? 1 : 0);
   m_SystemNames.Add(m_strSystem);
   for (int i = 0; i < GetDataSize(); ++i) m_ArchivePoints.Add(m_graphData.m_Points[i]);
   if (m_ArchivePoints.GetSize() > 0 && AfxMessageBox(hyxtext::kAskWriteFile, MB_YESNO) == IDYES)

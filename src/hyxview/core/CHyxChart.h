@@ -183,6 +183,7 @@ protected:
   CArray<CString, const CString&> m_SystemNames;
   CArray<CHyxData, CHyxData&> m_ArchivePoints;
   CArray<CAutoCal_Ret, const CAutoCal_Ret&> m_ArchiveResults;
+  CArray<int, int> m_ArchiveResultOfRun;  // 1 for a result archived while in automatic mode
   CString m_strPressure, m_strSystem, m_strPointName;
   CString m_strDb, m_strWb, m_strRh, m_strDp, m_strHi, m_strXi, m_strDn;
 
@@ -206,7 +207,7 @@ private:
   int AddPendingByYes();
   // The outdoor-air point and its mix with the room air at the coil volume into the answer; both
   // are the room point when the design has no outdoor air.
-  void AutoCal_MixOutdoor(CAutoCal_Answer& answer);
+  bool AutoCal_MixOutdoor(CAutoCal_Answer& answer);
   // Adds the coil inlet, outdoor and return air in their volumes' proportions; its number.
   int AutoCal_CoilInlet(int oa, int room, double oaQty, double coilQty, double P);
   int SetPointTexts(const char* name, const char* db, const char* wb, const char* rh, double P);

@@ -38,9 +38,12 @@ void CHyxChart::AutoCal() {
   SetAutoButtons(false, m_bEqcEnabled);
 }
 
+// The number of the point added, 0 when the state failed or lies outside the shown range (its
+// message has been shown): a run never goes on from another point in its place.
 int CHyxChart::SetPointTexts(const char* name, const char* db, const char* wb, const char* rh,
                              double P) {
   // A state that fails leaves nothing pending, so Yes adds nothing in its place.
+  const int before = GetDataSize();
   Initialize();
   m_strPointName = name;
   for (int box = kBoxDb; box <= kBoxDn; ++box) BoxText(box).Empty();
@@ -50,7 +53,7 @@ int CHyxChart::SetPointTexts(const char* name, const char* db, const char* wb, c
   WriteControls();
   PointCalc_Sub(P);
   OnYes();
-  return m_nLastPoint;
+  return GetDataSize() > before ? m_nLastPoint : 0;
 }
 
 int CHyxChart::AutoCal_Room(double P) {
@@ -186,12 +189,14 @@ void CopyDesign(const CAutoCal& design, CAutoCal_Answer& answer) {
 
 }  // namespace
 
-void CHyxChart::AutoCal_MixOutdoor(CAutoCal_Answer& answer) {
+bool CHyxChart::AutoCal_MixOutdoor(CAutoCal_Answer& answer) {
   answer.m_nOa = answer.m_nMix = answer.m_nRoom;
-  if (m_AutoCal.m_dOaQty <= 0) return;
+  if (m_AutoCal.m_dOaQty <= 0) return true;
   const double P = answer.m_dPressure;
   answer.m_nOa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, P);
+  if (answer.m_nOa == 0) return false;
   answer.m_nMix = AutoCal_CoilInlet(answer.m_nOa, answer.m_nRoom, m_AutoCal.m_dOaQty, answer.m_dCoilQty, P);
+  return true;
 }
 
 // The mix of outdoor and return air never lies outside its two states: with outdoor air of at
@@ -208,7 +213,7 @@ int CHyxChart::AutoCal_CoilInlet(int oa, int room, double oaQty, double coilQty,
 void CHyxChart::AutoCal_Case0(int type) {
   CAutoCal_Answer answer = AutoCal_PartA(m_AutoCal, type);
   if (answer.m_nCoilOut == 0) return;
-  AutoCal_MixOutdoor(answer);
+  if (!AutoCal_MixOutdoor(answer)) return;
   CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = 0;
   GetEquipmentData(type, answer);
@@ -228,7 +233,7 @@ void CHyxChart::AutoCal_Case1(int type) {
     answer.m_nCorrected = AddPendingByYes();
     minCoil = AutoCal_SaQty(answer.m_nRoom, answer.m_nSupply, minLoad);
   }
-  AutoCal_MixOutdoor(answer);
+  if (!AutoCal_MixOutdoor(answer)) return;
   CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = minCoil;
   GetEquipmentData(type, answer);
@@ -238,6 +243,7 @@ void CHyxChart::AutoCal_Case2(int type) {
   CAutoCal_Answer answer = AutoCal_PartA(m_AutoCal, type);
   if (answer.m_nCoilOut == 0) return;
   answer.m_nOa = AutoCal_Oa(m_AutoCal.m_dOaDb, m_AutoCal.m_dOaWb, m_AutoCal.m_dPressure);
+  if (answer.m_nOa == 0) return;
   answer.m_nMix = 0;
   CopyDesign(m_AutoCal, answer);
   answer.m_dMinCoilQty = 0;

@@ -14,9 +14,10 @@ const char* const kDashes =
 constexpr double kKjPerKcal = 0.2388886;  // kcal per kJ
 constexpr double kKcalPerKw = 860.0;
 
+// Each system type under its own name: 1 is the coil bypass, 2 the secondary cycle.
 const char* SystemTypeName(int type) {
-  static const char* const kNames[] = {"単純冷房サイクル", "露点温度制御", "ﾊﾞｲﾊﾟｽ制御",
-                                       "２次サイクル", "全外気システム"};
+  static const char* const kNames[] = {"単純冷房サイクル", "ﾊﾞｲﾊﾟｽ制御", "２次サイクル",
+                                       "露点温度制御", "全外気システム"};
   return type >= 0 && type < 5 ? kNames[type] : "";
 }
 
@@ -31,18 +32,19 @@ void CWriteFile::WriteData(const char* defaultName, const CHyxChart& chart) {
   m_Points.Copy(chart.m_ArchivePoints);
   m_Names.Copy(chart.m_SystemNames);
   m_Results.Copy(chart.m_ArchiveResults);
+  m_ResultOfRun.Copy(chart.m_ArchiveResultOfRun);
   CStdioFile file;
   CExFileControl opener;
   if (opener.OpenDataFileSaveNew(defaultName, nullptr, "txt", file)) {
     const LocalTime now = ports::Clock().Now();
     CString date;
     date.Format("%04d %02d %02d", now.year, now.month, now.day);
-    platform::WriteAndClose(file, [&] { file.WriteString(FormatText(chart.m_bAutoMode == 1, date)); });
+    platform::WriteAndClose(file, [&] { file.WriteString(FormatText(date)); });
   }
   platform::SetCurrentFolder(folder);
 }
 
-CString CWriteFile::FormatText(bool autoMode, const CString& date) const {
+CString CWriteFile::FormatText(const CString& date) const {
   CString text;
   int system = 0;
   for (int i = 0; i < m_Points.GetSize(); ++i) {
@@ -54,8 +56,9 @@ CString CWriteFile::FormatText(bool autoMode, const CString& date) const {
     }
     text += PointLine(p);
   }
-  if (autoMode)
-    for (int i = 0; i < m_Results.GetSize(); ++i) text += ResultBlock(m_Results[i]);
+  // A result archived at a reset is written too: the user was shown it before the reset.
+  for (int i = 0; i < m_Results.GetSize(); ++i)
+    if (i < m_ResultOfRun.GetSize() && m_ResultOfRun[i] == 1) text += ResultBlock(m_Results[i]);
   text += "------------------------------- Data End -----------------------------------\n";
   return text;
 }

@@ -9,6 +9,10 @@ namespace {
 
 // W/(m2 K) to kcal/(h m2 degC), as the coefficient is entered.
 constexpr double kAlphaFromSi = 0.86;
+// The usual coefficient, 15 kcal/(h m2 degC), is shown as 17.4 in SI units. That text stands for
+// the 15 itself: a room computed with it gives the same loads as in the batch, which uses 15.
+constexpr double kAlphaKcal = 15.0;
+constexpr double kAlphaSiShown = 17.4;
 const char* const kUnitSi = "(W/㎡・K)";
 const char* const kUnitKcal = "(Kcal/h・㎡・℃)";
 
@@ -24,8 +28,8 @@ COperateDlg::COperateDlg(CWnd* parent)
       m_nOutput(0),
       m_nAltitude(10),
       m_dAbsorp(70.0),
-      m_dAlphaO(15.0),
-      m_dAlphaOText(15.0)
+      m_dAlphaO(kAlphaKcal),
+      m_dAlphaOText(kAlphaKcal)
 {
     OnCommand(IDC_ALPHA_O, EN_UPDATE, &COperateDlg::OnUpdateAlphaO);
 }
@@ -92,7 +96,7 @@ BOOL COperateDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_nOutput = 0;
     if (m_nUnit == 1) {
-        m_dAlphaOText = 17.4;
+        m_dAlphaOText = kAlphaSiShown;
         m_UnitLabel.SetWindowText(kUnitSi);
     } else {
         m_dAlphaOText = 15.0;
@@ -128,7 +132,10 @@ void COperateDlg::AddToolTips()
 void COperateDlg::OnUpdateAlphaO()
 {
     m_dAlphaOText = std::atof(GetDlgItemText(IDC_ALPHA_O));
-    m_dAlphaO = m_nUnit == 1 ? m_dAlphaOText * kAlphaFromSi : m_dAlphaOText;
+    if (m_nUnit != 1)
+        m_dAlphaO = m_dAlphaOText;
+    else
+        m_dAlphaO = m_dAlphaOText == kAlphaSiShown ? kAlphaKcal : m_dAlphaOText * kAlphaFromSi;
 }
 
 BOOL COperateDlg::PreTranslateMessage(MSG* msg)

@@ -1,5 +1,7 @@
 #include "COtherDlg.h"
 
+#include "ReportUnits.h"
+
 #include <cstdlib>
 
 #include "CCheckData.h"
@@ -9,6 +11,7 @@
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
 #include "LoadComponents.h"
+#include "ReportUnits.h"
 
 COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
   RegisterInputDlgStrings();
@@ -185,14 +188,16 @@ void COtherDlg::ShowValues() {
   const double f = Factor();
   SetDlgItemText(IDC_AREA, cd.nci(1, m_dArea));
   SetDlgItemText(IDC_ROOM_TEMP, cd.nci(1, m_dRoomTemp));
-  if (m_dLightWatt == 0) m_dLightWatt = cd.atof_e(m_strLightWatt);
-  else m_strLightWatt = cd.nci(0, m_dLightWatt);
+  // A room without lighting (the field emptied) opens with none, not with the default of a new
+  // record.
+  m_strLightWatt = cd.nci(0, m_dLightWatt);
   ShowLightHeat();
   m_strPersons = cd.nci(0, m_nPersons);
-  m_strPersonSensible = cd.nci(0, m_dPersonSensible * f);
-  m_strPersonLatent = cd.nci(0, m_dPersonLatent * f);
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * m_dPersonSensible * f);
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * m_dPersonLatent * f);
+  // Heat typed in W is held in kcal/h; shown again it is what was typed, not a hair below it.
+  m_strPersonSensible = report::CleanNci(0, m_dPersonSensible * f);
+  m_strPersonLatent = report::CleanNci(0, m_dPersonLatent * f);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * f));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * f));
   m_strDiversity = cd.nci(0, m_dDiversity);
   m_strMachineKw = cd.nci(2, m_dMachineKw);
   m_strMachineWatt = m_dMachineWatt == 0 ? CString() : cd.nci(0, m_dMachineWatt);
@@ -248,6 +253,13 @@ void COtherDlg::OnUpdatePersons() {
   m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
   ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonSensible));
   ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonLatent));
+  // Outdoor air given per person follows the number of persons.
+  if (m_dOaPerPerson != 0) {
+    m_dOaTotal = m_nPersons * m_dOaPerPerson;
+    CString total;
+    total.Format("%8s", cd.nci(0, m_dOaTotal).GetString());
+    SetDlgItemText(IDC_OA_TOTAL, total);
+  }
 }
 
 void COtherDlg::OnUpdatePersonSensible() {
@@ -286,7 +298,7 @@ void COtherDlg::OnSelchangeActivity() {
 // The lamps' watts become heat as the room calculation counts them (kcal/h), shown in the
 // display unit like every other heat.
 void COtherDlg::ShowLightHeat() {
-  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_dLightWatt * loadcalc::kWattToKcal * Factor());
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(m_dArea * m_dLightWatt * loadcalc::kWattToKcal * Factor()));
 }
 
 void COtherDlg::ShowMachineHeat() {

@@ -4,6 +4,8 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
+#include "LoadComponents.h"
+#include "ReportUnits.h"
 
 namespace {
 const int kUnitIds[7] = {CSimpleDlg::IDC_SKIN_UNIT, CSimpleDlg::IDC_SKIN_HINT,
@@ -145,19 +147,20 @@ void CSimpleDlg::Refresh(double f) {
   const CCheckData cd;
   CSimpleData& w = m_Work;
   ShowNumber(IDC_AREA, "%8s", 0, m_dArea);
-  if (w.m_dSkinLoad == 0) w.m_dSkinLoad = cd.atof_e(m_strSkinLoad);
-  else m_strSkinLoad = cd.nci(0, w.m_dSkinLoad);
-  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, w.m_dSkinLoad * m_dArea);
+  // The skin load is held in kcal/h per m2 like every other heat and shown in the display unit.
+  if (w.m_dSkinLoad == 0) w.m_dSkinLoad = cd.atof_e(m_strSkinLoad) / f;
+  else m_strSkinLoad = report::CleanNci(0, w.m_dSkinLoad * f);
+  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, report::Clean(w.m_dSkinLoad * f) * m_dArea);
   if (w.m_dLightWatt == 0) w.m_dLightWatt = cd.atof_e(m_strLightWatt);
   else m_strLightWatt = cd.nci(0, w.m_dLightWatt);
-  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, w.m_dLightWatt * m_dArea * f);
+  ShowLightHeat(w.m_dLightWatt, f);
   m_strPersons = cd.nci(0, w.m_nPersons);
   if (w.m_dPersonSensible == 0) w.m_dPersonSensible = cd.atof_e(m_strPersonSensible) / f;
-  else m_strPersonSensible = cd.nci(0, w.m_dPersonSensible * f);
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonSensible * f);
+  else m_strPersonSensible = report::CleanNci(0, w.m_dPersonSensible * f);
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(w.m_nPersons * w.m_dPersonSensible * f));
   if (w.m_dPersonLatent == 0) w.m_dPersonLatent = cd.atof_e(m_strPersonLatent) / f;
-  else m_strPersonLatent = cd.nci(0, w.m_dPersonLatent * f);
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, w.m_nPersons * w.m_dPersonLatent * f);
+  else m_strPersonLatent = report::CleanNci(0, w.m_dPersonLatent * f);
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(w.m_nPersons * w.m_dPersonLatent * f));
   m_strDiversity = cd.nci(0, w.m_dDiversity);
   m_strMachineKw = cd.nci(2, w.m_dMachineKw);
   w.m_dMachineKw = cd.atof_e(m_strMachineKw);
@@ -180,16 +183,23 @@ void CSimpleDlg::Refresh(double f) {
   ShowTexts();
 }
 
+// The lamps' watts become heat as the room calculation counts them (kcal/h), shown in the
+// display unit like every other heat.
+void CSimpleDlg::ShowLightHeat(double watt, double f) {
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(m_dArea * watt * loadcalc::kWattToKcal * f));
+}
+
 void CSimpleDlg::OnUpdateSkinLoad() {
   UpdateData(TRUE);
-  m_Work.m_dSkinLoad = CCheckData().atof_e(m_strSkinLoad);
-  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, m_dArea * m_Work.m_dSkinLoad);
+  const double typed = CCheckData().atof_e(m_strSkinLoad);
+  m_Work.m_dSkinLoad = Factor() == 0 ? 0.0 : typed / Factor();
+  ShowNumber(IDC_SKIN_HEAT, "%8s", 0, m_dArea * typed);
 }
 
 void CSimpleDlg::OnUpdateLightWatt() {
   UpdateData(TRUE);
   m_Work.m_dLightWatt = CCheckData().atof_e(m_strLightWatt);
-  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, m_dArea * m_Work.m_dLightWatt * Factor());
+  ShowLightHeat(m_Work.m_dLightWatt, Factor());
 }
 
 void CSimpleDlg::OnUpdatePersons() {

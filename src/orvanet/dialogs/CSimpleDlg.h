@@ -59,4 +59,5 @@ protected:
 private:
   double Factor() const;
   void ShowMachineHeat();
+  void ShowLightHeat(double watt, double factor);
 };

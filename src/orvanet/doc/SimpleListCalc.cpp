@@ -5,6 +5,7 @@
 #include "CHyxmathApp.h"
 #include "COrvanetDoc.h"
 #include "DocHints.h"
+#include "LoadComponents.h"
 
 namespace {
 const double kPressure = 1013.25;      // hPa
@@ -26,8 +27,8 @@ SimpleLoads RoomSimpleLoads(const CAirconData& room, const CItems& location) {
     auto mass = [](double q) { return q * kAirDensity; };
     SimpleLoads l;
     l.skin = area * s.m_dSkinLoad;
-    // Lighting counts 1 W as 1 kcal/h here.
-    l.sensible = s.m_nPersons * s.m_dPersonSensible + area * s.m_dLightWatt +
+    // Lighting power is in W, counted as heat the way the detailed calculation counts it.
+    l.sensible = s.m_nPersons * s.m_dPersonSensible + area * s.m_dLightWatt * loadcalc::kWattToKcal +
                  s.m_dDiversity / 100.0 * s.m_dMachineKw * kKwToKcal;
     l.latent = s.m_nPersons * s.m_dPersonLatent;
     if (s.m_dInfiltration != 0) {

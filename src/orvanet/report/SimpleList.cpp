@@ -28,6 +28,13 @@ SimpleValues ValuesOf(const COrvanetDoc& doc, int i) {
 
 CString Whole(const char* format, double v) { return Fmt(format, Nci(0, v).GetString()); }
 
+// A room without any load has no sensible heat factor: it shows a dash, not a number.
+CString Shf(const SimpleValues& v) {
+  const double all = v.sensible + v.skin + v.latent;
+  if (all == 0) return Fmt("%6s", "-");
+  return Fmt("%6s", Nci(3, (v.sensible + v.skin) / all).GetString());
+}
+
 }  // namespace
 
 CPoint COrvanetView::DrawSimpleRow(CDC* dc, CPoint& pos, int item, int count) {
@@ -84,7 +91,7 @@ CPoint COrvanetView::DrawSimpleLine(CDC* dc, CPoint pos, int item) {
   p.Right(23, 1, Whole("%8s", v.skin));
   p.Right(30, 1, Whole("%8s", v.sensible));
   p.Right(37, 1, Whole("%8s", v.latent));
-  p.Right(43, 1, Fmt("%6s", Nci(3, (v.sensible + v.skin) / (v.sensible + v.skin + v.latent)).GetString()));
+  p.Right(43, 1, Shf(v));
   p.Right(49, 1, Whole("%8s", v.oa));
   p.Right(56, 1, Whole("%8s", v.Total()));
   return p.Below(1);

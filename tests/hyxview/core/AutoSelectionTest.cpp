@@ -304,6 +304,45 @@ TEST(AutoSelection, ResetLeavesAutomaticModeAndKeepsTheResult) {
   EXPECT_FALSE(c.IsEqcButtonEnabled());
 }
 
+// A room or outdoor-air state outside the shown range ends the run after the range message: no
+// other point stands in for it and nothing is stored.
+TEST(AutoSelection, AStateOutsideTheShownRangeStopsTheRunAndStoresNothing) {
+  for (int type = 0; type < 3; ++type) {
+    for (const bool room : {true, false}) {
+      SCOPED_TRACE(std::string(room ? "room" : "outdoor air") + " type " + std::to_string(type));
+      TestChart c;
+      RecordingMessageBox box;
+      CHyxmathApp app;
+      CHyxData earlier;
+      earlier.SetN(1);
+      earlier.SetStrPn("A");
+      earlier.SetStrStyle(STYLE_POINT);
+      const _HYXMATH s = app.cal_DBRH(20, 50, 1013.25);
+      earlier.SetDb(s.Db);
+      earlier.SetWb(s.Wb);
+      earlier.SetRh(s.Rh);
+      earlier.SetHi(s.Hi);
+      earlier.SetXi(s.Xi);
+      if (room) c.AddData(earlier);  // the point a failed room state must not stand in for
+      CAutoCal a = OfficeDesign(type);
+      if (room) {
+        a.m_dRoomDb = 50.0;  // beyond the shown 45 degC
+      } else {
+        a.m_dOaDb = 50.0;
+        a.m_dOaWb = 30.0;
+      }
+      c.m_AutoCal = a;
+      c.AutoCal();
+      EXPECT_TRUE(box.Saw(hyxtext::kOutOfView));
+      EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 0);
+      EXPECT_EQ(c.m_AutoCalRet.m_dSaQty, 0);
+      EXPECT_EQ(c.m_bAutoMode, 0);
+      if (room) EXPECT_EQ(c.GetDataSize(), 1);  // the earlier point only
+      EXPECT_TRUE(c.displayed.empty());
+    }
+  }
+}
+
 TEST(AutoSelection, ReheatCancelledStopsTheRun) {
   TestChart c;
   RecordingMessageBox box;

@@ -110,7 +110,7 @@ TEST(TextExport, AutomaticModeAddsTheResultBlock) {
       "---------------------------- 自動計算データ --------------------------------\r\n"
       "Location (会議室)\r\n"
       "床面積： 100.0(㎡) / 天井高： 2.7(m) \r\n"
-      "システムの種類：　　露点温度制御\r\n"
+      "システムの種類：　　ﾊﾞｲﾊﾟｽ制御\r\n"
       "空調機全熱    ：     12,345(kcal/h) /  14.35(kW) \r\n"
       "空調機顕熱    ：      9,876(kcal/h) /  11.48(kW) \r\n"
       "外気負荷      ：      1,720(kcal/h) /   2.00(kW) \r\n"
@@ -125,10 +125,25 @@ TEST(TextExport, AutomaticModeAddsTheResultBlock) {
   EXPECT_NE(text.Find(",  12.5000,  52.3256,"), -1) << Printable(text);
 }
 
-TEST(TextExport, AfterAResetNoResultBlockIsWritten) {
+TEST(TextExport, EachSystemTypeIsWrittenUnderItsOwnName) {
+  const char* const names[] = {"単純冷房サイクル", "ﾊﾞｲﾊﾟｽ制御", "２次サイクル"};
+  for (int type = 0; type < 3; ++type) {
+    TempFolder folder;
+    TestChart c;
+    c.AddData(Point(1, "RM", 26, 18.7, 50, 14.8, 12.5, 0.0105, 1.17));
+    c.m_bAutoMode = 1;
+    c.m_AutoCalRet.m_nType = type;
+    c.m_AutoCalRet.m_dEqTotal = 1000;
+    const CString text = CloseAndSave(c, folder);
+    EXPECT_NE(text.Find(CString("システムの種類：　　") + names[type] + "\r\n"), -1) << type << Printable(text);
+  }
+}
+
+TEST(TextExport, AResultArchivedAtAResetIsWrittenOnce) {
   TempFolder folder;
   TestChart c;
   c.m_bAutoMode = 1;
+  c.m_AutoCalRet.m_strName = "会議室";
   c.m_AutoCalRet.m_dEqTotal = 100;
   c.AddData(Point(1, "RM", 26, 18.7, 50, 14.8, 12.5, 0.0105, 1.17));
   {
@@ -136,8 +151,13 @@ TEST(TextExport, AfterAResetNoResultBlockIsWritten) {
     box.Expect(hyxtext::kEndAutoMode, IDOK);
     c.OnReset();
   }
+  c.AddData(Point(1, "A", 30, 21.5, 45.5, 16.9, 14.2, 0.01205, 1.1607));
   const CString text = CloseAndSave(c, folder);
-  EXPECT_EQ(text.Find("自動計算データ"), -1);
+  const int block = text.Find("自動計算データ");
+  ASSERT_NE(block, -1) << Printable(text);
+  EXPECT_EQ(text.Find("自動計算データ", block + 1), -1) << "the manual system after the reset adds none";
+  EXPECT_NE(text.Find("Location (会議室)\r\n"), -1);
+  EXPECT_NE(text.Find("空調機全熱    ：        100(kcal/h)"), -1) << Printable(text);
   EXPECT_EQ(c.ArchiveResults().GetSize(), 2);
   EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 100);
 }

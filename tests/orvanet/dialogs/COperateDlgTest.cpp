@@ -34,7 +34,10 @@ TEST(OperateDlg, SiUnitsShow17_4AndPassKcal)
     Opened o(1);
     EXPECT_EQ(o.dlg.GetDlgItemText(COperateDlg::IDC_ALPHA_O), "17.4");
     EXPECT_EQ(o.dlg.GetDlgItemText(COperateDlg::IDC_UNIT_LABEL), "(W/㎡・K)");
-    EXPECT_DOUBLE_EQ(o.dlg.m_dAlphaO, 14.964);
+    // The shown 17.4 is the usual 15 kcal itself, as the batch takes it, not 17.4 x 0.86.
+    EXPECT_DOUBLE_EQ(o.dlg.m_dAlphaO, 15.0);
+    o.dlg.SetDlgItemText(COperateDlg::IDC_ALPHA_O, "17.40");
+    EXPECT_DOUBLE_EQ(o.dlg.m_dAlphaO, 15.0);
     o.dlg.SetDlgItemText(COperateDlg::IDC_ALPHA_O, "23.2");
     o.dlg.ClickButton(IDOK);
     EXPECT_EQ(o.dlg.GetModalResult(), IDOK);

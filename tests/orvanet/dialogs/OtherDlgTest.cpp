@@ -32,10 +32,9 @@ struct Opened : COtherDlg {
 
 TEST(OtherDlg, ANewRecordOpensWithOfficeHeatAndTheDefaults) {
   COtherData d;
-  d.m_dLightWatt = 0;
   Opened dlg(0, d);
   EXPECT_EQ(dlg.GetWindowText(), "その他の負荷 (Lighting, People, Machine etc.)");
-  EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_LIGHT_WATT), "20.0");
+  EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_LIGHT_WATT), "20");
   EXPECT_EQ(dlg.m_ActivityCombo.GetCurSel(), 0);
   const PersonHeat office = COtherDlg::GetPersonHeat(0, 26);
   EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_PERSON_SENSIBLE), CCheckData().nci(0, office.dSensible));
@@ -83,6 +82,35 @@ TEST(OtherDlg, TypedPerPersonHeatIsStoredInKcalAndMakesTheValuesTyped) {
   dlg.ClickButton(IDOK);
   EXPECT_NEAR(dlg.m_OtherData.m_dPersonSensible, 86.0, 1e-6);
   EXPECT_EQ(dlg.m_OtherData.m_nActivity, -1);
+}
+
+// What is typed is stored and shown again as typed: 75 W per person (held as 64.5 kcal/h) comes
+// back as 75 and four persons as 300; an emptied lighting field as 0; and outdoor air given per
+// person follows the persons, also when they are cleared.
+TEST(OtherDlg, TypedValuesComeBackAsTyped) {
+  Opened dlg(1);
+  dlg.SetDlgItemText(COtherDlg::IDC_PERSONS, "4");
+  dlg.SetDlgItemText(COtherDlg::IDC_PERSON_SENSIBLE, "75");
+  dlg.SetDlgItemText(COtherDlg::IDC_LIGHT_WATT, "");
+  dlg.SendCommand(COtherDlg::IDC_OA_PER_PERSON, EN_SETFOCUS);
+  dlg.SetDlgItemText(COtherDlg::IDC_OA_PER_PERSON, "25");
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_OA_TOTAL), "100");
+  dlg.ClickButton(IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, 0.0);
+  EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dOaTotal, 100.0);
+
+  Opened again(1, dlg.m_OtherData);
+  EXPECT_EQ(again.GetDlgItemText(COtherDlg::IDC_PERSON_SENSIBLE), "75");
+  EXPECT_EQ(Shown(again, COtherDlg::IDC_SENSIBLE_HEAT), "300");
+  EXPECT_EQ(again.GetDlgItemText(COtherDlg::IDC_LIGHT_WATT), "0");
+  EXPECT_EQ(Shown(again, COtherDlg::IDC_LIGHT_HEAT), "0");
+  again.SetDlgItemText(COtherDlg::IDC_PERSONS, "");
+  EXPECT_EQ(Shown(again, COtherDlg::IDC_OA_TOTAL), "0");
+  again.ClickButton(IDOK);
+  EXPECT_EQ(again.m_OtherData.m_nPersons, 0);
+  EXPECT_DOUBLE_EQ(again.m_OtherData.m_dOaTotal, 0.0);
+  EXPECT_DOUBLE_EQ(again.m_OtherData.m_dLightWatt, 0.0);
+  EXPECT_NEAR(again.m_OtherData.m_dPersonSensible, 75 / 1.162790698, 1e-9);
 }
 
 TEST(OtherDlg, ChoosingAnActivityShowsItsHeatAndStoresWhatIsShown) {

@@ -36,7 +36,8 @@ TEST(SimpleDlg, ANewRoomTakesTheDefaultsOfItsUnit) {
     double skinValue, sensibleKcal, latentKcal;
   } cases[] = {
       {0, "60.0", "65.0", "47.0", "顕熱 (Kcal/h)", "一般的には、40 ～ 60 Kcal/h・㎡位", 60, 65, 47},
-      {1, "70.0", "75.0", "54.0", "顕熱 (W)", "一般的には、45 ～ 70 W/㎡ 位", 70, 75 / 1.162790698, 54 / 1.162790698},
+      {1, "70.0", "75.0", "54.0", "顕熱 (W)", "一般的には、45 ～ 70 W/㎡ 位", 70 / 1.162790698, 75 / 1.162790698,
+       54 / 1.162790698},
   };
   for (const auto& c : cases) {
     Opened dlg(c.unit, 50, NewRoom());
@@ -82,7 +83,7 @@ TEST(SimpleDlg, TypingRecomputesTheRoomTotals) {
   dlg.SetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD, "30");
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SKIN_HEAT), "1,500");
   dlg.SetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT, "25");
-  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "1,250");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "1,075");  // 1,250 W as kcal/h
   dlg.ClickButton(IDOK);
   EXPECT_EQ(dlg.m_SimpleData.m_nPersons, 4);
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineWatt, 10.0);
@@ -133,6 +134,37 @@ TEST(SimpleDlg, EnterStoresWithoutClosingAndEscapeIsSwallowed) {
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dExhaust, 150.0);
   EXPECT_TRUE(dlg.SendKey(VK_ESCAPE));
   EXPECT_FALSE(dlg.IsEnded());
+}
+
+// Skin load, lighting and heat per person typed in the display unit are held in kcal/h and shown
+// again as typed, with the room totals the list will show.
+TEST(SimpleDlg, TypedValuesAreHeldInKcalAndShownAgainAsTyped) {
+  const struct {
+    int unit;
+    const char *skinHeat, *lightHeat, *sensibleHeat;
+  } cases[] = {{1, "8,400", "2,400", "300"}, {0, "8,400", "2,064", "300"}};
+  for (const auto& c : cases) {
+    Opened dlg(c.unit, 120);
+    dlg.SetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD, "70");
+    EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SKIN_HEAT), c.skinHeat) << c.unit;
+    dlg.SetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT, "20");
+    EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), c.lightHeat) << c.unit;
+    dlg.SetDlgItemText(CSimpleDlg::IDC_PERSONS, "4");
+    dlg.SetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE, "75");
+    EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SENSIBLE_HEAT), c.sensibleHeat) << c.unit;
+    dlg.ClickButton(IDOK);
+    const double f = c.unit == 1 ? 1.162790698 : 1.0;
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dSkinLoad, 70 / f) << c.unit;
+    EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dPersonSensible, 75 / f) << c.unit;
+
+    Opened again(c.unit, 120, dlg.m_SimpleData);
+    EXPECT_EQ(again.GetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD), "70") << c.unit;
+    EXPECT_EQ(Shown(again, CSimpleDlg::IDC_SKIN_HEAT), c.skinHeat) << c.unit;
+    EXPECT_EQ(again.GetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT), "20") << c.unit;
+    EXPECT_EQ(Shown(again, CSimpleDlg::IDC_LIGHT_HEAT), c.lightHeat) << c.unit;
+    EXPECT_EQ(again.GetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE), "75") << c.unit;
+    EXPECT_EQ(Shown(again, CSimpleDlg::IDC_SENSIBLE_HEAT), c.sensibleHeat) << c.unit;
+  }
 }
 
 TEST(SimpleDlg, AnUnknownUnitOpensAsSiAndConvertsTypedValuesToZero) {

@@ -74,6 +74,17 @@ INSTANTIATE_TEST_SUITE_P(Units, SimpleUnits,
                          testing::Values(UnitCase{0, "   1,000", "負荷合計 (Kcal/h) ="},
                                          UnitCase{1, "   1,162", "負荷合計 (W) ="}));
 
+TEST(SimpleList, ARoomWithoutLoadsShowsNoSensibleHeatFactor) {
+  SimpleProject p;
+  p.Room("A室", "Done", 0, 0, 0, 0);
+  p.Room("B室", "Done", 0, 0, 0, 120);
+  p.DrawAll();
+  EXPECT_TEXT_AT(p, 43 * 180, kFirstRowY, "     -", true);
+  EXPECT_TEXT_AT(p, 43 * 180, kFirstRowY - 225, "     -", true);
+  for (const auto& t : p.Texts()) EXPECT_EQ(t.text.Find("nan"), -1) << t.text;
+  EXPECT_TEXT_AT(p, 56 * 180, kFirstRowY - 225, "     120", true);
+}
+
 TEST(SimpleList, TheTitleAfterAFontCommandUsesThatLineHeight) {
   SimpleProject p;
   p.Room("A室", "Done", 1000, 2000, 500, 300);

@@ -156,7 +156,7 @@ TEST_F(Commands, SimpleListComputesDoneRoomsAndKeepsTheOthers) {
   doc.CalcSimpleList();
   ASSERT_EQ(doc.m_SimpleSkin.GetSize(), 2);
   EXPECT_DOUBLE_EQ(doc.m_SimpleSkin[0], 6000.0);
-  EXPECT_DOUBLE_EQ(doc.m_SimpleSensible[0], 550.0 + 2000.0 + 860.0);
+  EXPECT_DOUBLE_EQ(doc.m_SimpleSensible[0], 550.0 + 2000.0 * 0.86 + 860.0);  // lighting W as heat
   EXPECT_DOUBLE_EQ(doc.m_SimpleLatent[0], 450.0);
   EXPECT_DOUBLE_EQ(doc.m_SimpleSkin[1], 123.0) << "a room still Yet keeps its former value";
   EXPECT_DOUBLE_EQ(doc.m_SimpleOa[1], 0.0);
