@@ -1,5 +1,6 @@
 #include "CMetgatherDoc.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <cstdio>
@@ -49,6 +50,15 @@ const char* DownloadMessage(DownloadStatus status) {
     case DownloadStatus::cancelled: return nullptr;
   }
   return kIoFailed;
+}
+
+// The message of a failed page; a scratch file that could not be made is named with the cause.
+CString DownloadMessage(DownloadStatus status, const CString& path, int osError) {
+  if (status != DownloadStatus::notCreated) return DownloadMessage(status);
+  CString text;
+  text.Format("%s\n「%s」\n%s", kNotCreated, path.GetString(),
+              platform::FileCauseText(CFileException::CauseOf(osError)).GetString());
+  return text;
 }
 
 }  // namespace
@@ -108,6 +118,7 @@ void CMetgatherDoc::OnReadObservations() {
 
 void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   const auto before = std::make_unique<Snapshot>(*this);
+  MakeScratchFolder();
   ClearValues();
   m_strCountryName = choice.countryName;
   m_nIdod = choice.idod;
@@ -156,6 +167,7 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
   control.timeLimitSeconds = m_nPageSeconds;
   control.keepGoing = keepGoing;
   const DownloadStatus status = DownloadToFile(url, ScratchPath(), control);
+  const int osError = errno;
   if (status == DownloadStatus::cancelled) return false;
   if (status != DownloadStatus::ok) {
     // A page that was not fetched leaves the scratch file of another month: it is not read.
@@ -163,7 +175,7 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
     m_bReady = 0;
     if (askedToGoOn) return true;
     askedToGoOn = true;
-    const CString question = CString(DownloadMessage(status)) + "\n" + kAskGoOn;
+    const CString question = DownloadMessage(status, ScratchPath(), osError) + "\n" + kAskGoOn;
     return AfxMessageBox(question, MB_OKCANCEL) == IDOK;
   }
   m_bReady = ParsePage(ScratchPath(), month, slot);
@@ -171,10 +183,17 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
 }
 
 int CMetgatherDoc::DownloadPage(CString url) {
-  const char* message = DownloadMessage(DownloadToFile(url, ScratchPath()));
-  if (!message) return 1;
-  AfxMessageBox(message);
+  MakeScratchFolder();
+  const DownloadStatus status = DownloadToFile(url, ScratchPath());
+  const int osError = errno;
+  if (status == DownloadStatus::ok || status == DownloadStatus::cancelled) return 1;
+  AfxMessageBox(DownloadMessage(status, ScratchPath(), osError));
   return 0;
+}
+
+// The scratch page lies in the documents folder, which a new account may not have yet.
+void CMetgatherDoc::MakeScratchFolder() const {
+  if (!m_strDocFolder.IsEmpty()) platform::CreateFolders(m_strDocFolder);
 }
 
 int CMetgatherDoc::ParsePage(CString path, int month, int slot) {

@@ -56,6 +56,7 @@ public:
 
   // The scratch page file in the documents folder.
   CString ScratchPath() const;
+  void MakeScratchFolder() const;
 
   double m_dTemp[24][12][11];
   int m_nRh[24][12][11];

@@ -15,6 +15,7 @@
 namespace {
 
 const char kNotNumber[] = "Not Correct Data ! ";
+const char kDropEdits[] = "入力した温度データは保存されていません。保存せずに閉じますか？";
 const char kHelpTopic[] = "年間外気温度ファイル.htm";
 
 const heliodex::ToolTipText kTips[] = {
@@ -159,6 +160,7 @@ void CYearTempDlg::OnSelendokCountryCombo() {
   m_nKeidod = place.m_nKeidod;
   m_nKeidof = place.m_nKeidof;
   Initialized_Valiable();
+  m_bEdited = false;
   m_cmbMonth.SetCurSel(0);
   m_strMonth = "January";
   for (int m = 1; m <= 12; ++m)
@@ -190,13 +192,22 @@ void CYearTempDlg::OnSelendokMonthCombo() {
   GotoDlgCtrl(&m_editTemp);
 }
 
+// A number (or an empty cell while the user retypes it) goes into the cell; anything else is
+// refused and the edit shows the cell's text again, so a refused text never reaches the file.
 void CYearTempDlg::OnUpdateTemp() {
   if (m_bShowingCell) return;
   const CString text = m_editTemp.GetWindowText();
-  m_TempGrid.SetTextMatrix(m_nSelRow, m_nSelCol, text);
-  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) return;
+  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) {
+    if (text != m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol)) m_bEdited = true;
+    m_TempGrid.SetTextMatrix(m_nSelRow, m_nSelCol, text);
+    return;
+  }
   AfxMessageBox(kNotNumber, MB_OK | MB_ICONEXCLAMATION);
-  m_editTemp.SetSel(text.GetLength(), text.GetLength());
+  const CString kept = m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol);
+  m_bShowingCell = true;
+  m_editTemp.SetWindowText(kept);
+  m_bShowingCell = false;
+  m_editTemp.SetSel(kept.GetLength(), kept.GetLength());
 }
 
 int CYearTempDlg::ShownMonth() {
@@ -222,7 +233,11 @@ void CYearTempDlg::OnCnfmMemo() {
   ports::TextEditor().Open(platform::JoinPath(platform::GetCurrentFolder(), kvd::FileName(m_strCountry)));
 }
 
-void CYearTempDlg::OnCancel() { CDialog::OnCancel(); }
+// Typed temperatures live only in the dialog until they are saved: closing asks first.
+void CYearTempDlg::OnCancel() {
+  if (m_bEdited && AfxMessageBox(kDropEdits, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+  CDialog::OnCancel();
+}
 
 void CYearTempDlg::OnMouseDownTempGrid(short button, short, long, long) {
   // Only the cells of the two hour columns can be selected.

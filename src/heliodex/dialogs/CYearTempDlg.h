@@ -89,4 +89,5 @@ private:
   int ShownMonth();
 
   bool m_bShowingCell = false;  // the edit is being filled from the cell, not typed into
+  bool m_bEdited = false;       // a cell was changed by typing since the file was read
 };

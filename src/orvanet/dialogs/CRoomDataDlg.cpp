@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "CellRanges.h"
 #include "CSimpleDlg.h"
 #include "DialogLayout.h"
 
@@ -102,6 +103,8 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
   const CCheckData cd;
   if (!cd.Inspect_nData(text)) return false;
   if (col == kDbCol && cd.atof_e(text) == 0.0) return false;
+  if (col == kAreaCol && !cellrange::Holds(cellrange::kFloorArea, text)) return false;
+  if (col == kHeightCol && !cellrange::Holds(cellrange::kCeilingHeight, text)) return false;
   if (col == kAreaCol) shown = Formatted("%9s", 1, text);
   else if (col == kHeightCol) shown = Formatted("%6s", 1, text);
   return true;
@@ -110,6 +113,8 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
 CString CRoomDataDlg::RejectionMessage(int col, const CString& text) const {
   const CCheckData cd;
   if (col == kDbCol && cd.Inspect_nData(text) && cd.atof_e(text) == 0.0) return kZeroRoomTemp;
+  if (col == kAreaCol && cd.Inspect_nData(text)) return cellrange::Message(cellrange::kFloorArea);
+  if (col == kHeightCol && cd.Inspect_nData(text)) return cellrange::Message(cellrange::kCeilingHeight);
   return CGridEditDlg::RejectionMessage(col, text);
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 const char kLocationFile[] = "countrydata";
 constexpr double kStandardPressure = 1013.25;  // hPa
+const char kNoProjectName[] = "プロジェクト名を入力してください。";
+const char kNoLocation[] = "国名・都市をリストから選んでください。";
 
 CString OneDecimal(double v)
 {
@@ -119,6 +121,25 @@ void CStartDlg::OnSelendokCountry()
     const _HYXMATH state = hyx.cal_DBWB(m_Items.GetOaDb(), m_Items.GetOaWb(), kStandardPressure);
     m_stOaRh.SetWindowText(OneDecimal(state.Rh));
     UpdateData(TRUE);
+}
+
+void CStartDlg::OnOK()
+{
+    if (!UpdateData(TRUE)) return;
+    CString name = m_strProject;
+    name.Trim();
+    if (name.IsEmpty()) {
+        AfxMessageBox(kNoProjectName, MB_ICONEXCLAMATION);
+        GotoDlgCtrl(&m_cmbProject);
+        return;
+    }
+    // The project's location is the record picked (or kept from the project being edited).
+    if (CString(m_Items.GetCountryName()).IsEmpty()) {
+        AfxMessageBox(kNoLocation, MB_ICONEXCLAMATION);
+        GotoDlgCtrl(&m_cmbCountry);
+        return;
+    }
+    EndDialog(IDOK);
 }
 
 void CStartDlg::OnEditCountry()

@@ -35,6 +35,8 @@ public:
     CString m_strDocFolder;
 
     BOOL OnInitDialog() override;
+    // Refuses a project without a name or without a location.
+    void OnOK() override;
     void OnSelendokCountry();
     void OnEditCountry();
     void FillCountryCombo(const CItems& items);

@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "COrientDlg.h"
 #include "CTypeDlg.h"
+#include "CellRanges.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
@@ -130,6 +131,11 @@ bool CWallDlg::CheckType(CString& code) {
   return code.GetLength() <= kMaxFreeCodeChars;
 }
 
+CString CWallDlg::RejectionMessage(int col, const CString& text) const {
+  if (col == kAreaCol && CCheckData().Inspect_nData(text)) return cellrange::Message(cellrange::kWallArea);
+  return CGridEditDlg::RejectionMessage(col, text);
+}
+
 bool CWallDlg::CheckCellText(int col, const CString& typed, CString& shown) {
   const CCheckData cd;
   CString text = typed;
@@ -151,7 +157,7 @@ bool CWallDlg::CheckCellText(int col, const CString& typed, CString& shown) {
       }
       return CheckType(shown);
     case kAreaCol:
-      if (!cd.Inspect_nData(text)) return false;
+      if (!cd.Inspect_nData(text) || !cellrange::Holds(cellrange::kWallArea, text)) return false;
       m_typedArea[m_nCurRow] = text;
       shown = AreaText(text);
       return true;

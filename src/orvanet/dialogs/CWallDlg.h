@@ -32,6 +32,7 @@ protected:
   int GetRecordCount() const override { return m_arrWallData.GetSize(); }
   void FillRow(int record, int row) override;
   bool CheckCellText(int col, const CString& text, CString& shown) override;
+  CString RejectionMessage(int col, const CString& text) const override;
   short ColumnAlignment(int col) const override;
   void RemoveRecord(int index) override;
 

@@ -21,14 +21,13 @@ void COrvanetDoc::DeleteContents()
 
 BOOL COrvanetDoc::OnNewDocument() { return NewProject(); }
 
-// Reading marks the project modified, so closing straight after opening asks whether to save;
-// the framework's open clears the flag after reading, hence it is set again here.
+// A project just read is what its file holds: the framework's open clears the modified flag
+// that reading set, so closing or starting a new project straight after opening does not ask
+// to save. (The registered U texts that reading puts in are put in again at every reading.)
 BOOL COrvanetDoc::OnOpenDocument(const char* path)
 {
     UseProgramDataFolder();
-    if (!CDocument::OnOpenDocument(path)) return FALSE;
-    SetModifiedFlag(TRUE);
-    return TRUE;
+    return CDocument::OnOpenDocument(path);
 }
 
 BOOL COrvanetDoc::OnSaveDocument(const char* path)

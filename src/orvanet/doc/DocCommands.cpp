@@ -19,8 +19,8 @@ const int kMaxTitleBytes = 79;
 
 bool ValidRoom(const COrvanetDoc& doc, int r) { return r >= 0 && r < doc.m_RoomArray.GetSize(); }
 
-// After a room's data changed in its dialog: its results no longer hold, only the room sheet is
-// shown, and the report view hears of the room.
+// After a room's data changed in its dialog or by a paste: its results no longer hold, only the
+// room sheet is shown, and the report view hears of the room.
 void AfterRoomEdit(COrvanetDoc& doc, int r) {
     doc.SetModifiedFlag();
     if (r < doc.m_ResultArray.GetSize()) doc.m_ResultArray[r].m_nStatus = 0;
@@ -117,21 +117,21 @@ int COrvanetDoc::EditOtherData(int r) {
 int COrvanetDoc::PasteWallData(int to, int from) {
     if (!ValidRoom(*this, to) || !ValidRoom(*this, from) || !AskPaste(*this, to, from, "WallData")) return 0;
     m_RoomArray[to].m_WallArray = m_RoomArray[from].m_WallArray;
-    SetModifiedFlag();
+    AfterRoomEdit(*this, to);
     return 1;
 }
 
 int COrvanetDoc::PasteGlassData(int to, int from) {
     if (!ValidRoom(*this, to) || !ValidRoom(*this, from) || !AskPaste(*this, to, from, "GlassData")) return 0;
     m_RoomArray[to].m_GlassArray = m_RoomArray[from].m_GlassArray;
-    SetModifiedFlag();
+    AfterRoomEdit(*this, to);
     return 1;
 }
 
 int COrvanetDoc::PasteOtherData(int to, int from) {
     if (!ValidRoom(*this, to) || !ValidRoom(*this, from) || !AskPaste(*this, to, from, "OtherData")) return 0;
     m_RoomArray[to].m_OtherData = m_RoomArray[from].m_OtherData;
-    SetModifiedFlag();
+    AfterRoomEdit(*this, to);
     return 1;
 }
 

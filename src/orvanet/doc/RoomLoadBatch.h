@@ -21,8 +21,9 @@ struct CBatchRoom {
 
 // While the rooms are computed, idle(finished rooms) is called on the calling thread every few
 // hundredths of a second, so that it can keep the windows alive and show the progress.
+// Returns the number of rooms calculated to the end (a room whose outdoor data failed is not).
 template <class Doc>
-void CalcRoomsBatch(Doc& doc, const std::vector<CBatchRoom>& rooms, bool parallel,
+int CalcRoomsBatch(Doc& doc, const std::vector<CBatchRoom>& rooms, bool parallel,
                     const std::function<void(int)>& idle = {}) {
     if (doc.m_ResultArray.GetSize() == 0) doc.m_ResultArray.SetSize(doc.m_RoomArray.GetSize());
     CLoadRun run(doc.m_Location, doc.m_strDataFolder, doc.m_WallCompArray, doc.m_nWinter,
@@ -58,10 +59,12 @@ void CalcRoomsBatch(Doc& doc, const std::vector<CBatchRoom>& rooms, bool paralle
     } else {
         std::for_each(order.begin(), order.end(), one);
     }
+    int calculated = 0;
     for (int i = 0; i < n; ++i) {
         const CBatchRoom& b = rooms[i];
         doc.m_dAbsorptance = b.settings.dAbsorptance;
         doc.m_dAlphaO = b.settings.dAlphaO;
-        CRoomLoadCalc<Doc>(doc).ApplyOutcome(run, b.nRoom, b.settings, outcomes[i], nullptr, true);
+        if (CRoomLoadCalc<Doc>(doc).ApplyOutcome(run, b.nRoom, b.settings, outcomes[i], nullptr, true)) ++calculated;
     }
+    return calculated;
 }

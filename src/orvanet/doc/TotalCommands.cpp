@@ -1,4 +1,7 @@
 // The building total (command 32006) and the batch calculation of every room.
+#include <cstring>
+#include <vector>
+
 #include "BuildingTotal.h"
 #include "CAlloadDlg.h"
 #include "COrvanetDoc.h"
@@ -27,6 +30,64 @@ CLoadSettings BatchSettings(const CListData& row) {
     s.dAbsorptance = 0.7;
     s.dAlphaO = 15.0;
     return s;
+}
+
+// What a batch changes before its rooms are computed, kept so that a batch in which no room
+// could be computed leaves the project as it found it.
+class BatchSnapshot {
+public:
+    explicit BatchSnapshot(COrvanetDoc& doc)
+        : m_results(doc.m_ResultArray), m_location(doc.m_Location), m_room(doc.m_strRoom), m_floor(doc.m_strFloor),
+          m_absorptance(doc.m_dAbsorptance), m_alphaO(doc.m_dAlphaO), m_humidityRead(doc.m_bHumidityRead) {
+        for (const Table& t : TablesOf(doc)) {
+            const char* bytes = static_cast<const char*>(t.data);
+            m_tables.insert(m_tables.end(), bytes, bytes + t.size);
+        }
+    }
+    void Restore(COrvanetDoc& doc) const {
+        doc.m_ResultArray = m_results;
+        doc.m_Location = m_location;
+        doc.m_strRoom = m_room;
+        doc.m_strFloor = m_floor;
+        doc.m_dAbsorptance = m_absorptance;
+        doc.m_dAlphaO = m_alphaO;
+        doc.m_bHumidityRead = m_humidityRead;
+        size_t at = 0;
+        for (const Table& t : TablesOf(doc)) {
+            std::memcpy(t.data, m_tables.data() + at, t.size);
+            at += t.size;
+        }
+    }
+
+private:
+    struct Table {
+        void* data;
+        size_t size;
+    };
+    // The sun and outdoor tables that a room calculation fills.
+    static std::vector<Table> TablesOf(COrvanetDoc& d) {
+        return {{d.m_dSunTanA, sizeof d.m_dSunTanA},     {d.m_dSunTanB, sizeof d.m_dSunTanB},
+                {d.m_dSunGlass, sizeof d.m_dSunGlass},   {d.m_dSunCos, sizeof d.m_dSunCos},
+                {d.m_dSunDirect, sizeof d.m_dSunDirect}, {d.m_dSunDiffuse, sizeof d.m_dSunDiffuse},
+                {d.m_dOaTemp, sizeof d.m_dOaTemp},       {d.m_nOaRh, sizeof d.m_nOaRh}};
+    }
+
+    CResultArray m_results;
+    CItems m_location;
+    CString m_room, m_floor;
+    double m_absorptance, m_alphaO;
+    int m_humidityRead;
+    std::vector<char> m_tables;
+};
+
+// A room whose calculation stopped keeps status 0; its row in the total list still names it.
+void NameStoppedRooms(COrvanetDoc& doc) {
+    for (int i = 0; i < doc.m_ResultArray.GetSize() && i < doc.m_RoomArray.GetSize(); ++i) {
+        CResultData& r = doc.m_ResultArray[i];
+        if (r.m_nStatus == 1) continue;
+        r.m_strFloor = doc.m_RoomArray[i].m_strFloor;
+        r.m_strRoom = doc.m_RoomArray[i].m_strRoom;
+    }
 }
 
 CLoadPeriod PeriodOf(const CTotalDlg& dlg) {
@@ -116,25 +177,33 @@ void COrvanetDoc::CalcAllRooms() {
     CAlloadDlg dlg(nullptr);
     const int rooms = m_RoomArray.GetSize();
     dlg.m_arrList.SetSize(rooms);
-    if (m_ResultArray.GetSize() < rooms) m_ResultArray.SetSize(rooms);
-    // The results are cleared before the dialog shows, so also when it is cancelled.
     for (int i = 0; i < rooms; ++i) {
         dlg.m_arrList[i].m_strFloor = m_RoomArray[i].m_strFloor;
         dlg.m_arrList[i].m_strRoom = m_RoomArray[i].m_strRoom;
-        ClearRoomResult(i);
     }
-    ClearSunTables();
+    // Cancel leaves every result and view as it was: nothing is cleared before OK.
     if (dlg.DoModal() != IDOK) return;
+    const BatchSnapshot before(*this);
+    if (m_ResultArray.GetSize() < rooms) m_ResultArray.SetSize(rooms);
+    for (int i = 0; i < rooms; ++i) ClearRoomResult(i);
+    ClearSunTables();
     std::vector<CBatchRoom> batch;
     for (int i = 0; i < dlg.m_arrList.GetSize() && i < rooms; ++i) batch.push_back({i, BatchSettings(dlg.m_arrList[i])});
     // The rooms are computed in parallel; the progress counts finished rooms and the window
     // keeps being painted meanwhile.
     m_ProgressDlg.BeginProgress(static_cast<int>(batch.size()));
     m_ProgressDlg.SetProgressTitle("一括負荷計算");
-    CalcRoomsBatch(*this, batch, true, [this](int finished) {
+    const int calculated = CalcRoomsBatch(*this, batch, true, [this](int finished) {
         m_ProgressDlg.SetProgressPos(finished);
         m_ProgressDlg.KeepAlive();
     });
     m_ProgressDlg.EndProgress();
+    if (calculated == 0 && !batch.empty()) {
+        // Every room stopped (no yearly outdoor data): nothing half-made is offered or shown.
+        before.Restore(*this);
+        RepaintViews();
+        return;
+    }
+    NameStoppedRooms(*this);
     if (CalcTotalBatch()) AnnounceTotal(*this);
 }

@@ -232,5 +232,8 @@ void CLeftView::OnDataPaste() {
   if (pasted == 1) {
     m_nCopyKind = 0;
     m_nCopyRoom = 0;
+    // The room's results no longer match its data, as after an edit.
+    CTreeCtrl& tree = GetTreeCtrl();
+    if (HTREEITEM data = tree.GetSelectedItem()) tree.SetItemImage(tree.GetParentItem(data), kRoomImage, kRoomImage + 1);
   }
 }

@@ -246,7 +246,8 @@ void CWallCompDlg::OnOK() {
   } else {
     AfxMessageBox(IDS_WC_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
   }
-  ClearPending();
+  // A refused OK keeps what is pending: the layers calculated for the new component stay while
+  // the user mends its code, and a deletion stays to be written.
 }
 
 void CWallCompDlg::ClearPending() {

@@ -24,6 +24,8 @@ CString NameOf(const CFileException& e) {
 
 }  // namespace
 
+CString FileCauseText(int cause) { return CauseText(cause); }
+
 CString SaveFailureText(const CFileException& e) {
   CString text;
   text.Format("「%s」を保存できませんでした。\n%s\n元のファイルは変更されていません。",

@@ -9,6 +9,8 @@ class CFile;
 
 namespace platform {
 
+// The cause (CFileException::m_cause) in words, one sentence.
+CString FileCauseText(int cause);
 // "「name」を保存できませんでした。" with the cause; the former file is said to be kept.
 CString SaveFailureText(const CFileException& e);
 // The same for an error whose operation is unknown (a read or a write).

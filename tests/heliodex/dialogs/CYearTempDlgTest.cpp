@@ -122,25 +122,27 @@ TEST(YearTempDlg, ShortAndLongMonthLinesFillOnlyTheirHours) {
   EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[0][3], FixtureTemp(4, 1));  // April is untouched by the 13th
 }
 
-TEST(YearTempDlg, TypedTextGoesIntoTheCellAndANonNumberIsReported) {
+TEST(YearTempDlg, TypedTextGoesIntoTheCellAndANonNumberIsRefused) {
   Editor e;
   e.TypeCell(2, 3, "12.5");
   EXPECT_EQ(e.Cell(2, 3), "12.5");
+  e.TypeCell(1, 4, "4");
   {
     ScriptedMessageBox box;
     box.Expect("Not Correct Data ! ", IDOK, MB_OK | MB_ICONEXCLAMATION);
-    e.TypeCell(1, 4, "1x");
+    e.dlg.m_editTemp.Type("4x");
   }
-  EXPECT_EQ(e.Cell(1, 4), "1x");
+  EXPECT_EQ(e.Cell(1, 4), "4") << "the cell keeps what it held";
+  EXPECT_EQ(e.dlg.m_editTemp.GetWindowText(), "4");
   int start = 0, end = 0;
   e.dlg.m_editTemp.GetSel(start, end);
-  EXPECT_EQ(start, 2);
-  EXPECT_EQ(end, 2);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 1);
   e.TypeCell(1, 5, "");
   EXPECT_EQ(e.Cell(1, 5), "");
   e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
   EXPECT_EQ(e.dlg.m_dTemp[14][0], 12.5);  // hour 15
-  EXPECT_EQ(e.dlg.m_dTemp[3][0], 1.0);    // "1x" converts as far as it is a number
+  EXPECT_EQ(e.dlg.m_dTemp[3][0], 4.0);    // "4x" was refused
   EXPECT_EQ(e.dlg.m_dTemp[4][0], 0.0);
   EXPECT_TRUE(e.dlg.m_btnSave.IsWindowEnabled());
 }

@@ -15,6 +15,7 @@
 
 #include "CSunCalDlg.h"
 #include "CYearTempDlg.h"
+#include "ScriptedPorts.h"
 #include "SolarDialogFixtures.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
@@ -24,6 +25,92 @@ namespace {
 
 using namespace solar_test;
 using namespace window_steps;
+
+const char kDropEdits[] = "入力した温度データは保存されていません。保存せずに閉じますか？";
+
+// The yearly temperature editor on Tokyo's file, picked, with the keyboard in the cell edit
+// (January, hour 1 selected and its text selected).
+struct ShownYearTempEditor {
+  TempFolder folder;
+  FixedClock clock{LocalTime{2024, 7, 15, 10, 0, 0}};
+  CString yearFile = folder.File("日本-東京.kvd");
+  CYearTempDlg dlg;
+  ShownYearTempEditor() {
+    WriteText(folder.File("countrydata.cty"), std::string(kTokyo) + kNaha);
+    WriteYearFile(yearFile, "試験の年間外気温度");
+  }
+  void PickTokyoAndFocusTheCell() {
+    gui::ProcessPendingEvents();
+    PickItem(dlg.m_cmbCountry, 0);
+    FocusWindow(dlg.m_editTemp.GetWx());
+  }
+  wxString Cell(int row, int col) { return dynamic_cast<wxGrid*>(dlg.m_TempGrid.GetWx())->GetCellValue(row, col); }
+  wxString EditText() { return dynamic_cast<wxTextCtrl*>(dlg.m_editTemp.GetWx())->GetValue(); }
+};
+
+TEST(SolarDialogsWindow, YearTempEditorRefusesANonNumberAndSavesTheCellsFormerValue) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  wxTheApp->CallAfter([&] {
+    e.PickTokyoAndFocusTheCell();
+    ASSERT_EQ(e.Cell(1, 1), "-7.5");
+    ScriptedMessageBox box;  // any other message fails the test
+    box.Expect("Not Correct Data ! ", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    RealType("x");  // over the selected -7.5
+    EXPECT_EQ(box.Remaining(), 0) << "the letter is refused";
+    EXPECT_EQ(e.Cell(1, 1), "-7.5") << "a refused text never reaches the cell";
+    EXPECT_EQ(e.EditText(), "-7.5");
+    RealKey(WXK_DOWN);
+    RealType("21.5");
+    EXPECT_EQ(e.Cell(2, 1), "21.5");
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.yearFile);
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
+    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDOK);
+  CYearTempDlg again;
+  ASSERT_EQ(again.TempDataFileRead("日本-東京", 1), 1);
+  EXPECT_DOUBLE_EQ(again.m_dTemp[0][0], -7.5);
+  EXPECT_DOUBLE_EQ(again.m_dTemp[1][0], 21.5);
+}
+
+TEST(SolarDialogsWindow, YearTempEditorCancelAsksBeforeTypedTemperaturesAreLost) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  const std::string before = Contents(e.yearFile);
+  bool stayed = false;
+  wxTheApp->CallAfter([&] {
+    e.PickTokyoAndFocusTheCell();
+    RealType("30.5");
+    ASSERT_EQ(e.Cell(1, 1), "30.5");
+    ScriptedMessageBox box;
+    box.Expect(kDropEdits, IDCANCEL, MB_OKCANCEL | MB_ICONQUESTION);
+    RealClick(e.dlg.GetDlgItem(IDCANCEL)->GetWx());
+    stayed = !e.dlg.IsEnded() && e.dlg.GetWxDialog()->IsShown();
+    EXPECT_EQ(e.Cell(1, 1), "30.5") << "the edit is still there";
+    box.Expect(kDropEdits, IDOK, MB_OKCANCEL | MB_ICONQUESTION);
+    RealClick(e.dlg.GetDlgItem(IDCANCEL)->GetWx());
+    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDOK);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(stayed) << "the first answer kept the editor open";
+  EXPECT_EQ(Contents(e.yearFile), before);
+}
+
+TEST(SolarDialogsWindow, YearTempEditorWithoutEditsClosesWithoutAsking) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  wxTheApp->CallAfter([&] {
+    e.PickTokyoAndFocusTheCell();
+    RealKey(WXK_DOWN);  // moving shows a cell; it changes nothing
+    ScriptedMessageBox none;
+    RealClick(e.dlg.GetDlgItem(IDCANCEL)->GetWx());
+    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDOK);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDCANCEL);
+}
 
 TEST(SolarDialogsWindow, SunDialogOpensPicksADateAndClosesWithOk) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
@@ -140,6 +227,8 @@ TEST(SolarDialogsWindow, YearTempEditorOpensTakesTypingAndCloses) {
     EXPECT_TRUE(dlg.GetWxDialog()->IsShown());
     dlg.GetWxDialog()->Refresh();
     EXPECT_TRUE(Screenshot(dlg, "year-temp-dialog.png", 250));
+    ScriptedMessageBox box;
+    box.Expect(kDropEdits, IDOK, MB_OKCANCEL | MB_ICONQUESTION);
     ClickButton(dlg, IDCANCEL);
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -177,6 +266,8 @@ TEST(SolarDialogsWindow, EveryMonthOfTheYearTempEditorCanBeShownAndConfirmed) {
       gui::ProcessPendingEvents();
       ClickButton(dlg, CYearTempDlg::IDC_CNFM_TEMPDATA);
     }
+    ScriptedMessageBox box;
+    box.Expect(kDropEdits, IDOK, MB_OKCANCEL | MB_ICONQUESTION);
     ClickButton(dlg, IDCANCEL);
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);

@@ -71,7 +71,7 @@ void SaveTwoRooms(const CString& path)
     EXPECT_FALSE(p.doc.IsModified());
 }
 
-TEST(OrvanetDoc, OpeningAnnouncesEveryRoomFromTheReportViewAndMarksTheProject)
+TEST(OrvanetDoc, OpeningAnnouncesEveryRoomFromTheReportViewAndLeavesTheProjectUnmodified)
 {
     TempFolder folder;
     const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
@@ -80,7 +80,7 @@ TEST(OrvanetDoc, OpeningAnnouncesEveryRoomFromTheReportViewAndMarksTheProject)
     p.doc.m_RoomArray.Add(CAirconData());  // emptied by the open
     ASSERT_TRUE(p.doc.OnOpenDocument(folder.File("p.air")));
     ASSERT_EQ(p.doc.m_RoomArray.GetSize(), 2);
-    EXPECT_TRUE(p.doc.IsModified());
+    EXPECT_FALSE(p.doc.IsModified()) << "what was just read is what the file holds";
     EXPECT_TRUE(p.report.updates.empty());
     ASSERT_EQ(p.tree.updates.size(), 2u);
     EXPECT_EQ(p.tree.updates[0].sender, &p.report);

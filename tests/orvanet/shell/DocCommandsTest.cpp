@@ -42,6 +42,9 @@ TEST_F(Commands, PasteAsksWithTheSourceFirstAndReplacesOnlyTheTargetsWalls) {
   src.m_WallArray.Add(w);
   CGlassData g;
   doc.m_RoomArray[0].m_GlassArray.Add(g);
+  MarkCalculated(0);
+  MarkCalculated(1);
+  doc.m_bViewTotal = 1;
   ScriptedMessageBox box;
   box.Expect("3 FL 会議室 を 1 FL 受付 に WallData のコピーをします。", IDYES, MB_YESNO | MB_ICONINFORMATION);
   EXPECT_EQ(doc.PasteWallData(0, 2), 1);
@@ -50,9 +53,17 @@ TEST_F(Commands, PasteAsksWithTheSourceFirstAndReplacesOnlyTheTargetsWalls) {
   EXPECT_EQ(doc.m_RoomArray[0].m_GlassArray.GetSize(), 1);
   EXPECT_EQ(doc.m_RoomArray[1].m_WallArray.GetSize(), 0);
   EXPECT_TRUE(doc.IsModified());
-  EXPECT_TRUE(report.updates.empty()) << "views are not told";
+  // The pasted room's results were made from walls that are gone: it is calculated again first.
+  EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 0);
+  EXPECT_EQ(doc.m_ResultArray[1].m_nStatus, 1);
+  EXPECT_EQ(doc.m_bViewRoomSheet, 1);
+  EXPECT_EQ(doc.m_bViewTotal, 0);
+  ASSERT_EQ(report.updates.size(), 1u);
+  EXPECT_EQ(report.updates[0].sender, &tree);
+  EXPECT_EQ(report.updates[0].room, "受付");
   box.Expect("3 FL 会議室 を 1 FL 事務室 に GlassData のコピーをします。", IDNO);
   EXPECT_EQ(doc.PasteGlassData(1, 2), 0);
+  EXPECT_EQ(doc.m_ResultArray[1].m_nStatus, 1) << "a refused paste changes nothing";
 }
 
 TEST_F(Commands, EditingACalculatedRoomsWindowsClearsItsStatusAndTellsTheReport) {

@@ -139,7 +139,7 @@ TEST_F(TreeView, RightClickOnACalculatedRoomAsksAndClearsItsResult) {
   EXPECT_EQ(doc.m_bViewRoomSheet, 1);
 }
 
-TEST_F(TreeView, RightClickOnTheProjectStartsTheBatchWhoseCancelLeavesResultsCleared) {
+TEST_F(TreeView, RightClickOnTheProjectStartsTheBatchWhoseCancelKeepsTheResults) {
   AddRoom("1", "a");
   AddRoom("2", "b");
   MarkCalculated(0);
@@ -156,8 +156,9 @@ TEST_F(TreeView, RightClickOnTheProjectStartsTheBatchWhoseCancelLeavesResultsCle
   });
   tree.OnRButtonDown(0, LabelPoint(Tree().GetRootItem()));
   EXPECT_EQ(rows, 2);
-  EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 0);
-  EXPECT_EQ(doc.m_ResultArray[1].m_nStatus, 0);
+  EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 1);
+  EXPECT_EQ(doc.m_ResultArray[1].m_nStatus, 1);
+  EXPECT_EQ(Image(RoomNode("1 FL", "a")), CLeftView::kCalculatedImage);
 }
 
 struct MenuScript {

@@ -168,28 +168,34 @@ TEST(WallCompDlg, ANewComponentIsStoredInKcalWithTheCalculatedFactors) {
   }
 }
 
-TEST(WallCompDlg, ATakenOrEmptyCodeIsRefusedAndTheCalculationMustBeRepeated) {
+TEST(WallCompDlg, ATakenOrEmptyCodeIsRefusedAndTheLayersWaitForAGoodOne) {
   Folder folder;
   RegistryDlg dlg(folder.temp.Path());
   ScriptedLayerCalc calc("RC150");
   dlg.ClickButton(CWallCompDlg::IDC_THERMAL_TRANS);
+  const CWallComposition computed = dlg.m_Composition;
   ScriptedMessageBox box;
   box.Expect(kCodeTaken, IDOK, MB_ICONEXCLAMATION);
   dlg.ClickButton(IDOK);  // no code yet
   EXPECT_FALSE(dlg.IsEnded());
-  dlg.ClickButton(CWallCompDlg::IDC_THERMAL_TRANS);
   dlg.m_edit.Type("w1");
   box.Expect(kCodeTaken, IDOK, MB_ICONEXCLAMATION);
   dlg.ClickButton(IDOK);
   EXPECT_FALSE(dlg.IsEnded());
   EXPECT_EQ(dlg.m_nCurRow, 3);
   EXPECT_EQ(dlg.m_nCurCol, 1);
+  EXPECT_EQ(dlg.Cell(3, 2), "RC150") << "the calculated composition stays in its row";
   dlg.m_edit.Type("W8");
-  box.Expect(kNoNew, IDOK, MB_ICONEXCLAMATION);
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.path);
   dlg.ClickButton(IDOK);
-  EXPECT_FALSE(dlg.IsEnded());
-  EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 2);
-  EXPECT_EQ(calc.calls, 2);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(calc.calls, 1) << "the layers are not typed again";
+  const CWallCompArray stored = folder.Read();
+  ASSERT_EQ(stored.GetSize(), 3);
+  EXPECT_EQ(stored[2].m_strCode, "W8");
+  EXPECT_EQ(CString(stored[2].m_strName).Trim(), "RC150");
+  for (int h = 0; h < 24; ++h) EXPECT_NEAR(stored[2].m_dFactor[h], computed.m_dFactor[h], 1e-3) << h;
 }
 
 TEST(WallCompDlg, ACancelledCalculationDropsThePendingComposition) {

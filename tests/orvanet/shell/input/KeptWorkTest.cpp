@@ -1,0 +1,248 @@
+// Work the user did is not thrown away or shown stale: a project opened from the command line,
+// the batch calculation cancelled or stopped for want of a yearly outdoor file, and walls pasted
+// into a calculated room. Real clicks and keys on the main program's windows; the pictures go
+// to screenshots/orvanet/.
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/treectrl.h>
+
+#include <string>
+#include <vector>
+
+#include "CAlloadDlg.h"
+#include "CLeftView.h"
+#include "CMainFrame.h"
+#include "COrvanetApp.h"
+#include "CStartDlg.h"
+#include "CTotalDlg.h"
+#include "PopupMenu.h"
+#include "ProgramSteps.h"
+#include "ShellIds.h"
+
+namespace {
+
+using namespace window_steps;
+using namespace program_steps;
+
+constexpr const char kProgram[] = "orvanet";
+const char kStopped[] = "外気温度データがないか破損しています、計算を中断します。";
+
+HTREEITEM FindNode(CTreeCtrl& tree, HTREEITEM parent, const char* text) {
+  for (HTREEITEM i = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i))
+    if (tree.GetItemText(i) == text) return i;
+  return nullptr;
+}
+
+void ClickLabel(CTreeCtrl& tree, HTREEITEM item, int button = wxMOUSE_BTN_LEFT) {
+  ASSERT_NE(item, nullptr);
+  CRect r;
+  ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
+  RealClick(tree.GetWx(), wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
+}
+
+int Image(CTreeCtrl& tree, HTREEITEM item) {
+  int image = -1, selected = -1;
+  tree.GetItemImage(item, image, selected);
+  return image;
+}
+
+// A two-room project at location, saved where the user keeps it.
+CString WriteTwoRoomProject(const CString& folder, const char* location) {
+  COrvanetDoc d;
+  d.m_strProject = "本社ビル";
+  d.m_Location.SetCountryName(location);
+  d.m_Location.SetIdod(35);
+  d.m_Location.SetIdof(41);
+  d.m_Location.SetKeidod(139);
+  d.m_Location.SetKeidof(46);
+  d.m_Location.SetOaDb(34.8);
+  d.m_Location.SetOaWb(27.0);
+  d.m_Location.SetOaRh(56.0);
+  const struct { const char* floor; const char* name; const char* orient; const char* area; int persons; } rooms[] = {
+      {"1", "事務室", "S", "20", 8}, {"2", "会議室", "W", "15", 20}};
+  for (const auto& r : rooms) {
+    CAirconData room;
+    room.m_strFloor = r.floor;
+    room.m_strRoom = r.name;
+    room.m_strArea = "  100.0";
+    room.m_strHeight = "  2.7";
+    room.m_strRoomDb = "26";
+    room.m_strRoomRh = "50";
+    CWallData wall;
+    wall.m_strOrient = r.orient;
+    wall.m_strType = "OW1";
+    wall.m_strArea = r.area;
+    wall.m_strEtd = "A";
+    room.m_WallArray.Add(wall);
+    room.m_OtherData.m_nPersons = r.persons;
+    d.m_RoomArray.Add(room);
+  }
+  const CString path = folder + "/honsha.air";
+  d.SaveProjectFile(path);
+  return path;
+}
+
+// Watches, while it lives, for a modal dialog of kind D that must not come up; one that does
+// is noted and cancelled, so that the test goes on.
+template <class D>
+class MustNotOpen : public wxTimer {
+public:
+  MustNotOpen() { Start(25); }
+  ~MustNotOpen() override { Stop(); }
+  bool opened = false;
+
+private:
+  void Notify() override {
+    if (D* d = ShownDialog<D>()) {
+      opened = true;
+      d->EndDialog(IDCANCEL);
+    }
+  }
+};
+
+class KeptWork : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { gui::EnsureWindowSystem(); }
+  void SetUp() override {
+    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  }
+  void TearDown() override {
+    gui::SetPopupMenuRunner(nullptr);
+    if (app.GetMainFrame()) {
+      if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
+      Frame().GetFrame()->Close(true);
+      gui::WaitForWindows(200);
+    }
+    app.CloseMainWindow();
+    gui::ProcessPendingEvents();
+  }
+  // The program started as "orvanet honsha.air" from the file manager or a shell.
+  void StartWithProject(const char* location) {
+    app.m_args = {WriteTwoRoomProject(user.folder.Path(), location)};
+    ASSERT_TRUE(app.InitInstance());
+    gui::WaitForWindows(300);
+  }
+  COrvanetDoc& Doc() { return *app.GetDocument(); }
+  CMainFrame& Frame() { return *app.GetMainFrame(); }
+  CTreeCtrl& Tree() { return Frame().GetLeftView().GetTreeCtrl(); }
+  HTREEITEM Room(const char* floor, const char* name) {
+    return FindNode(Tree(), FindNode(Tree(), Tree().GetRootItem(), floor), name);
+  }
+  std::vector<std::string> Report() { return DrawnTexts(Frame().GetReportView()); }
+
+  // The batch from a right click on the project: its grid taken as it is, then the total list.
+  void RunBatch() {
+    bool batch = false, total = false;
+    WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &batch);
+    WhenOpen<CTotalDlg>::Run([](CTotalDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &total);
+    ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
+    gui::WaitForWindows(300);
+    ASSERT_TRUE(batch && total);
+    ASSERT_EQ(Doc().m_ResultArray.GetSize(), 2);
+    ASSERT_EQ(Doc().m_ResultArray[0].m_nStatus, 1);
+    ASSERT_EQ(Doc().m_ResultArray[1].m_nStatus, 1);
+  }
+
+  FreshUser user;
+  ScriptedProgramStart start;
+  ScriptedMessageBox messages;  // every message the program shows is expected
+  COrvanetApp app;
+};
+
+TEST_F(KeptWork, AProjectOpenedFromTheCommandLineIsNotModifiedAndCtrlNAsksNothing) {
+  StartWithProject("日本-東京");
+  EXPECT_FALSE(Doc().IsModified());
+  bool setUp = false;
+  WhenOpen<CStartDlg>::Run([](CStartDlg& dlg) { RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx()); }, &setUp);
+  FocusWindow(Tree().GetWx());
+  RealKey('N', wxMOD_CONTROL);  // no question whether to save comes first
+  EXPECT_TRUE(setUp);
+  EXPECT_EQ(Doc().m_strProject, "本社ビル") << "the cancelled new project keeps the open one";
+}
+
+TEST_F(KeptWork, CancelInTheBatchDialogLeavesResultsTreeAndPageAsTheyWere) {
+  StartWithProject("日本-東京");
+  RunBatch();
+  const std::vector<std::string> before = Report();
+  bool asked = false;
+  WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) {
+    Screenshot(dlg.GetWxDialog(), kProgram, "kept-01-batch-dialog");
+    RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx());
+  }, &asked);
+  ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
+  gui::WaitForWindows(300);
+  ASSERT_TRUE(asked);
+  Screenshot(Frame().GetFrame(), kProgram, "kept-02-after-batch-cancel");
+  EXPECT_EQ(Doc().m_ResultArray[0].m_nStatus, 1);
+  EXPECT_EQ(Doc().m_ResultArray[1].m_nStatus, 1);
+  EXPECT_EQ(Doc().m_ResultArray[1].m_strRoom, "会議室");
+  EXPECT_EQ(Image(Tree(), Room("1 FL", "事務室")), CLeftView::kCalculatedImage);
+  EXPECT_EQ(Report(), before) << "the page shown is the same";
+  // The room calculated before the cancel is still in the total.
+  bool listed = false;
+  WhenOpen<CTotalDlg>::Run([&](CTotalDlg& dlg) {
+    EXPECT_EQ(dlg.m_List.GetItemText(1, 1), "Done");
+    EXPECT_EQ(dlg.m_List.GetItemText(1, 2), "会議室");
+    RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx());
+  }, &listed);
+  ClickTool(Frame().GetFrame(), shell::ID_TOTAL);
+  EXPECT_TRUE(listed);
+}
+
+TEST_F(KeptWork, ABatchWithoutAYearlyFileShowsNoHalfMadeTotal) {
+  StartWithProject("日本-大阪");
+  const std::vector<std::string> before = Report();
+  messages.Expect("Can not find a file (日本-大阪.kvd Files ), Serch other folder ?", IDNO, MB_YESNO | MB_ICONEXCLAMATION);
+  messages.Expect(kStopped, IDOK, MB_ICONEXCLAMATION);
+  messages.Expect(kStopped, IDOK, MB_ICONEXCLAMATION);
+  bool batch = false;
+  MustNotOpen<CTotalDlg> total;
+  WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &batch);
+  ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
+  gui::WaitForWindows(600);
+  ASSERT_TRUE(batch);
+  EXPECT_EQ(messages.Remaining(), 0);
+  EXPECT_FALSE(total.opened) << "no total list of nameless rooms";
+  Screenshot(Frame().GetFrame(), kProgram, "kept-03-after-stopped-batch");
+  EXPECT_EQ(Doc().m_bViewTotal, 0);
+  EXPECT_EQ(Report(), before) << "the page shown before the batch stays";
+  EXPECT_EQ(Image(Tree(), Room("2 FL", "会議室")), CLeftView::kRoomImage);
+}
+
+TEST_F(KeptWork, WallsPastedIntoACalculatedRoomMakeItUncalculated) {
+  StartWithProject("日本-東京");
+  RunBatch();
+  const HTREEITEM office = Room("1 FL", "事務室");
+  const HTREEITEM meeting = Room("2 FL", "会議室");
+  Tree().Expand(office, TVE_EXPAND);
+  Tree().Expand(meeting, TVE_EXPAND);
+  gui::WaitForWindows(200);
+  // The tree's popup menu answered by script: copy on the office's walls, paste on the meeting
+  // room's.
+  std::vector<UINT> choices = {CLeftView::ID_DATA_COPY, CLeftView::ID_DATA_PASTE};
+  gui::SetPopupMenuRunner([&](const std::vector<PopupMenuItem>&, CPoint) {
+    const UINT c = choices.empty() ? 0 : choices.front();
+    if (!choices.empty()) choices.erase(choices.begin());
+    return c;
+  });
+  messages.Expect("1 FL 事務室 を 2 FL 会議室 に WallData のコピーをします。", IDYES, MB_YESNO | MB_ICONINFORMATION);
+  ClickLabel(Tree(), FindNode(Tree(), office, "1 Wall"), wxMOUSE_BTN_RIGHT);
+  ClickLabel(Tree(), FindNode(Tree(), meeting, "1 Wall"), wxMOUSE_BTN_RIGHT);
+  ASSERT_TRUE(choices.empty());
+  EXPECT_EQ(Doc().m_RoomArray[1].m_WallArray[0].m_strOrient, "S");
+  Screenshot(Frame().GetFrame(), kProgram, "kept-04-after-paste");
+  EXPECT_EQ(Doc().m_ResultArray[1].m_nStatus, 0);
+  EXPECT_EQ(Image(Tree(), meeting), CLeftView::kRoomImage);
+  EXPECT_EQ(Image(Tree(), office), CLeftView::kCalculatedImage);
+  // The total leaves the pasted room out until it is calculated again.
+  bool listed = false;
+  WhenOpen<CTotalDlg>::Run([&](CTotalDlg& dlg) {
+    EXPECT_EQ(dlg.m_List.GetItemText(0, 1), "Done");
+    EXPECT_EQ(dlg.m_List.GetItemText(1, 1), "*");
+    RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx());
+  }, &listed);
+  ClickTool(Frame().GetFrame(), shell::ID_TOTAL);
+  EXPECT_TRUE(listed);
+}
+
+}  // namespace
