@@ -198,10 +198,11 @@ TEST(OrvanetDoc, OpeningAProjectRemovesWhatAKilledSaveLeftBeside)
     TempFolder folder;
     const CString path = folder.File("p.air");
     SaveTwoRooms(path);
-    WriteFileBytes(folder.File(".p.air.a1B2c3.savetmp"), "half a project");
+    KilledSave(path);
+    WriteFileBytes(folder.File(".p.air.backup.savetmp"), "the user's own");
     Project p;
     ASSERT_TRUE(p.doc.OnOpenDocument(path));
-    EXPECT_EQ(FolderListing(folder.Path()), "p.air\n");
+    EXPECT_EQ(FolderListing(folder.Path()), ".p.air.backup.savetmp\np.air\n");
 }
 
 TEST(OrvanetDoc, AFailedSaveKeepsTheFormerFile)
