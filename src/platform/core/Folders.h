@@ -24,7 +24,7 @@ bool CreateFolders(const CString& path);  // creates every missing folder of pat
 // The user's home folder: $HOME, else the password database's entry of the user; empty when
 // there is none (the programs then refuse to start rather than use a shared folder).
 CString HomeFolder();
-// $XDG_DATA_HOME, else ~/.local/share.
+// $XDG_DATA_HOME when it is absolute, else ~/.local/share.
 CString ApplicationDataFolder();
 // The XDG documents folder (user-dirs.dirs), else ~/Documents.
 CString DocumentsFolder();

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Folders.h"
+#include "SaveFaults.h"
+#include "ScriptedPorts.h"
 
 namespace {
 
@@ -40,6 +42,19 @@ TEST(Folders, WithoutHomeTheUsersEntryGivesTheFolders) {
   NoHome none;
   EXPECT_EQ(platform::NativePath(platform::HomeFolder()), home);
   EXPECT_EQ(platform::NativePath(platform::ApplicationDataFolder()), home + "/.local/share");
+}
+
+// A relative XDG folder would depend on the folder the program was started in: it is ignored.
+TEST(Folders, ARelativeXdgFolderIsIgnored) {
+  TempFolder folder;
+  ScopedEnv home("HOME", folder.Path());
+  ScopedEnv relativeData("XDG_DATA_HOME", "share");
+  EXPECT_EQ(platform::ApplicationDataFolder(), folder.Path() + "/.local/share");
+  ScopedEnv absoluteData("XDG_DATA_HOME", folder.Path() + "/data");
+  EXPECT_EQ(platform::ApplicationDataFolder(), folder.Path() + "/data");
+  ScopedEnv relativeConfig("XDG_CONFIG_HOME", ".");
+  WriteFileBytes(folder.File("user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"/somewhere/else\"\n");
+  EXPECT_EQ(platform::DocumentsFolder(), folder.Path() + "/Documents");
 }
 
 }  // namespace
