@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-std::string NativePath(const CString& path) { return cp932::ToUtf8(path.str()); }
-CString FromNativePath(const std::string& p) { return CString(cp932::FromUtf8(p)); }
+std::string NativePath(const CString& path) { return cp932::PathToUtf8(path.str()); }
+CString FromNativePath(const std::string& p) { return CString(cp932::PathFromUtf8(p)); }
 
 CString GetCurrentFolder() {
   std::error_code ec;

@@ -34,6 +34,12 @@ TEST(CommandLine, FilesAreWhatFollowsTheMarkAndNoOption) {
   // The command line is in the file system's encoding; the programs hold the Japanese code page.
   const std::string native = cp932::ToUtf8("/データ/計画.air");
   EXPECT_EQ(Files({native.c_str()}), std::vector<CString>{"/データ/計画.air"});
+  // A name CP932 cannot hold is the file the system names, never a look-alike such as "caf?.air".
+  for (const char* name : {u8"/w/caf\u00e9.air", u8"/w/plan\u301cA.air"}) {
+    const std::vector<CString> files = Files({"--", name});
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(platform::NativePath(files[0]), name);
+  }
 }
 
 }  // namespace
