@@ -3,12 +3,15 @@
 #include <curl/curl.h>
 
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
+#include "CFile.h"
 #include "Folders.h"
 
 namespace metgather {
@@ -112,10 +115,22 @@ DownloadStatus DownloadToFile(const CString& url, const CString& path, const Dow
   std::string page;
   const DownloadStatus status = DownloadToMemory(url, page, control);
   if (status != DownloadStatus::ok) return status;
-  std::FILE* fp = std::fopen(platform::NativePath(path).c_str(), "wb");
-  if (!fp) return DownloadStatus::notCreated;  // an empty page still replaces the file
-  const bool written = std::fwrite(page.data(), 1, page.size(), fp) == page.size();
-  return std::fclose(fp) == 0 && written ? DownloadStatus::ok : DownloadStatus::ioFailed;
+  // The scratch file is the program's own: a link in its place is taken away, never written
+  // through, and the page goes in through the replacing save. An empty page still replaces the file.
+  const std::string native = platform::NativePath(path);
+  struct stat st {};
+  if (lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && ::unlink(native.c_str()) != 0)
+    return DownloadStatus::notCreated;
+  CFile file;
+  if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) return DownloadStatus::notCreated;
+  try {
+    file.Write(page.data(), static_cast<UINT>(page.size()));
+    file.Close();
+  } catch (const CFileException&) {
+    file.Abort();
+    return DownloadStatus::ioFailed;
+  }
+  return DownloadStatus::ok;
 }
 
 }  // namespace metgather

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include "Folders.h"
 #include "LocalHttpServer.h"
 #include "PageDownload.h"
+#include "SaveFaults.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -53,6 +57,36 @@ TEST(PageDownload, StoresThePageExactlyAndReplacesTheFile) {
   std::string inMemory;
   ASSERT_EQ(metgather::DownloadToMemory((server.Base() + "/").c_str(), inMemory), DownloadStatus::ok);
   EXPECT_EQ(inMemory, body);
+}
+
+// A link in the scratch file's place is replaced by the page; the file it named is never written.
+TEST(PageDownload, ALinkInTheScratchFilesPlaceIsReplacedNotWrittenThrough) {
+  TempFolder tmp;
+  LocalHttpServer server([](const std::string&) { return Reply(200, "the page"); });
+  ASSERT_TRUE(platform::CreateFolders(tmp.File("Documents")));
+  const CString victim = tmp.File("authorized_keys");
+  WriteFile(victim, "ssh-ed25519 AAAA victim");
+  const CString scratch = tmp.File("Documents/KvdFile.kvz");
+  ASSERT_EQ(symlink(platform::NativePath(victim).c_str(), platform::NativePath(scratch).c_str()), 0);
+  ASSERT_EQ(metgather::DownloadToFile(server.Base().c_str(), scratch), DownloadStatus::ok);
+  EXPECT_EQ(Contents(victim), "ssh-ed25519 AAAA victim");
+  EXPECT_EQ(Contents(scratch), "the page");
+  EXPECT_EQ(FolderListing(tmp.File("Documents")), "KvdFile.kvz\n");
+}
+
+TEST(PageDownload, AFailedWriteKeepsTheEarlierScratchFile) {
+  TempFolder tmp;
+  LocalHttpServer server([](const std::string&) { return Reply(200, std::string(3000, 'p')); });
+  const CString path = tmp.File("KvdFile.kvz");
+  WriteFile(path, "earlier page");
+  for (const platform::FileStep step : {platform::FileStep::Write, platform::FileStep::Flush, platform::FileStep::Sync,
+                                        platform::FileStep::Close, platform::FileStep::Rename}) {
+    platform::InjectFileFault(step, 1, ENOSPC);
+    EXPECT_EQ(metgather::DownloadToFile(server.Base().c_str(), path), DownloadStatus::ioFailed);
+    platform::ClearFileFaults();
+    EXPECT_EQ(Contents(path), "earlier page");
+    EXPECT_EQ(FolderListing(tmp.Path()), "KvdFile.kvz\n");
+  }
 }
 
 TEST(PageDownload, AnEmptyPageStillReplacesTheFile) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <iterator>
 #include <vector>
 
+#include "CFile.h"
 #include "Exceptions.h"
 #include "FileErrorMessage.h"
 #include "Folders.h"
@@ -84,4 +87,16 @@ void TinyFileSystem::Fill() {
   const std::string block(4096, 'f');
   while (out.write(block.data(), static_cast<std::streamsize>(block.size())) && out.flush()) {
   }
+}
+
+void KilledSave(const CString& path) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CFile f;
+    if (f.Open(path, CFile::modeCreate | CFile::modeWrite)) f.Write("half", 4);
+    _exit(0);  // no destructor runs, as after a kill
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
 }

@@ -12,6 +12,9 @@
 // The bytes of a file ("" when it is missing).
 std::string FileBytes(const CString& path);
 void WriteFileBytes(const CString& path, const std::string& bytes);
+// A save of path killed between creating its temporary file and putting it in place: the leftover
+// the next save or open in that folder must remove.
+void KilledSave(const CString& path);
 // Names of the files in folder, sorted.
 std::string FolderListing(const CString& folder);
 

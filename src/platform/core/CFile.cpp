@@ -63,20 +63,30 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
   }
   int oflags = access;
   if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
-  int fd = native.size() > static_cast<size_t>(platform::kMaxPath) ? -1 : ::open(native.c_str(), oflags | O_CLOEXEC, 0644);
+  // Never blocks on a pipe or device: only a regular file (or a link to one) is opened.
+  int fd = native.size() > static_cast<size_t>(platform::kMaxPath)
+               ? (errno = ENAMETOOLONG, -1)
+               : ::open(native.c_str(), oflags | O_CLOEXEC | O_NONBLOCK, 0644);
+  int cause = -1;
   if (fd >= 0) {
     struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool looked = fstat(fd, &st) == 0;
+    const int refused = !looked ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? ENODEV : 0;
+    if (refused || fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
       ::close(fd);
       fd = -1;
-      errno = EISDIR;
+      errno = refused ? refused : errno;
+      if (refused == ENODEV) cause = CFileException::notRegular;
     }
+  } else if (errno == ENXIO) {
+    cause = CFileException::notRegular;  // a pipe without a writer or a socket
   }
   if (fd < 0) {
     if (error) {
-      int cause = errno == ENOENT ? CFileException::fileNotFound
-                  : errno == EACCES ? CFileException::accessDenied
-                                    : CFileException::badPath;
+      if (cause < 0)
+        cause = errno == ENOENT ? CFileException::fileNotFound
+                : errno == EACCES ? CFileException::accessDenied
+                                  : CFileException::badPath;
       *error = CFileException(cause, errno, CString(path), "cannot open " + native);
     }
     return FALSE;
@@ -178,6 +188,10 @@ BOOL CStdioFile::ReadString(CString& line) {
   while ((c = std::fgetc(m_fp)) != EOF) {
     any = true;
     if (c == '\n') break;
+    // No file the programs read has lines this long: a file without line ends is refused, not
+    // read into memory whole.
+    if (s.size() >= kMaxLine)
+      throw CFileException(CFileException::genericException, EFBIG, m_path, "line too long: " + m_path.str());
     s += static_cast<char>(c);
   }
   if (!s.empty() && s.back() == '\r') s.pop_back();

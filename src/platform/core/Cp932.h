@@ -29,4 +29,15 @@ std::string CutBytes(const std::string& s, size_t n);
 std::string ToUtf8(const std::string& cp932, bool* ok = nullptr);
 std::string FromUtf8(const std::string& utf8, bool* ok = nullptr);
 
+// File-system names (UTF-8, or any bytes) held in CP932 without loss. A character that has no
+// CP932 form of its own, or whose CP932 form reads back as another character (U+301C becomes
+// U+FF5E), and every byte that is not valid UTF-8, is kept as one user-defined character per byte
+// (lead byte 0xF0 or 0xF1, second byte 0x80-0xBF). PathToUtf8(PathFromUtf8(name)) == name for
+// every name.
+std::string PathFromUtf8(const std::string& utf8);
+std::string PathToUtf8(const std::string& cp932);
+// For showing: as PathToUtf8 where the kept bytes form whole UTF-8 characters; other kept bytes
+// stay the user-defined characters they are, so the result is always valid UTF-8.
+std::string DisplayUtf8(const std::string& cp932);
+
 }  // namespace cp932

@@ -5,9 +5,14 @@
 #include <iterator>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "CFile.h"
 #include "Cp932.h"
 #include "Folders.h"
 #include "Ports.h"
+#include "ReplacingSave.h"
 
 namespace platform {
 
@@ -87,23 +92,43 @@ std::string MimePackageOf(const DesktopProgram& p) {
 bool WriteIfDifferent(const CString& path, const std::string& content, bool& changed) {
   if (FileExists(path) && ReadAll(path) == content) return true;
   CreateFolders(FolderOf(path));
-  const std::string native = NativePath(path);
-  const std::string temp = native + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << content;
-    out.close();
-    if (!out) {
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), native.c_str()) != 0) {
-    std::remove(temp.c_str());
+  try {
+    SaveReplacing(path, [&](CFile& file) { file.Write(content.data(), static_cast<UINT>(content.size())); });
+  } catch (const CFileException&) {
     return false;
   }
   changed = true;
   return true;
+}
+
+// The program an entry's Exec line starts: its first argument, unquoted as the entry format says.
+std::string ExecProgramOf(const std::string& entry) {
+  const size_t at = entry.find("\nExec=");
+  if (at == std::string::npos) return std::string();
+  const size_t start = at + 6;
+  const std::string line = entry.substr(start, entry.find('\n', start) - start);
+  std::string value;  // the entry's string escapes first
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '\\') ++i;
+    value += line[i];
+  }
+  std::string program;
+  if (value.empty() || value[0] != '"') return value.substr(0, value.find(' '));
+  for (size_t i = 1; i < value.size() && value[i] != '"'; ++i) {
+    if (value[i] == '\\' && i + 1 < value.size()) ++i;
+    program += value[i];
+  }
+  return program;
+}
+
+// Another copy of the programs that is still installed keeps the user's entry and file types; an
+// entry of this copy, or of one that is gone, is (re)written.
+bool AnotherCopyOwnsTheEntry(const CString& entryPath, const std::string& executable) {
+  if (!FileExists(entryPath)) return false;
+  const std::string other = ExecProgramOf(ReadAll(entryPath));
+  if (other.empty() || other == executable) return false;
+  struct stat st {};
+  return stat(other.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(other.c_str(), X_OK) == 0;
 }
 
 // A program without file types writes no types file, so its start has no type database to refresh.
@@ -116,10 +141,13 @@ void RefreshDatabases(const CString& dataHome, bool withTypes) {
 }  // namespace
 
 std::string DesktopExecArgument(const std::string& utf8) {
+  // A line break cannot stand in the entry, and the desktop refuses a field code ("%%") inside
+  // quotes: such a program is not registered rather than registered under another name.
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '%') return std::string();
   std::string quoted = "\"";
   for (char c : utf8) {
     if (c == '"' || c == '`' || c == '$' || c == '\\') quoted += '\\';
-    if (c == '%') quoted += '%';
     quoted += c;
   }
   quoted += "\"";
@@ -156,6 +184,9 @@ std::vector<DesktopFile> DesktopFilesOf(const DesktopProgram& p) {
 }
 
 bool RegisterWithDesktop(const DesktopProgram& program, const CString& dataHome) {
+  const std::string executable = NativePath(program.executable);
+  if (DesktopExecArgument(executable).empty()) return false;
+  if (AnotherCopyOwnsTheEntry(JoinPath(dataHome, "applications/" + program.id + ".desktop"), executable)) return true;
   bool changed = false, written = true;
   for (const DesktopFile& f : DesktopFilesOf(program))
     written = WriteIfDifferent(JoinPath(dataHome, f.path), f.content, changed) && written;

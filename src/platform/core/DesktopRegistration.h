@@ -33,8 +33,9 @@ std::vector<DesktopFile> DesktopFilesOf(const DesktopProgram& program);
 
 // Writes the entry, the types and the icons below dataHome (the user's XDG data folder) where
 // they differ from what is there, and when anything changed, starts the desktop's database
-// tools through the program-start port (when they are missing nothing happens). Returns false
-// when a file could not be written.
+// tools through the program-start port (when they are missing nothing happens). An entry of
+// another copy of the program that is still installed is left as it is (true). Returns false
+// when a file could not be written, or the program's path cannot stand in an entry.
 bool RegisterWithDesktop(const DesktopProgram& program, const CString& dataHome);
 // The same below $XDG_DATA_HOME (or ~/.local/share); never throws.
 bool RegisterWithDesktop(const DesktopProgram& program);
@@ -46,7 +47,8 @@ CString ShippedIcon(const CString& name);
 // shipped icon of the same name.
 DesktopProgram ShippedProgram(const CString& id, const CString& name, const CString& comment);
 
-// The desktop entry's quoting of one argument of its Exec line.
+// The desktop entry's quoting of one argument of its Exec line; empty when the argument holds a
+// character the line cannot carry (a control character or '%').
 std::string DesktopExecArgument(const std::string& utf8);
 
 }  // namespace platform

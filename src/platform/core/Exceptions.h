@@ -16,7 +16,9 @@ private:
 
 class CFileException : public CException {
 public:
-  enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, hardIO };
+  // notRegular: a device, pipe or socket where a file was expected; untrustedLink: a symbolic link
+  // that another user placed in a folder others can write.
+  enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, hardIO, notRegular, untrustedLink };
   explicit CFileException(int cause = genericException, std::string what = "file error")
       : CException(std::move(what)), m_cause(cause) {}
   CFileException(int cause, long osError, const CString& fileName, std::string what)

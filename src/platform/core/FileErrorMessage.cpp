@@ -14,6 +14,8 @@ const char* CauseText(int cause) {
     case CFileException::accessDenied: return "読み取り専用のファイルか、書き込みが許可されていない場所です。";
     case CFileException::fileNotFound: return "ファイルまたはフォルダーが見つかりません。";
     case CFileException::badPath: return "ファイルの名前または場所が正しくありません。";
+    case CFileException::notRegular: return "通常のファイルではありません（装置や名前付きパイプなど）。";
+    case CFileException::untrustedLink: return "他のユーザーが置いたリンクです。リンク先には書き込みません。";
     default: return "ファイルの読み書きでエラーが発生しました。";
   }
 }

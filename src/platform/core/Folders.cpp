@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-std::string NativePath(const CString& path) { return cp932::ToUtf8(path.str()); }
-CString FromNativePath(const std::string& p) { return CString(cp932::FromUtf8(p)); }
+std::string NativePath(const CString& path) { return cp932::PathToUtf8(path.str()); }
+CString FromNativePath(const std::string& p) { return CString(cp932::PathFromUtf8(p)); }
 
 CString GetCurrentFolder() {
   std::error_code ec;
@@ -73,10 +73,16 @@ namespace {
 
 std::string Home() { return NativePath(HomeFolder()); }
 
+// An XDG base folder from the environment; a relative one is ignored, as the XDG rules ask.
+std::string XdgFolder(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
 // Reads XDG_DOCUMENTS_DIR from the user's user-dirs.dirs, expanding $HOME.
 std::string XdgDocumentsDir() {
-  const char* cfg = std::getenv("XDG_CONFIG_HOME");
-  std::string file = (cfg && *cfg ? std::string(cfg) : Home() + "/.config") + "/user-dirs.dirs";
+  const std::string cfg = XdgFolder("XDG_CONFIG_HOME");
+  std::string file = (cfg.empty() ? Home() + "/.config" : cfg) + "/user-dirs.dirs";
   std::ifstream in(file);
   std::string line;
   while (std::getline(in, line)) {
@@ -93,8 +99,8 @@ std::string XdgDocumentsDir() {
 }  // namespace
 
 CString ApplicationDataFolder() {
-  const char* d = std::getenv("XDG_DATA_HOME");
-  return FromNativePath(d && *d ? std::string(d) : Home() + "/.local/share");
+  const std::string d = XdgFolder("XDG_DATA_HOME");
+  return FromNativePath(d.empty() ? Home() + "/.local/share" : d);
 }
 
 CString DocumentsFolder() {

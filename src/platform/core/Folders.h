@@ -10,8 +10,10 @@ namespace platform {
 // The limit of a composed path, in bytes of the file system's name.
 constexpr int kMaxPath = 4095;
 
-std::string NativePath(const CString& path);   // CP932 -> file system (UTF-8)
-CString FromNativePath(const std::string& p);  // file system -> CP932
+// CP932 -> file system (UTF-8) and back. Every name the system gives comes back exactly as it was,
+// whatever characters it holds (cp932::PathFromUtf8).
+std::string NativePath(const CString& path);
+CString FromNativePath(const std::string& p);
 
 CString GetCurrentFolder();
 bool SetCurrentFolder(const CString& folder);
@@ -24,7 +26,7 @@ bool CreateFolders(const CString& path);  // creates every missing folder of pat
 // The user's home folder: $HOME, else the password database's entry of the user; empty when
 // there is none (the programs then refuse to start rather than use a shared folder).
 CString HomeFolder();
-// $XDG_DATA_HOME, else ~/.local/share.
+// $XDG_DATA_HOME when it is absolute, else ~/.local/share.
 CString ApplicationDataFolder();
 // The XDG documents folder (user-dirs.dirs), else ~/Documents.
 CString DocumentsFolder();

@@ -10,7 +10,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "CFile.h"
@@ -22,15 +27,19 @@ namespace platform {
 
 namespace {
 
-// Temporary files are ".<name>.<six random characters>.savetmp" beside the file they replace.
+// Temporary files are ".<name>.<eight random characters><eight check digits>.savetmp" beside the
+// file they replace. The check digits are a hash of the name and the random part, so that a file
+// that only looks like one of ours (a user's ".notes.backup.savetmp") is never taken for a leftover.
 const char kTempSuffix[] = ".savetmp";
 constexpr size_t kSuffixLength = sizeof kTempSuffix - 1;
-constexpr size_t kRandomLength = 6;
+constexpr size_t kRandomLength = 8;
+constexpr size_t kCheckLength = 8;
+constexpr size_t kTagLength = kRandomLength + kCheckLength;
 constexpr size_t kMaxNameInTemp = 200;  // keeps the temporary name within the file system's limit
 constexpr int kMaxLinks = 40;
 
-[[noreturn]] void Fail(const CString& path, int osError, const char* what) {
-  throw CFileException(CFileException::CauseOf(osError), osError, path,
+[[noreturn]] void Fail(const CString& path, int osError, const char* what, int cause = -1) {
+  throw CFileException(cause >= 0 ? cause : CFileException::CauseOf(osError), osError, path,
                        std::string(what) + ": " + NativePath(path) + ": " + std::strerror(osError));
 }
 
@@ -45,42 +54,97 @@ std::string NamePart(const std::string& native) {
   return slash == std::string::npos ? native : native.substr(slash + 1);
 }
 
+// A link is followed only when the user or the system made it: another user's link may name any
+// file the user can write, and the save would replace that file.
+bool TrustedLink(const struct stat& link) { return link.st_uid == geteuid() || link.st_uid == 0; }
+
 // The file that native names, following symbolic links (the last one may name a missing file).
-bool FollowLinks(std::string native, std::string& target, int& osError) {
+// Throws for a link that is not to be trusted.
+std::string FollowLinks(const CString& path, std::string native) {
   for (int hop = 0; hop < kMaxLinks; ++hop) {
     struct stat st {};
-    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-      target = native;
-      return true;
-    }
+    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return native;
+    if (!TrustedLink(st)) Fail(path, EACCES, "link owned by another user", CFileException::untrustedLink);
     std::vector<char> buf(static_cast<size_t>(PATH_MAX) + 1);
     const ssize_t n = readlink(native.c_str(), buf.data(), buf.size() - 1);
-    if (n < 0) {
-      osError = errno;
-      return false;
-    }
+    if (n <= 0) Fail(path, n < 0 ? errno : ENOENT, "cannot follow link");
     const std::string link(buf.data(), static_cast<size_t>(n));
     native = link[0] == '/' ? link : FolderPart(native) + "/" + link;
   }
-  osError = ELOOP;
-  return false;
+  Fail(path, ELOOP, "cannot follow link");
 }
 
-mode_t NewFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
+// The process's file-creation mask, read without changing it (umask() would change it for every
+// thread for a moment).
+mode_t CurrentUmask() {
+  static const mode_t mask = [] {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.compare(0, 6, "Umask:") == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+    return static_cast<mode_t>(022);
+  }();
+  return mask;
+}
+
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
+
+uint32_t TagCheck(const char* name, size_t nameLength, const char* random) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  const auto mix = [&](const char* p, size_t n) {
+    for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ull;
+  };
+  mix(name, nameLength);
+  mix("/", 1);
+  mix(random, kRandomLength);
+  return static_cast<uint32_t>(h ^ (h >> 32));
+}
+
+std::string CheckDigits(uint32_t check) {
+  char digits[kCheckLength + 1];
+  std::snprintf(digits, sizeof digits, "%08x", check);
+  return digits;
 }
 
 bool IsOurTempName(const char* name) {
   const size_t n = std::strlen(name);
-  return name[0] == '.' && n > 1 + kRandomLength + kSuffixLength + 1 &&
-         std::strcmp(name + n - kSuffixLength, kTempSuffix) == 0 && name[n - kSuffixLength - kRandomLength - 1] == '.';
+  if (name[0] != '.' || n < 1 + 1 + 1 + kTagLength + kSuffixLength) return false;
+  if (std::strcmp(name + n - kSuffixLength, kTempSuffix) != 0) return false;
+  const char* tag = name + n - kSuffixLength - kTagLength;
+  if (tag[-1] != '.') return false;
+  const size_t nameLength = static_cast<size_t>(tag - 1 - (name + 1));
+  return nameLength > 0 && CheckDigits(TagCheck(name + 1, nameLength, tag)) == std::string(tag + kRandomLength, kCheckLength);
+}
+
+// Creates ".<name>.<tag>.savetmp" in folder exclusively, never through a link, readable by the user only.
+int CreateTemp(const std::string& folder, const std::string& name, std::string& temp) {
+  static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static std::mt19937_64 random{std::random_device{}()};
+  static std::mutex randomLock;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char part[kRandomLength];
+    {
+      std::lock_guard<std::mutex> hold(randomLock);
+      for (char& c : part) c = kAlphabet[random() % (sizeof kAlphabet - 1)];
+    }
+    temp = folder + "/." + name + "." + std::string(part, kRandomLength) +
+           CheckDigits(TagCheck(name.data(), name.size(), part)) + kTempSuffix;
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 bool CopyContents(const std::string& from, int to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return errno == ENOENT;
+  struct stat st {};
+  if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = ENODEV;
+    return false;
+  }
   char buf[65536];
   ssize_t n;
   bool ok = true;
@@ -99,18 +163,34 @@ bool CopyContents(const std::string& from, int to) {
   return ok && lseek(to, 0, SEEK_SET) == 0;
 }
 
-// The target's mode, refusing what cannot be replaced; false when there is no target yet.
-bool ExistingMode(const CString& path, const std::string& target, mode_t& mode) {
-  struct stat st {};
-  if (stat(target.c_str(), &st) != 0) {
+// The target as it is, refusing what cannot be replaced; false when there is no target yet.
+bool ExistingFile(const CString& path, const std::string& target, struct stat& st) {
+  if (lstat(target.c_str(), &st) != 0) {
     if (errno != ENOENT) Fail(path, errno, "cannot look at");
     return false;
   }
   if (S_ISDIR(st.st_mode)) Fail(path, EISDIR, "is a folder");
+  // A device, pipe or socket (or a link put there since it was followed) is never replaced.
+  if (!S_ISREG(st.st_mode)) Fail(path, ENODEV, "not a regular file", CFileException::notRegular);
   // Root may write anything; a file without any write permission is still the user's "read-only".
   if ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) Fail(path, EACCES, "read-only");
-  mode = st.st_mode & 07777;
   return true;
+}
+
+// Gives the temporary file the former file's owner (as far as the user may) and mode; a replaced
+// file never keeps a set-user-ID or set-group-ID bit.
+bool TakeOwnerAndMode(int fd, const struct stat* former, mode_t mode) {
+  if (former) {
+    struct stat now {};
+    if (fstat(fd, &now) != 0) return false;
+    const bool root = geteuid() == 0;
+    if (root && (now.st_uid != former->st_uid || now.st_gid != former->st_gid)) {
+      if (fchown(fd, former->st_uid, former->st_gid) != 0) return false;
+    } else if (!root && now.st_gid != former->st_gid) {
+      (void)fchown(fd, static_cast<uid_t>(-1), former->st_gid);  // only a group the user belongs to
+    }
+  }
+  return fchmod(fd, mode & ~static_cast<mode_t>(S_ISUID | S_ISGID)) == 0;
 }
 
 void RemoveTemp(PendingSave& pending) {
@@ -142,24 +222,22 @@ bool Run(FileStep step, Step run) {
 std::FILE* BeginSave(const CString& path, bool keepContents, PendingSave& pending) {
   const std::string native = NativePath(path);
   if (native.empty() || native.size() > static_cast<size_t>(kMaxPath)) Fail(path, ENAMETOOLONG, "bad path");
-  int osError = 0;
-  if (!FollowLinks(native, pending.target, osError)) Fail(path, osError, "cannot follow link");
-  mode_t mode = NewFileMode();
-  const bool exists = ExistingMode(path, pending.target, mode);
+  pending.target = FollowLinks(path, native);
+  struct stat former {};
+  const bool exists = ExistingFile(path, pending.target, former);
+  const mode_t mode = exists ? (former.st_mode & 07777) : NewFileMode();
   const std::string folder = FolderPart(pending.target);
   RemoveLeftoverSaves(FromNativePath(folder));
 
-  const std::string temp = folder + "/." + NamePart(pending.target).substr(0, kMaxNameInTemp) + "." +
-                           std::string(kRandomLength, 'X') + kTempSuffix;
-  std::vector<char> buf(temp.begin(), temp.end());
-  buf.push_back('\0');
-  const int fd = mkostemps(buf.data(), static_cast<int>(kSuffixLength), O_CLOEXEC);
+  std::string temp;
+  const int fd = CreateTemp(folder, NamePart(pending.target).substr(0, kMaxNameInTemp), temp);
   if (fd < 0) Fail(path, errno, "cannot create a temporary file beside");
-  pending.temp.assign(buf.data());
-  pending.lockFd = ::dup(fd);
+  pending.temp = temp;
+  pending.lockFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   errno = 0;
   const bool ready = pending.lockFd >= 0 && flock(pending.lockFd, LOCK_EX | LOCK_NB) == 0 &&
-                     fchmod(fd, mode) == 0 && (!exists || !keepContents || CopyContents(pending.target, fd));
+                     TakeOwnerAndMode(fd, exists ? &former : nullptr, mode) &&
+                     (!exists || !keepContents || CopyContents(pending.target, fd));
   std::FILE* fp = ready ? fdopen(fd, "r+b") : nullptr;
   if (!fp) {
     const int err = errno ? errno : EIO;

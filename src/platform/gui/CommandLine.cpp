@@ -16,7 +16,9 @@ std::vector<CString> FilesOfCommandLine(int argc, const char* const* argv) {
       continue;
     }
     if (!onlyFiles && arg[0] == '-') continue;
-    files.push_back(platform::FromNativePath(arg));
+    // Taken relative to the folder the program was started in, before anything changes it.
+    const CString file = platform::FromNativePath(arg);
+    files.push_back(file.Left(1) == "/" || file.IsEmpty() ? file : platform::JoinPath(platform::GetCurrentFolder(), file));
   }
   return files;
 }

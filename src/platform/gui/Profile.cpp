@@ -48,7 +48,9 @@ BOOL CProfile::WriteInt(const char* section, const char* entry, int value) {
 CString CProfile::GetString(const char* section, const char* entry, const char* defaultValue) const {
   wxString v;
   if (!m_config->Read(Key(section, entry), &v)) return CString(defaultValue ? defaultValue : "");
-  return gui::FromWx(v);
+  // Values are often file names (the recent files): kept as the system gave them.
+  const wxScopedCharBuffer utf8 = v.utf8_str();
+  return platform::FromNativePath(std::string(utf8.data(), utf8.length()));
 }
 
 BOOL CProfile::WriteString(const char* section, const char* entry, const char* value) {

@@ -77,15 +77,11 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
                    ToWx(WildcardOf(request.filter)), style);
   FileDialogResult result;
   const gui::TipsAside aside;
-  while (dlg.ShowModal() == wxID_OK) {
-    bool ok = true;
-    const CString path = FromWx(dlg.GetPath(), &ok);
-    if (ok) {
-      result.answer = IDOK;
-      result.path = WithDefaultExtension(path, request.defExt);
-      return result;
-    }
-    AfxMessageBox(kUnstorableCharacterMessage, MB_ICONEXCLAMATION);
+  if (dlg.ShowModal() == wxID_OK) {
+    // The name exactly as the system has it, whatever characters it holds.
+    const wxScopedCharBuffer utf8 = dlg.GetPath().utf8_str();
+    result.answer = IDOK;
+    result.path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())), request.defExt);
   }
   return result;
 }

@@ -10,7 +10,8 @@ wxString ToWx(const CString& text) { return ToWx(text.GetString()); }
 
 wxString ToWx(const char* text) {
   if (!text) return wxString();
-  const std::string utf8 = cp932::ToUtf8(text);
+  // A file name the system gave is shown as it is, even where CP932 has no form for it.
+  const std::string utf8 = cp932::DisplayUtf8(text);
   return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 

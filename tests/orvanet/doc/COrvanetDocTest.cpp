@@ -198,10 +198,33 @@ TEST(OrvanetDoc, OpeningAProjectRemovesWhatAKilledSaveLeftBeside)
     TempFolder folder;
     const CString path = folder.File("p.air");
     SaveTwoRooms(path);
-    WriteFileBytes(folder.File(".p.air.a1B2c3.savetmp"), "half a project");
+    KilledSave(path);
+    WriteFileBytes(folder.File(".p.air.backup.savetmp"), "the user's own");
     Project p;
     ASSERT_TRUE(p.doc.OnOpenDocument(path));
-    EXPECT_EQ(FolderListing(folder.Path()), "p.air\n");
+    EXPECT_EQ(FolderListing(folder.Path()), ".p.air.backup.savetmp\np.air\n");
+}
+
+// Names the system gives are the files opened and saved, never a look-alike CP932 can hold.
+TEST(OrvanetDoc, ProjectsWhoseNamesCp932CannotHoldOpenAndSaveThemselves)
+{
+    TempFolder folder;
+    const std::string native = platform::NativePath(folder.Path());
+    for (const char* name : {u8"caf\u00e9.air", u8"plan\u301cA.air"}) {
+        const CString path = platform::FromNativePath(native + "/" + name);
+        SaveTwoRooms(path);
+        std::ifstream written(native + "/" + name, std::ios::binary);
+        ASSERT_TRUE(written.good()) << name;
+        Project p;
+        ASSERT_TRUE(p.doc.OnOpenDocument(path)) << name;
+        EXPECT_EQ(p.doc.m_RoomArray.GetSize(), 2) << name;
+        p.doc.m_RoomArray.RemoveAt(1);
+        ASSERT_TRUE(p.doc.OnSaveDocument(path)) << name;
+        Project back;
+        ASSERT_TRUE(back.doc.OnOpenDocument(platform::FromNativePath(native + "/" + name)));
+        EXPECT_EQ(back.doc.m_RoomArray.GetSize(), 1) << name;
+    }
+    EXPECT_EQ(FolderListing(folder.Path()), std::string(u8"caf\u00e9.air\nplan\u301cA.air\n"));
 }
 
 TEST(OrvanetDoc, AFailedSaveKeepsTheFormerFile)

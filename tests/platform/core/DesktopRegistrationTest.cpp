@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "DesktopRegistration.h"
 #include "Folders.h"
@@ -117,12 +118,68 @@ TEST(DesktopRegistration, ExecArgumentIsQuotedAsTheEntryFormatAsks) {
     const char* expected;
   } cases[] = {
       {"/opt/a b/orvanet", "\"/opt/a b/orvanet\""},
-      {"/opt/100%/x", "\"/opt/100%%/x\""},
+      {"/opt/100%/x", ""},
+      {"/opt/a\nb/x", ""},
+      {"/opt/tab\there/x", ""},
       {"/opt/$HOME/x", "\"/opt/\\\\$HOME/x\""},
       {"/opt/q\"uote", "\"/opt/q\\\\\"uote\""},
       {"/opt/back\\slash", "\"/opt/back\\\\\\\\slash\""},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::DesktopExecArgument(c.path), c.expected) << c.path;
+}
+
+TEST(DesktopRegistration, AnInstallFolderTheEntryCannotCarryRegistersNothing) {
+  TempFolder folder;
+  const CString home = folder.Path() + "/data";
+  ScriptedProgramStart start;
+  for (const char* place : {"/new\nline", "/100%"}) {
+    platform::DesktopProgram p = MainProgram(folder.Path());
+    p.executable = folder.Path() + place + "/orvanet";
+    EXPECT_FALSE(platform::RegisterWithDesktop(p, home)) << place;
+  }
+  EXPECT_FALSE(platform::FolderExists(home));
+  EXPECT_TRUE(start.Calls().empty());
+}
+
+// The entry says which copy opens the user's projects: a later start of another copy leaves it
+// while that copy is installed, and takes it over once that copy is gone.
+TEST(DesktopRegistration, AnotherInstalledCopyKeepsTheUsersEntry) {
+  TempFolder folder;
+  const CString home = folder.Path() + "/data";
+  ScriptedProgramStart start;
+  start.Answer(0).Answer(0).Answer(0).Answer(0);
+  ASSERT_TRUE(platform::CreateFolders(folder.Path() + "/first"));
+  platform::DesktopProgram first = MainProgram(folder.Path());
+  first.executable = folder.Path() + "/first/orvanet";
+  Write(first.executable, "#!/bin/sh\n");
+  ASSERT_EQ(chmod(platform::NativePath(first.executable).c_str(), 0755), 0);
+  ASSERT_TRUE(platform::RegisterWithDesktop(first, home));
+  const std::string entry = Read(home + "/applications/orvanet.desktop");
+  ASSERT_NE(entry.find("/first/orvanet"), std::string::npos) << entry;
+
+  const platform::DesktopProgram second = MainProgram(folder.Path());  // ".../my programs/orvanet"
+  EXPECT_TRUE(platform::RegisterWithDesktop(second, home));
+  EXPECT_EQ(Read(home + "/applications/orvanet.desktop"), entry);
+  EXPECT_EQ(start.Calls().size(), 2u) << "nothing written, nothing refreshed";
+
+  ASSERT_EQ(unlink(platform::NativePath(first.executable).c_str()), 0);
+  EXPECT_TRUE(platform::RegisterWithDesktop(second, home));
+  EXPECT_NE(Read(home + "/applications/orvanet.desktop").find("/my programs/orvanet\" -- %f"), std::string::npos);
+}
+
+// A link planted where the entry is written never leads the write to another file.
+TEST(DesktopRegistration, ALinkBesideTheEntryIsNeverWrittenThrough) {
+  TempFolder folder;
+  const CString home = folder.Path() + "/data";
+  ScriptedProgramStart start;
+  start.Answer(0).Answer(0);
+  ASSERT_TRUE(platform::CreateFolders(home + "/applications"));
+  const CString victim = folder.Path() + "/victim";
+  Write(victim, "the user's file");
+  ASSERT_EQ(symlink(platform::NativePath(victim).c_str(), platform::NativePath(home + "/applications/orvanet.desktop.new").c_str()), 0);
+  ASSERT_TRUE(platform::RegisterWithDesktop(MainProgram(folder.Path()), home));
+  EXPECT_EQ(Read(victim), "the user's file");
+  EXPECT_NE(Read(home + "/applications/orvanet.desktop").find("Exec="), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
 
 #include "CFile.h"
+#include "SaveFaults.h"
 #include "Folders.h"
 #include "Ports.h"
 #include "ScriptedPorts.h"
@@ -98,4 +105,57 @@ TEST(FoldersTest, PathPieces) {
   setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
   EXPECT_EQ(platform::ApplicationDataFolder(), CString("/tmp/xdg-data"));
   unsetenv("XDG_DATA_HOME");
+}
+
+namespace {
+
+// Runs open in a child process that a hang cannot keep: true when it returned within seconds.
+bool ReturnsWithin(unsigned seconds, const std::function<void()>& open)
+{
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(seconds);
+    open();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+TEST(FileTest, OnlyRegularFilesOpenAndNothingBlocks) {
+  TempFolder folder;
+  const CString fifo = folder.File("p.air");
+  ASSERT_EQ(mkfifo(platform::NativePath(fifo).c_str(), 0600), 0);
+  const CString zero = folder.File("Component Data.cmp");
+  ASSERT_EQ(symlink("/dev/zero", platform::NativePath(zero).c_str()), 0);
+  for (const CString& path : {fifo, zero, CString("/dev/zero"), CString("/dev/null")}) {
+    for (UINT mode : {CFile::modeRead, CFile::modeReadWrite}) {
+      EXPECT_TRUE(ReturnsWithin(5, [&] {
+        CFile f;
+        CFileException error;
+        if (f.Open(path, mode, &error)) _exit(1);
+        if (error.m_cause != CFileException::notRegular || error.m_strFileName != path) _exit(2);
+      })) << path.GetString();
+    }
+  }
+}
+
+TEST(StdioFileTest, AFileWithoutLineEndsIsRefusedNotReadWhole) {
+  TempFolder folder;
+  const CString path = folder.File("long.txt");
+  WriteFileBytes(path, "first\r\n" + std::string(CStdioFile::kMaxLine + 10, 'x'));
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeRead));
+  CString line;
+  ASSERT_TRUE(f.ReadString(line));
+  EXPECT_EQ(line, "first");
+  try {
+    f.ReadString(line);
+    ADD_FAILURE() << "an endless line was read";
+  } catch (const CFileException& e) {
+    EXPECT_EQ(e.m_strFileName, path);
+  }
 }

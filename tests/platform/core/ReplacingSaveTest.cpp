@@ -1,13 +1,19 @@
 #include "ReplacingSave.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "CArchive.h"
 #include "CFile.h"
@@ -15,6 +21,15 @@
 #include "Folders.h"
 #include "SaveFaults.h"
 #include "ScriptedPorts.h"
+
+// Counts every change of the process's file-creation mask made through the C library (this
+// definition stands in for the library's own in every part of the test program).
+std::atomic<int> g_umaskCalls{0};
+extern "C" mode_t umask(mode_t mask)
+{
+    ++g_umaskCalls;
+    return static_cast<mode_t>(syscall(SYS_umask, mask));
+}
 
 namespace {
 
@@ -38,20 +53,6 @@ mode_t ModeOf(const CString& path)
 void SaveText(const CString& path, const std::string& text)
 {
     platform::SaveReplacing(path, [&](CFile& f) { f.Write(text.data(), static_cast<UINT>(text.size())); });
-}
-
-// A save killed between creating its temporary file and putting it in place.
-void KilledSave(const CString& path)
-{
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        CFile f;
-        if (f.Open(path, CFile::modeCreate | CFile::modeWrite)) f.Write("half", 4);
-        _exit(0);  // no destructor runs, as after a kill
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
 TEST(SaveReplacing, ReplacesTheFileWhenEverythingWasWritten)
@@ -174,6 +175,145 @@ TEST(SaveReplacing, TheLeftoverOfAKilledSaveGoesWithTheNextSaveOrOpen)
     EXPECT_EQ(FilesIn(folder.Path()), 4);
     platform::RemoveLeftoverSaves(folder.Path());
     EXPECT_EQ(FolderListing(folder.Path()), ".p.air.123.tmp\nother.air\np.air\n");
+}
+
+TEST(SaveReplacing, FilesThatOnlyLookLikeLeftoversAreTheUsersAndStay)
+{
+    TempFolder folder;
+    const CString path = folder.File("big.air");
+    WriteFileBytes(path, "old");
+    const char* const lookalikes[] = {".big.air.backup.savetmp", ".notes.txt.abc123.savetmp",
+                                      ".big.air.abcdefgh01234567.savetmp", ".big.air.ABCDEFGH0000000000000000.savetmp"};
+    for (const char* name : lookalikes) WriteFileBytes(folder.File(name), "the user's");
+    SaveText(path, "new");
+    platform::RemoveLeftoverSaves(folder.Path());
+    for (const char* name : lookalikes) EXPECT_EQ(FileBytes(folder.File(name)), "the user's") << name;
+    EXPECT_EQ(FilesIn(folder.Path()), 5);
+}
+
+TEST(SaveReplacing, ALinkPlantedByAnotherUserIsNeverWrittenThrough)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a link owned by another user can only be made as root";
+    TempFolder folder;
+    // The victim's file, and a shared folder (world-writable, sticky) where another user planted a link to it.
+    ASSERT_TRUE(platform::CreateFolders(folder.File("home/.ssh")));
+    const CString keys = folder.File("home/.ssh/authorized_keys");
+    WriteFileBytes(keys, "ssh-ed25519 AAAA victim");
+    ASSERT_TRUE(platform::CreateFolders(folder.File("shared")));
+    ASSERT_EQ(chmod(platform::NativePath(folder.File("shared")).c_str(), 01777), 0);
+    const CString planted = folder.File("shared/plan.air");
+    ASSERT_EQ(symlink(platform::NativePath(keys).c_str(), platform::NativePath(planted).c_str()), 0);
+    ASSERT_EQ(lchown(platform::NativePath(planted).c_str(), 65534, 65534), 0);
+    try {
+        SaveText(planted, "a project");
+        ADD_FAILURE() << "the save wrote through another user's link";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::untrustedLink);
+        EXPECT_EQ(platform::SaveFailureText(e), "「" + planted + "」を保存できませんでした。\n"
+                  "他のユーザーが置いたリンクです。リンク先には書き込みません。\n元のファイルは変更されていません。");
+    }
+    EXPECT_EQ(FileBytes(keys), "ssh-ed25519 AAAA victim");
+    EXPECT_EQ(FolderListing(folder.File("home/.ssh")), "authorized_keys\n");
+    EXPECT_EQ(FolderListing(folder.File("shared")), "plan.air\n");
+    // The user's own link there is followed as before.
+    const CString own = folder.File("shared/own.air");
+    ASSERT_EQ(symlink(platform::NativePath(keys).c_str(), platform::NativePath(own).c_str()), 0);
+    SaveText(own, "mine");
+    EXPECT_EQ(FileBytes(keys), "mine");
+}
+
+TEST(SaveReplacing, OnlyRegularFilesAreReplaced)
+{
+    TempFolder folder;
+    struct Node {
+        const char* name;
+        mode_t type;
+    };
+    for (const Node node : {Node{"fifo.air", S_IFIFO}, Node{"mydev", S_IFCHR}}) {
+        const CString path = folder.File(node.name);
+        if (mknod(platform::NativePath(path).c_str(), node.type | 0666, node.type == S_IFCHR ? makedev(1, 5) : 0) != 0) {
+            EXPECT_EQ(node.type, static_cast<mode_t>(S_IFCHR)) << "cannot make " << node.name;
+            continue;  // a device node can only be made as root
+        }
+        try {
+            SaveText(path, "a project");
+            ADD_FAILURE() << node.name << " was replaced";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::notRegular) << node.name;
+            EXPECT_EQ(e.m_strFileName, path);
+        }
+        struct stat st {};
+        ASSERT_EQ(lstat(platform::NativePath(path).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & S_IFMT, node.type) << node.name;
+        ASSERT_EQ(unlink(platform::NativePath(path).c_str()), 0);
+        EXPECT_EQ(FilesIn(folder.Path()), 0) << node.name;
+    }
+}
+
+TEST(SaveReplacing, NeverTouchesTheProcessFileCreationMask)
+{
+    TempFolder folder;
+    const mode_t mask = umask(027);
+    g_umaskCalls = 0;
+    SaveText(folder.File("new.air"), "x");
+    SaveText(folder.File("new.air"), "y");
+    EXPECT_EQ(g_umaskCalls.load(), 0);
+    umask(mask);
+}
+
+TEST(SaveReplacing, ANewFileFollowsTheFileCreationMask)
+{
+    TempFolder folder;
+    // Read once at the first save; the programs set no mask of their own.
+    SaveText(folder.File("new.air"), "x");
+    const mode_t mask = umask(022);
+    umask(mask);
+    EXPECT_EQ(ModeOf(folder.File("new.air")), 0666u & ~mask);
+}
+
+TEST(SaveReplacing, NoDescriptorOfTheSaveReachesAStartedProgram)
+{
+    TempFolder folder;
+    CFile running;
+    ASSERT_TRUE(running.Open(folder.File("a.air"), CFile::modeCreate | CFile::modeWrite));
+    int ours = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code ec;
+        const auto target = std::filesystem::read_symlink(e.path(), ec).string();
+        if (ec || target.find(".savetmp") == std::string::npos) continue;
+        ++ours;
+        const int fd = std::stoi(e.path().filename().string());
+        EXPECT_TRUE(fcntl(fd, F_GETFD) & FD_CLOEXEC) << target;
+    }
+    EXPECT_EQ(ours, 2);  // the file and its lock
+    running.Close();
+}
+
+TEST(SaveReplacing, AReplacedFileLosesItsSetIdBits)
+{
+    TempFolder folder;
+    const CString path = folder.File("tool");
+    WriteFileBytes(path, "old");
+    ASSERT_EQ(chmod(platform::NativePath(path).c_str(), 06755), 0);
+    SaveText(path, "new");
+    EXPECT_EQ(ModeOf(path), 0755u);
+}
+
+TEST(SaveReplacing, RootKeepsTheOwnerOfAnotherUsersFile)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can save a file owned by another user";
+    TempFolder folder;
+    const CString path = folder.File("p.air");
+    WriteFileBytes(path, "old");
+    ASSERT_EQ(chown(platform::NativePath(path).c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(platform::NativePath(path).c_str(), 0640), 0);
+    SaveText(path, "new");
+    struct stat st {};
+    ASSERT_EQ(stat(platform::NativePath(path).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FileBytes(path), "new");
 }
 
 TEST(SaveReplacing, ASaveStillRunningKeepsItsTemporaryFile)

@@ -3,6 +3,7 @@
 #include <wx/defs.h>
 
 #include "ControlIds.h"
+#include "Folders.h"
 #include "WxPorts.h"
 #include "WxText.h"
 
@@ -20,6 +21,14 @@ TEST(WxText, CharacterWithoutCp932FormIsReported) {
   bool ok = true;
   gui::FromWx(wxString::FromUTF8(u8"部屋\U0001F600"), &ok);
   EXPECT_FALSE(ok);
+}
+
+// A file name the system gave is shown as it is, whatever characters it holds.
+TEST(WxText, AFileNameIsShownAsTheSystemHasIt) {
+  for (const char* name : {u8"/home/jos\u00e9/caf\u00e9.air", u8"plan\u301cA.air", u8"plan\uff5eA.air", u8"\U0001F600.air"})
+    EXPECT_EQ(gui::ToWx(platform::FromNativePath(name)), wxString::FromUTF8(name)) << name;
+  // Bytes that are no character at all still show, as what CP932 makes of them.
+  EXPECT_FALSE(gui::ToWx(platform::FromNativePath("bad\xff.air")).empty());
 }
 
 TEST(ControlIds, ReservedRangeIsMovedAndComesBack) {
