@@ -1,14 +1,57 @@
 #include "LocationRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace heliodex {
 
 // Neither a comma nor a blank can be the trail byte of a double-byte character, so a byte scan
 // is safe on Japanese names.
+std::vector<CString> SplitRecords(const std::string& bytes) {
+  std::vector<CString> records;
+  std::string::size_type start = 0;
+  while (start < bytes.size()) {
+    const std::string::size_type lf = bytes.find('\n', start);
+    const bool ended = lf != std::string::npos;
+    std::string::size_type stop = ended ? lf : bytes.size();
+    const std::string::size_type next = ended ? lf + 1 : bytes.size();
+    if (ended && stop > start && bytes[stop - 1] == '\r') --stop;
+    std::string line = bytes.substr(start, stop - start);
+    start = next;
+    if (!ended && line.size() < kRecordBytes) break;
+    if (line.empty()) continue;
+    line.resize(std::strlen(line.c_str()));
+    records.emplace_back(line);
+  }
+  return records;
+}
+
+bool IsFixedRecordFile(const std::string& bytes) {
+  constexpr std::size_t stride = kRecordBytes + kLineEndBytes;
+  if (bytes.size() % stride != 0) return false;
+  for (std::size_t at = 0; at < bytes.size(); at += stride) {
+    if (bytes.compare(at + kRecordBytes, kLineEndBytes, "\r\n") != 0) return false;
+    const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+    if (std::any_of(first, first + kRecordBytes, [](char c) { return c == '\r' || c == '\n'; })) return false;
+  }
+  return true;
+}
+
+bool ReadLocationBytes(CFile& file, std::string& bytes) {
+  bytes.clear();
+  char chunk[64 * 1024];
+  for (;;) {
+    const UINT got = file.Read(chunk, sizeof chunk);
+    if (got == 0) return true;
+    if (static_cast<long long>(bytes.size() + got) > kMaxLocationFileBytes) return false;
+    bytes.append(chunk, got);
+  }
+}
+
 std::vector<CString> SplitFields(const CString& record) {
   std::vector<CString> fields;
   const std::string& s = record.str();

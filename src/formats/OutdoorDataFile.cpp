@@ -102,8 +102,9 @@ BOOL ReadMonth(Source& file, long long block, int month, T (&hours)[24], LineChe
     int count = ReadLine(file, MonthOffset(block, month) + line * kLineBytes, chars, fields);
     if (check == LineCheck::twelveValues && count != 12) return FALSE;
     if (check == LineCheck::notEmpty && count == 0) return FALSE;
-    // A value that is not a finite number of its type ("nan", "inf", "1e999") refuses the line
-    // before any of its values is stored, whatever the check.
+    // A value that is not a finite number of its type ("nan", "inf", "1e999"), or one no air
+    // outdoors can have (1e308 or -300 degC, 99999 or -50 %), refuses the line before any of its
+    // values is stored, whatever the check.
     T values[12];
     for (int j = 0; j < count && j < 12; ++j)
       if (!convert(fields[j], values[j])) return FALSE;
@@ -190,16 +191,20 @@ int SplitLine(char* line, CString (&fields)[12]) {
 
 int LineChars(int chars) { return chars < 0 || chars > kHeaderChars ? kHeaderChars : chars; }
 
+// What air outdoors can be and the field's five characters hold.
+constexpr double kLowestTemperature = -99.9, kHighestTemperature = 99.9;
+constexpr int kLowestHumidity = 0, kHighestHumidity = 100;
+
 bool ToTemperature(const CString& s, double& value) {
   value = std::atof(s);  // text that is no number gives 0
-  return std::isfinite(value);
+  return std::isfinite(value) && value >= kLowestTemperature && value <= kHighestTemperature;
 }
 
 bool ToHumidity(const CString& s, int& value) {
   errno = 0;
   const long v = std::strtol(s, nullptr, 10);  // text that is no number gives 0
   value = static_cast<int>(v);
-  return errno != ERANGE && v >= INT_MIN && v <= INT_MAX;
+  return errno != ERANGE && v >= kLowestHumidity && v <= kHighestHumidity;
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ CString ReadTitle(CFile& file);
 // Month m (1 to 12) of a block: two lines of `chars` characters (72, or 71 as the solar gain
 // program reads them); values 1 to 12 of each line go to hours 1 to 12 and 13 to 24. Text that
 // is no number gives 0; hours of a line with fewer values keep their former contents. A value
-// that is no finite number ("nan", "inf", "1e999") gives FALSE, its line's hours unchanged.
+// that is no finite number ("nan", "inf", "1e999"), or outside what outdoor air can be (-99.9 to
+// 99.9 degC, 0 to 100 %), gives FALSE, its line's hours unchanged.
 BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars = 72);
 BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars = 72);
 

@@ -1,6 +1,6 @@
 // The downloader's own reader of the location file: "countrydata.cty" in the current folder,
-// read as whole 65-byte records without asking for the file when it is missing.
-#include <cstring>
+// its records read by their line ends, without asking for the file when it is missing.
+#include <string>
 
 #include "CFile.h"
 #include "CItems.h"
@@ -10,19 +10,16 @@ using namespace heliodex;
 
 namespace {
 constexpr const char* kCountryFile = "countrydata.cty";
-constexpr long long kRecordStride = kRecordBytes + kLineEndBytes;
 }  // namespace
 
+// A file larger than any location file counts as none.
 int CItems::CountryDataFileRead(const char*) {
   CFile file;
   if (!file.Open(kCountryFile, CFile::modeRead | CFile::typeBinary)) return 0;
-  const long long count = file.GetLength() / kRecordStride;
-  char buffer[100] = {};
-  for (long long i = 0; i < count; ++i) {
-    UINT got = file.Read(buffer, kRecordBytes);
-    m_arrCountryData.Add(CString(buffer, static_cast<int>(strnlen(buffer, got))));
-    file.Seek(kLineEndBytes, CFile::current);
-  }
+  std::string bytes;
+  const bool whole = ReadLocationBytes(file, bytes);
   file.Close();
+  if (!whole) return 0;
+  for (const CString& record : SplitRecords(bytes)) m_arrCountryData.Add(record);
   return 1;
 }

@@ -22,7 +22,7 @@ Year SampleYear(double shift = 0) {
   for (int m = 0; m < 12; ++m)
     for (int h = 0; h < 24; ++h) {
       y.t[m][h] = -5.0 + m * 2.5 + h * 0.1 + shift;
-      y.rh[m][h] = 10 * m + h;
+      y.rh[m][h] = 4 * m + h;  // every one a humidity outdoor air can have
     }
   return y;
 }
@@ -82,7 +82,7 @@ TEST(OutdoorDataFileTest, DownloaderFileLayout) {
     EXPECT_EQ(s.substr(74 + m * 148 + 146, 2), "\r\n") << m;
     EXPECT_EQ(s.substr(1850 + m * 148 + 72, 2), "\r\n") << m;
   }
-  EXPECT_EQ(s.substr(3478, 12), "110  ,111  ,");  // month 12 of the humidities
+  EXPECT_EQ(s.substr(3478, 12), "44   ,45   ,");  // month 12 of the humidities
   EXPECT_EQ(kvd::FileName("日本-東京"), CString("日本-東京.kvd"));
 }
 
@@ -266,7 +266,7 @@ TEST(OutdoorDataFileTest, DamagedLinesFollowEachReadersCheck) {
   EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 13, t, LineCheck::none));
 }
 
-// Values that are no finite number are refused by every reader, as the other files' readers do.
+// Values that are no finite number, or that no outdoor air has, are refused by every reader.
 TEST(OutdoorDataFileTest, ValuesThatAreNoFiniteNumberAreRefusedByEveryReader) {
   TempFolder tmp;
   const Year y = SampleYear();
@@ -277,7 +277,11 @@ TEST(OutdoorDataFileTest, ValuesThatAreNoFiniteNumberAreRefusedByEveryReader) {
   };
   const Case cases[] = {{"nan  ", kvd::kTemperatureBlock}, {"inf  ", kvd::kTemperatureBlock},
                         {"-inf ", kvd::kTemperatureBlock}, {"1e999", kvd::kTemperatureBlock},
-                        {"NAN  ", kvd::kTemperatureBlock}, {"99999999999", kvd::kHumidityBlock}};
+                        {"NAN  ", kvd::kTemperatureBlock}, {"99999999999", kvd::kHumidityBlock},
+                        // finite, but no air outdoors is so
+                        {"1e308", kvd::kTemperatureBlock}, {"-300 ", kvd::kTemperatureBlock},
+                        {"100.1", kvd::kTemperatureBlock}, {"99999", kvd::kHumidityBlock},
+                        {"-50  ", kvd::kHumidityBlock}, {"101  ", kvd::kHumidityBlock}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ASSERT_TRUE(WriteWhole("n.kvd", y, SampleHeader("n")));

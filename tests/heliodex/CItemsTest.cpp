@@ -192,6 +192,35 @@ TEST(ItemsFile, ShortTailIsLeftOutWithoutStaleBytes) {
   }
 }
 
+// Each line is a record whatever its line end: a file saved with LF alone, or with one record
+// wider than 63 bytes, lists every place by its own name.
+TEST(ItemsFile, RecordsAreReadByTheirLineEnds) {
+  const struct {
+    const char* what;
+    CString contents;
+  } cases[] = {
+      {"LF alone", Record(kTokyo) + "\n" + Record(kNaha) + "\n" + Record(kNewYork) + "\n"},
+      {"mixed", Record(kTokyo) + "\r\n" + Record(kNaha) + "\n" + Record(kNewYork)},
+      {"a wide record", Record(kTokyo) + "\r\n" + Record(kNaha) + "1234,\r\n" + Record(kNewYork) + "\r\n"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    WriteFile(folder.File("countrydata.cty"), c.contents);
+    CItems items;
+    ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1) << c.what;
+    ASSERT_EQ(items.m_arrCountryData.GetSize(), 3) << c.what;
+    const char* names[] = {"東京", "那覇", "New"};
+    for (int i = 0; i < 3; ++i) {
+      CItems place;
+      place.GetCountryData(items.m_arrCountryData[i]);
+      EXPECT_STREQ(place.GetCountryName(), names[i]) << c.what;
+    }
+    items.GetCountryData(items.m_arrCountryData[2]);
+    EXPECT_EQ(items.GetKeidod(), 286) << c.what;
+    EXPECT_EQ(items.GetZone(), 7) << c.what;
+  }
+}
+
 TEST(ItemsFile, MissingFileAnsweredNoLeavesTheListAsItWas) {
   TempFolder folder;
   ScriptedMessageBox box;

@@ -46,6 +46,24 @@ TEST(CountryDataFile, ReadsWholeRecordsFromTheCurrentFolderWithoutAsking) {
   EXPECT_EQ(empty.m_arrCountryData.GetSize(), 0);
 }
 
+// Line ends of LF alone (a file saved by another editor) still end the records: every place is
+// listed by its own name, none from the middle of another.
+TEST(CountryDataFile, ReadsRecordsByTheirLineEnds) {
+  TempFolder tmp;
+  std::string lfOnly;
+  for (const char* name : {"日本-東京", "日本-那覇", "日本-札幌"}) {
+    const std::string r = Record(name, 35, 41, 139, 46);
+    lfOnly += r.substr(0, r.size() - 2) + "\n";
+  }
+  WriteCountryFile(lfOnly);
+  CItems items;
+  ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 3);
+  items.GetCountryData(items.m_arrCountryData[2]);
+  EXPECT_EQ(items.m_strCountryName, CString("日本-札幌"));
+  EXPECT_EQ(items.m_nKeidof, 46);
+}
+
 TEST(StationTable, FortyEightNamedStations) {
   std::set<std::string> names;
   for (const metgather::Station& s : metgather::kStations) {

@@ -1,5 +1,9 @@
 #include "CCountryDlg.h"
 
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
 #include "CExFileControl.h"
 #include "CItems.h"
 #include "Cp932.h"
@@ -7,6 +11,7 @@
 #include "DialogLayout.h"
 #include "FileErrorMessage.h"
 #include "FileNameText.h"
+#include "Folders.h"
 #include "LibraryHelp.h"
 #include "LocationRecord.h"
 #include "PlaceFields.h"
@@ -21,6 +26,12 @@ constexpr int kRecordStride = 65;  // 63 bytes and CR LF
 constexpr int kNameBytes = 20;
 
 const char kAskNewFile[] = "国データファイルを新規に作成します。";
+const char kAskAppend[] = "国データファイルに「%s」を追加します。";
+const char kAskReplace[] = "「%s」は既に登録されています。登録済みのデータを置き換えますか？";
+const char kNameTaken[] = "「%s」は既に登録されています。別の名前を入力してください。";
+const char kNotRecords[] =
+    "「%s」は国データファイルの形式（1 件 65 バイト、CR LF 区切り）ではないため、書き込みませんでした。";
+const char kChangedOnDisk[] = "「%s」は読み込んだ後に変更されたため、書き込みませんでした。開き直してください。";
 const char kNoName[] = "データが入力されていません。";
 const heliodex::ToolTipText kTips[] = {
     {CCountryDlg::IDC_ZONE, "国地域のゾーン入力　[ 0, 1, 2 ]"},
@@ -46,14 +57,24 @@ CString RecordOf(const CItems& it)
     return rec;
 }
 
-// The record in the normalised form when that still fits its bytes; a record of another writer
-// whose values are wider than their columns keeps its bytes, so no later record shifts.
-CString Rewritten(const CString& raw)
+CString Formatted(const char* format, const CString& text)
 {
-    CItems place;
-    place.GetCountryData(raw);
-    const CString normal = RecordOf(place);
-    return normal.GetLength() == static_cast<int>(heliodex::kRecordBytes) ? normal : raw;
+    CString out;
+    out.Format(format, text.GetString());
+    return out;
+}
+
+// The bytes of the file at path; a file that is not there is empty.
+bool ReadExisting(const CString& path, std::string& bytes)
+{
+    bytes.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(platform::NativePath(path), error)) return !error;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) return false;
+    const bool whole = heliodex::ReadLocationBytes(file, bytes);
+    file.Close();
+    return whole;
 }
 
 }  // namespace
@@ -202,10 +223,50 @@ void CCountryDlg::OnOK()
         GotoDlgCtrl(&m_cmbCountry);
         return;
     }
+    int index = m_nIndex;
+    const int other = FindOtherPlace(m_strCountry);
+    if (other >= 0 && m_nIndex >= 0) {
+        AfxMessageBox(Formatted(kNameTaken, m_strCountry), MB_OK | MB_ICONEXCLAMATION);
+        GotoDlgCtrl(&m_cmbCountry);
+        return;
+    }
     bool write = true;
-    if (m_nIndex == -1) write = AfxMessageBox(kAskNewFile, MB_OKCANCEL) == IDOK;
-    if (write) SetCountryItems(kFileName, m_nIndex);
+    if (other >= 0) {
+        // A second record of one name could never be picked apart from the first.
+        if (AfxMessageBox(Formatted(kAskReplace, m_strCountry), MB_OKCANCEL) != IDOK) return;
+        index = other;
+    } else if (m_nIndex == -1) {
+        const CString question = m_arrCountryData.GetSize() == 0 ? CString(kAskNewFile)
+                                                                 : Formatted(kAskAppend, m_strCountry);
+        write = AfxMessageBox(question, MB_OKCANCEL) == IDOK;
+    }
+    if (write) SetCountryItems(kFileName, index);
     CDialog::OnOK();
+}
+
+int CCountryDlg::FindOtherPlace(const CString& name) const
+{
+    for (int i = 0; i < m_arrCountryData.GetSize(); ++i) {
+        if (i == m_nIndex) continue;
+        CItems place;
+        place.GetCountryData(m_arrCountryData[i]);
+        if (place.m_strCountryName == name) return i;
+    }
+    return -1;
+}
+
+// Records are written in place at 65 bytes each, so only a file of whole records can take one;
+// a record is changed or removed only in the file whose records the list shows.
+CString CCountryDlg::WhyNotWritable(const CFile& file, int index, std::string& bytes) const
+{
+    const CString fileName = file.GetFileName();
+    if (!ReadExisting(file.GetFilePath(), bytes) || !heliodex::IsFixedRecordFile(bytes))
+        return Formatted(kNotRecords, fileName);
+    if (index < 0) return CString();
+    const std::vector<CString> records = heliodex::SplitRecords(bytes);
+    bool same = static_cast<int>(records.size()) == m_arrCountryData.GetSize();
+    for (int i = 0; same && i < m_arrCountryData.GetSize(); ++i) same = records[i] == m_arrCountryData[i];
+    return same ? CString() : Formatted(kChangedOnDisk, fileName);
 }
 
 CString CCountryDlg::FormatRecord() const
@@ -229,6 +290,13 @@ void CCountryDlg::SetCountryItems(const char* name, int index)
     CExFileControl opener;
     CStdioFile file;
     if (opener.OpenDataFileSave(name, nullptr, kFileExt, file) != 1) return;
+    std::string bytes;
+    const CString why = WhyNotWritable(file, index, bytes);
+    if (!why.IsEmpty()) {
+        file.Abort();
+        AfxMessageBox(why, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     platform::WriteAndClose(file, [&] {
         if (index == -1)
             file.SeekToEnd();
@@ -238,31 +306,38 @@ void CCountryDlg::SetCountryItems(const char* name, int index)
     });
 }
 
-// The whole file is rewritten from the remaining records, each in the normalised form where it fits. The list
-// changes only once the file is written, so list and file never part.
+// The file loses the bytes of that one record and keeps every other byte, whatever the other
+// records hold. The list changes only once the file is written, so list and file never part.
 BOOL CCountryDlg::RemoveCountryItems(const char* name, int index)
 {
-    CStringArray remaining;
-    remaining.Copy(m_arrCountryData);
-    remaining.RemoveAt(index);
-    CString contents;
-    for (int i = 0; i < remaining.GetSize(); ++i) contents += Rewritten(remaining[i]) + "\n";
     CExFileControl opener;
     CStdioFile file;
     if (opener.OpenDataFileSaveNew(name, nullptr, kFileExt, file) != 1) return FALSE;
-    if (!platform::WriteAndClose(file, [&] { file.WriteString(contents); })) return FALSE;
-    m_arrCountryData.Copy(remaining);
+    std::string bytes;
+    const CString why = WhyNotWritable(file, index, bytes);
+    if (!why.IsEmpty()) {
+        file.Abort();
+        AfxMessageBox(why + "\n" + kNotDeleted, MB_OK | MB_ICONEXCLAMATION);
+        return -1;
+    }
+    bytes.erase(static_cast<std::size_t>(kRecordStride) * index, kRecordStride);
+    if (!platform::WriteAndClose(file, [&] { file.Write(bytes.data(), static_cast<UINT>(bytes.size())); }))
+        return FALSE;
+    m_arrCountryData.RemoveAt(index);
     return TRUE;
 }
 
 void CCountryDlg::OnButtonDelete()
 {
     if (m_nIndex >= 0 && m_nIndex < m_arrCountryData.GetSize()) {
-        if (!RemoveCountryItems(kFileName, m_nIndex)) {
-            AfxMessageBox(kNotDeleted, MB_OK | MB_ICONEXCLAMATION);
+        const BOOL removed = RemoveCountryItems(kFileName, m_nIndex);
+        if (removed != TRUE) {
+            if (removed == FALSE) AfxMessageBox(kNotDeleted, MB_OK | MB_ICONEXCLAMATION);
             return;
         }
         m_cmbCountry.DeleteString(m_nIndex);
     }
-    CDialog::OnOK();
+    // The place is gone, so its values are not checked again (a record of another writer may
+    // hold values the boxes refuse): the dialog ends as it was.
+    EndDialog(IDOK);
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "CFile.h"
 
 #include "CArray.h"
 #include "CDialog.h"
@@ -51,5 +54,12 @@ protected:
 private:
     void GetCountryNames();
     void SetCountryItems(const char* name, int index);
+    // TRUE when removed; FALSE when the file could not be opened or written; -1 when the file
+    // was refused and the user told why.
     BOOL RemoveCountryItems(const char* name, int index);
+    // The index of the record named name other than m_nIndex, else -1.
+    int FindOtherPlace(const CString& name) const;
+    // Empty when the chosen file holds the records the dialog read (or, to append, any whole
+    // records): otherwise why nothing may be written into it.
+    CString WhyNotWritable(const CFile& file, int index, std::string& bytes) const;
 };

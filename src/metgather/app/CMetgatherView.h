@@ -3,22 +3,42 @@
 // the agency's pages. An HTML window stands in for a web browser: it shows each page that a
 // followed link leads to, fetched by the program itself, as text and links without images.
 // The program reads nothing from it.
+//
+// A page is fetched on a thread of its own: the window keeps painting and answering, shows what
+// it is waiting for, and Escape or the notice's link stops the wait. A page is shown only within
+// the bounds the view can hold (PageBounds.h); another one is named in a short notice.
 #include <wx/html/htmlwin.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "CString.h"
+#include "PageBounds.h"
+#include "PageDownload.h"
 
 class CMetgatherView : public wxHtmlWindow {
 public:
   enum { IDR_POPUP_EDIT = 119, ID_EDIT_CUT = 57635, ID_EDIT_COPY = 57634, ID_EDIT_PASTE = 57637 };
 
+  // What the last fetch that ended came to.
+  enum class Outcome { none, shown, notFetched, tooLarge, cancelled };
+
   CMetgatherView(wxWindow* parent, const CString& server);
+  ~CMetgatherView() override;
 
   // Shows the index page of the server (the first update of the view).
   void OnInitialUpdate();
-  // Fetches and shows url; false when it could not be fetched (a short notice is shown instead).
-  bool Navigate(const CString& url);
+  // Starts fetching url and returns at once; a fetch still running is stopped first. While it
+  // runs the view shows a notice with the address; when it ends the view shows the page, or a
+  // notice when it could not be fetched or is beyond the view's bounds.
+  void Navigate(const CString& url);
+  bool IsLoading() const { return m_fetch != nullptr; }
+  // Stops the running fetch; the view shows again the page it showed before.
+  void CancelLoading();
+  Outcome LastOutcome() const { return m_outcome; }
+  // The address of the page shown (not of a notice).
   const CString& CurrentUrl() const { return m_url; }
   // The page text as shown (for the edit menu's copy).
   wxString CopyText();
@@ -27,16 +47,30 @@ public:
   // clicks leads anywhere, through Navigate.
   wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const override;
 
+  // The bounds every shown page keeps to.
+  static const metgather::PageBounds& Bounds();
+  // The href of the link that stops the running fetch.
+  static const char kCancelLink[];
+
 protected:
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 
 private:
+  struct Fetch;
+  void OnFetched(wxThreadEvent& event);
+  void StopFetch();
+  void ShowNotice(const char* text, const CString& url, bool cancelLink = false);
+  void OnKey(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnUpdateCut(wxUpdateUIEvent& event);
 
   CString m_server;
   CString m_url;
+  wxString m_shown;  // the source of the page shown, for a cancelled fetch
+  std::unique_ptr<Fetch> m_fetch;
+  int m_generation = 0;
+  Outcome m_outcome = Outcome::none;
 };
 
 // A page's bytes as text: UTF-8 when they are, else the Japanese code page.

@@ -8,6 +8,8 @@
 
 #include "CAirconData.h"
 #include "CArchive.h"
+#include "CGlassData.h"
+#include "CWallData.h"
 #include "CItems.h"
 #include "CWallCompData.h"
 #include "OtherDlgTables.h"
@@ -35,6 +37,7 @@ public:
     {
         return static_cast<const T&>(ReadNew(rc));
     }
+    // A count of records: refused when negative or more than the file could hold.
     int ReadCount();
 
 private:
@@ -62,10 +65,21 @@ void StoreProject(CArchive& ar, const Doc& doc)
     }
 }
 
-// Reads into doc, whose rooms were emptied before. The project and location names stay as
-// written; file names made from them are cleaned where they are made. After each room the report flags are those
-// of a loaded room and doc.AnnounceLoadedRoom(index) tells the views; rooms read before an
-// error stay. With no component registered the walls keep their stored U texts.
+// Refuse, as a damaged file, a record holding a number that is no finite number or one no room
+// can have (the engine reads the texts with atof: "nan", "inf" and "1e999" are numbers to it).
+void CheckLocationValues(const CItems& location);
+void CheckRoomValues(const CAirconData& room);
+void CheckWallValues(const CWallData& wall);
+void CheckGlassValues(const CGlassData& glass);
+// Refuses a file with bytes after its last record.
+void CheckAtEnd(CArchive& ar);
+
+// Reads into doc, whose rooms were emptied before. A file is a project only when it reads
+// exactly to its end with sane counts and values; otherwise CArchiveException, as for a
+// truncated file. The project and location names stay as written; file names made from them are
+// cleaned where they are made. After each room the report flags are those of a loaded room and
+// doc.AnnounceLoadedRoom(index) tells the views; rooms read before an error stay. With no
+// component registered the walls keep their stored U texts.
 template <class Doc>
 void LoadProject(CArchive& ar, Doc& doc)
 {
@@ -75,14 +89,17 @@ void LoadProject(CArchive& ar, Doc& doc)
     doc.m_Location.SetCountryName(name);
     doc.m_strLocation = name;
     LoadLocation(ar, doc.m_Location);
+    CheckLocationValues(doc.m_Location);
     ProjectObjectReader reader(ar);
     const int rooms = reader.ReadCount();
     for (int i = 0; i < rooms; ++i) {
         CAirconData room = reader.Read<CAirconData>(RUNTIME_CLASS(CAirconData));
+        CheckRoomValues(room);
         RecomputeActivity(room);
         const int walls = reader.ReadCount();
         for (int w = 0; w < walls; ++w) {
             CWallData wall = reader.Read<CWallData>(RUNTIME_CLASS(CWallData));
+            CheckWallValues(wall);
             if (!doc.m_WallCompArray.IsEmpty()) {
                 const CString u = GetWallCompU(doc.m_WallCompArray, wall.m_strType);
                 if (u != wall.m_strU) wall.m_strU = u;
@@ -90,7 +107,11 @@ void LoadProject(CArchive& ar, Doc& doc)
             room.m_WallArray.Add(wall);
         }
         const int glasses = reader.ReadCount();
-        for (int g = 0; g < glasses; ++g) room.m_GlassArray.Add(reader.Read<CGlassData>(RUNTIME_CLASS(CGlassData)));
+        for (int g = 0; g < glasses; ++g) {
+            const CGlassData& glass = reader.Read<CGlassData>(RUNTIME_CLASS(CGlassData));
+            CheckGlassValues(glass);
+            room.m_GlassArray.Add(glass);
+        }
         const int index = doc.m_RoomArray.Add(room);
         doc.m_bViewRoomSheet = 1;
         doc.m_bPrintRoomSheet = 0;
@@ -101,6 +122,7 @@ void LoadProject(CArchive& ar, Doc& doc)
         doc.m_bLoaded = 1;
         doc.AnnounceLoadedRoom(index);
     }
+    CheckAtEnd(ar);
     doc.SetModifiedFlag(TRUE);
 }
 

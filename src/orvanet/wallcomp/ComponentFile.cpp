@@ -60,6 +60,18 @@ bool ParseFactor(const std::string& field, double& value) {
   return AllBlank(field.substr(used));
 }
 
+// The most a construction can pass, kcal/(m2 h degC): a single pane with still air either side
+// stays far below it.
+constexpr double kHighestU = 100.0;
+
+// An empty U (an unfinished entry) or a finite U from 0 to kHighestU: a U that is no number, or
+// an absurd one, would carry into every wall load of the component.
+bool IsUsableU(const std::string& word) {
+  if (word.empty()) return true;
+  double u = 0;
+  return ParseFactor(word, u) && u >= 0.0 && u <= kHighestU;
+}
+
 // The fields before each comma; false unless there are exactly kFields of them and nothing but
 // blanks after the last comma.
 bool SplitFields(const std::string& line, std::vector<std::string>& fields) {
@@ -86,6 +98,7 @@ bool ParseComponentLine(const CString& line, CWallCompData& comp) {
   double factors[kFactors];
   for (int j = 0; j < kFactors; ++j)
     if (!ParseFactor(fields[3 + j], factors[j])) return false;
+  if (!IsUsableU(FirstWord(WithoutControls(fields[2])))) return false;
   comp.m_strCode = CString(FirstWord(WithoutControls(fields[0])));
   comp.m_strName = CString(WithoutControls(fields[1]));
   comp.m_strU = CString(FirstWord(WithoutControls(fields[2])));

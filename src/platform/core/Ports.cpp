@@ -112,10 +112,17 @@ public:
   }
 };
 
+// The desktop's default editor for text/plain, started from its desktop entry. A file is never
+// handed to whatever its content looks like (xdg-open would give a record file holding HTML to the
+// browser); it goes by an absolute path, so no name is taken for an option or an address.
 class XdgTextEditor : public ITextEditorPort {
 public:
-  bool Open(const CString& path) override { return m_start.Start("xdg-open", {path}); }
-  // xdg-open needs a file; the editor's desktop entry starts it without one.
+  bool Open(const CString& path) override {
+    const CString entry = platform::DefaultTextEditorEntry();
+    if (entry.IsEmpty() || path.IsEmpty()) return false;
+    const CString file = path[0] == '/' ? path : platform::JoinPath(platform::GetCurrentFolder(), path);
+    return m_start.Start("gio", {"launch", entry, file});
+  }
   bool OpenEmpty() override {
     const CString entry = platform::DefaultTextEditorEntry();
     return !entry.IsEmpty() && m_start.Start("gio", {"launch", entry});

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "CItems.h"
 #include "FileNameText.h"
@@ -101,20 +102,135 @@ TEST(CountryDlg, EveryFailedStepOfAnEditKeepsTheFileAndIsReported)
     });
 }
 
+// The question says what is done: a file with places gets one more, an empty one its first.
 TEST(CountryDlg, ANewPlaceIsAppendedAfterTheQuestion)
 {
-    Editor e(kTokyo);
-    e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
-    e.Type(CCountryDlg::IDC_IDOD, "26");
-    e.Type(CCountryDlg::IDC_OADB, "32.9");
-    ScriptedMessageBox box;
-    box.Expect("国データファイルを新規に作成します。", IDOK);
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.file);
-    e.dlg.ClickButton(IDOK);
-    EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
-    EXPECT_EQ(Contents(e.file), std::string(kTokyo) +
-                                    "日本-那覇           ,26  ,0   ,0   ,0   ,0.0  ,32.9 ,0.0  ,0  ,\r\n");
+    const std::string naha = "日本-那覇           ,26  ,0   ,0   ,0   ,0.0  ,32.9 ,0.0  ,0  ,\r\n";
+    const struct {
+        std::string before;
+        const char* question;
+    } cases[] = {
+        {kTokyo, "国データファイルに「日本-那覇」を追加します。"},
+        {"", "国データファイルを新規に作成します。"},
+    };
+    for (const auto& c : cases) {
+        Editor e(c.before);
+        e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
+        e.Type(CCountryDlg::IDC_IDOD, "26");
+        e.Type(CCountryDlg::IDC_OADB, "32.9");
+        ScriptedMessageBox box;
+        box.Expect(c.question, IDOK, MB_OKCANCEL);
+        ScriptedFileDialog files;
+        files.Answer(IDOK, e.file);
+        e.dlg.ClickButton(IDOK);
+        EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
+        EXPECT_EQ(Contents(e.file), c.before + naha);
+    }
+}
+
+// A name already in the file is not added a second time: the user is asked whether to replace
+// that place, which is then changed where it stands; no means the dialog stays open. A picked
+// place cannot take the name of another.
+TEST(CountryDlg, ANameAlreadyInTheFileReplacesThatPlaceOrIsRefused)
+{
+    const std::string tokyo2 = "日本-東京           ,35  ,41  ,139 ,46  ,0.0  ,35.5 ,27.0 ,0  ,\r\n";
+    {
+        Editor e(std::string(kTokyo) + kOsaka);
+        e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-東京");
+        e.Type(CCountryDlg::IDC_IDOD, "35");
+        e.Type(CCountryDlg::IDC_IDOF, "41");
+        e.Type(CCountryDlg::IDC_KEIDOD, "139");
+        e.Type(CCountryDlg::IDC_KEIDOF, "46");
+        e.Type(CCountryDlg::IDC_OADB, "35.5");
+        e.Type(CCountryDlg::IDC_OAWB, "27.0");
+        ScriptedMessageBox box;
+        box.Expect("「日本-東京」は既に登録されています。登録済みのデータを置き換えますか？", IDCANCEL, MB_OKCANCEL);
+        e.dlg.ClickButton(IDOK);
+        EXPECT_FALSE(e.dlg.IsEnded());
+        EXPECT_EQ(Contents(e.file), std::string(kTokyo) + kOsaka);
+        box.Expect("「日本-東京」は既に登録されています。登録済みのデータを置き換えますか？", IDOK, MB_OKCANCEL);
+        ScriptedFileDialog files;
+        files.Answer(IDOK, e.file);
+        e.dlg.ClickButton(IDOK);
+        EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
+        EXPECT_EQ(Contents(e.file), tokyo2 + kOsaka);
+    }
+    {
+        Editor e(std::string(kTokyo) + kOsaka);
+        e.dlg.m_cmbCountry.Choose(1);
+        e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-東京");
+        ScriptedMessageBox box;
+        box.Expect("「日本-東京」は既に登録されています。別の名前を入力してください。");
+        e.dlg.ClickButton(IDOK);
+        EXPECT_FALSE(e.dlg.IsEnded());
+        EXPECT_EQ(Contents(e.file), std::string(kTokyo) + kOsaka);
+    }
+}
+
+// Records are written in place, so a file that is not whole 65-byte records (line ends of LF
+// alone, a record wider than its bytes, a stray tail) is listed by its lines but never written;
+// nor is a file changed since it was read, where the picked index may now be another place.
+TEST(CountryDlg, AFileNotReadAsRecordsIsNeverWritten)
+{
+    auto lf = [](std::string record) { return record.substr(0, 63) + "\n"; };
+    const std::string lfOnly = lf(kTokyo) + lf(kOsaka) + lf(kSapporo);
+    const std::string wide = std::string(kTokyo) + "日本-大阪           ,34  ,41  ,135 ,31  ,0.0  ,1134.9,26.7 ,0  ,\r\n" + kSapporo;
+    const std::string tail = std::string(kTokyo) + kOsaka + kSapporo + "\r\n";
+    const char kNotRecords[] =
+        "「countrydata.cty」は国データファイルの形式（1 件 65 バイト、CR LF 区切り）ではないため、書き込みませんでした。";
+    const char kNotDeleted[] = "国データファイルに書き込めなかったため、データは削除されていません。";
+    for (const std::string& contents : {lfOnly, wide, tail}) {
+        for (const char* action : {"edit", "append", "delete"}) {
+            SCOPED_TRACE(action);
+            Editor e(contents);
+            ASSERT_EQ(e.dlg.m_cmbCountry.GetCount(), 3);
+            CString name;
+            e.dlg.m_cmbCountry.GetLBText(2, name);
+            EXPECT_EQ(name, "日本-札幌");
+            ScriptedMessageBox box;
+            ScriptedFileDialog files;
+            files.Answer(IDOK, e.file);
+            if (std::string(action) == "delete") {
+                e.dlg.m_cmbCountry.Choose(1);
+                box.Expect(std::string(kNotRecords) + "\n" + kNotDeleted);
+                e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+                EXPECT_EQ(e.dlg.m_cmbCountry.GetCount(), 3);
+            } else if (std::string(action) == "edit") {
+                e.dlg.m_cmbCountry.Choose(1);
+                e.Type(CCountryDlg::IDC_OADB, "35.5");
+                box.Expect(kNotRecords);
+                e.dlg.ClickButton(IDOK);
+            } else {
+                e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
+                box.Expect("国データファイルに「日本-那覇」を追加します。", IDOK, MB_OKCANCEL);
+                box.Expect(kNotRecords);
+                e.dlg.ClickButton(IDOK);
+            }
+            EXPECT_EQ(box.Remaining(), 0);
+            EXPECT_EQ(Contents(e.file), contents);
+        }
+    }
+    // Changed by another program after the dialog read it.
+    for (const char* action : {"edit", "delete"}) {
+        SCOPED_TRACE(action);
+        Editor e(std::string(kTokyo) + kOsaka + kSapporo);
+        e.dlg.m_cmbCountry.Choose(1);
+        const std::string changed = std::string(kOsaka) + kSapporo;
+        WriteText(e.file, changed);
+        ScriptedMessageBox box;
+        ScriptedFileDialog files;
+        files.Answer(IDOK, e.file);
+        const std::string refused = "「countrydata.cty」は読み込んだ後に変更されたため、書き込みませんでした。開き直してください。";
+        if (std::string(action) == "delete") {
+            box.Expect(refused + "\n" + kNotDeleted);
+            e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+        } else {
+            box.Expect(refused);
+            e.dlg.ClickButton(IDOK);
+        }
+        EXPECT_EQ(box.Remaining(), 0);
+        EXPECT_EQ(Contents(e.file), changed);
+    }
 }
 
 TEST(CountryDlg, CancelAtTheQuestionEndsWithOkAndLeavesTheFile)
@@ -122,7 +238,7 @@ TEST(CountryDlg, CancelAtTheQuestionEndsWithOkAndLeavesTheFile)
     Editor e(kTokyo);
     e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
     ScriptedMessageBox box;
-    box.Expect("国データファイルを新規に作成します。", IDCANCEL);
+    box.Expect("国データファイルに「日本-那覇」を追加します。", IDCANCEL, MB_OKCANCEL);
     e.dlg.ClickButton(IDOK);
     EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
     EXPECT_EQ(Contents(e.file), kTokyo);
@@ -171,19 +287,37 @@ TEST(CountryDlg, ZonesUpToTenAreAccepted)
     EXPECT_EQ(Contents(e.file).substr(59, 4), "10 ,");
 }
 
-TEST(CountryDlg, DeletingRewritesTheRemainingRecords)
+// Deleting a place takes out its 65 bytes and nothing else: the other records keep their bytes,
+// whatever they hold (values written by another program, a NUL byte, values wider than their
+// columns), and every place after it is still there.
+TEST(CountryDlg, DeletingRemovesOneRecordAndKeepsEveryOtherByte)
 {
-    // The second record is written unnormalised; it comes back in the record format.
-    Editor e(std::string(kTokyo) + "日本-大阪           ,34  ,41  ,135 ,31  ,0    ,34.90,26.7 ,0  ,\r\n" +
-             kSapporo);
-    e.dlg.m_cmbCountry.Choose(0);
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.file);
-    e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
-    EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
-    EXPECT_EQ(Contents(e.file), std::string(kOsaka) + kSapporo);
-    EXPECT_EQ(e.dlg.m_cmbCountry.GetCount(), 2);
-    EXPECT_EQ(e.dlg.m_arrCountryData.GetSize(), 2);
+    static const char kOdd[] = "Nara                ,123456789,41,135,31,0.0,34.9,26.7,0\0     ,\r\n";
+    const std::string odd(kOdd, sizeof kOdd - 1);
+    ASSERT_EQ(odd.size(), 65u);
+    const std::vector<std::string> records = {
+        kTokyo, odd, "日本-大阪           ,34  ,41  ,135 ,31  ,0    ,34.90,26.7 ,0  ,\r\n", kSapporo};
+    for (std::size_t gone = 0; gone < records.size(); ++gone) {
+        SCOPED_TRACE(gone);
+        std::string all, expected;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            all += records[i];
+            if (i != gone) expected += records[i];
+        }
+        Editor e(all);
+        ASSERT_EQ(e.dlg.m_cmbCountry.GetCount(), 4);
+        e.dlg.m_cmbCountry.Choose(static_cast<int>(gone));
+        ScriptedFileDialog files;
+        files.Answer(IDOK, e.file);
+        e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+        EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
+        EXPECT_EQ(Contents(e.file), expected);
+        EXPECT_EQ(e.dlg.m_cmbCountry.GetCount(), 3);
+        EXPECT_EQ(e.dlg.m_arrCountryData.GetSize(), 3);
+        CItems back;
+        ASSERT_EQ(back.CountryDataFileRead("countrydata"), 1);
+        EXPECT_EQ(back.m_arrCountryData.GetSize(), 3);
+    }
 }
 
 // A record of another writer whose values are wider than their columns (it fits its 63 bytes

@@ -14,6 +14,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+#include <wx/html/htmlcell.h>
 
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
@@ -84,6 +90,23 @@ private:
   std::string m_former;
 };
 
+// Lets the windows run until the view's fetch has ended (at most limit).
+CMetgatherView::Outcome WaitForPage(CMetgatherView& view, std::chrono::seconds limit = std::chrono::seconds(20)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (view.IsLoading() && std::chrono::steady_clock::now() < end) {
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    wxMilliSleep(5);
+  }
+  Pump();
+  return view.IsLoading() ? CMetgatherView::Outcome::none : view.LastOutcome();
+}
+
+CMetgatherView::Outcome Show(CMetgatherView& view, const std::string& url) {
+  view.Navigate(url.c_str());
+  return WaitForPage(view);
+}
+
 #define REQUIRE_DISPLAY() \
   if (!StartWindows()) GTEST_SKIP() << "no display"
 
@@ -141,13 +164,14 @@ TEST_F(MainWindow, ShowsTheIndexPageFollowsLinksAndKeepsTheLook) {
   frame->Show();
   Pump();
   frame->GetView()->OnInitialUpdate();
-  Pump();
+  EXPECT_EQ(WaitForPage(*frame->GetView()), CMetgatherView::Outcome::shown);
   EXPECT_NE(frame->GetView()->ToText().Find(gui::ToWx("過去の気象データ検索")), wxNOT_FOUND);
   SaveScreenshot(frame, "main-window.png");
-  EXPECT_TRUE(frame->GetView()->Navigate(metgather::ResolveLink(frame->GetView()->CurrentUrl(),
-                                                                "select/prefecture.php?prec_no=44")));
+  EXPECT_EQ(Show(*frame->GetView(), metgather::ResolveLink(frame->GetView()->CurrentUrl(),
+                                                           "select/prefecture.php?prec_no=44").GetString()),
+            CMetgatherView::Outcome::shown);
   EXPECT_NE(frame->GetView()->ToText().Find(gui::ToWx("地点の選択")), wxNOT_FOUND);
-  EXPECT_FALSE(frame->GetView()->Navigate((server.Base() + "/missing").c_str()));
+  EXPECT_EQ(Show(*frame->GetView(), server.Base() + "/missing"), CMetgatherView::Outcome::notFetched);
   EXPECT_EQ(frame->GetView()->CurrentUrl(),
             CString((server.Base() + "/obd/stats/etrn/select/prefecture.php?prec_no=44").c_str()));
 
@@ -197,7 +221,7 @@ TEST_F(MainWindow, APageOpensNothingItNames) {
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view");
   auto* view = new WatchedView(frame, server.Base().c_str());
   frame->Show();
-  ASSERT_TRUE(view->Navigate((server.Base() + "/page").c_str()));
+  ASSERT_EQ(Show(*view, server.Base() + "/page"), CMetgatherView::Outcome::shown);
   Pump();
   EXPECT_NE(view->ToText().Find(gui::ToWx("観測所")), wxNOT_FOUND);
   EXPECT_NE(view->ToText().Find(gui::ToWx("リンク")), wxNOT_FOUND);
@@ -302,6 +326,175 @@ TEST_F(MainWindow, TheProgressWindowsCancelStopsAStalledSeries) {
   EXPECT_EQ(frame->Progress().Window(), nullptr);
   EXPECT_EQ(app.m_doc.m_dTemp[0][0][0], 12.5);
   EXPECT_EQ(app.m_doc.m_bReady, 1);
+  frame->Destroy();
+  Pump();
+}
+
+
+// Resident memory of this program.
+long long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  out.reserve(piece.size() * times);
+  for (int i = 0; i < times; ++i) out += piece;
+  return out;
+}
+
+// Pages made to exhaust the view (a stack overflow in its parser, a table grid of a million
+// squared cells, millions of elements or words) arrive from the server as any page does; each is
+// shown as the notice naming its address, and the program holds no more than a few tens of MB
+// for it. A page within the bounds is shown as sent.
+TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
+  const std::map<std::string, std::string> crafted = {
+      {"/nested", "<html><body>" + Repeat("<b>", 20000) + "x" + Repeat("</b>", 20000) + "</body></html>"},
+      {"/spans", "<html><body><table><tr><td colspan=1000000 rowspan=1000000>x</td></tr></table></body></html>"},
+      {"/cells", "<table>" + Repeat("<tr><td colspan=\"999\">x</td></tr>", 200) + "</table>"},
+      {"/elements", "<html><body>" + Repeat("<p>", 30000) + "</body></html>"},
+      {"/words", Repeat("a ", 300000)},
+      {"/paragraphs", Repeat("<p>", 1900000)},
+  };
+  const std::string within = "<html><body>" + Repeat("<b>", 90) + "深い" + Repeat("</b>", 90) +
+                              Repeat("<p>段落", 15000) + "<table>" +
+                              Repeat("<tr>" + Repeat("<td colspan=2 rowspan=2>升</td>", 20) + "</tr>", 50) +
+                              "</table></body></html>";
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (target == "/within") r.body = within;
+    else if (crafted.count(target)) r.body = crafted.at(target);
+    else r.status = 404;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  Pump();
+  for (const auto& [target, page] : crafted) {
+    SCOPED_TRACE(target);
+    const long long before = ResidentBytes();
+    const std::string url = server.Base() + target;
+    ASSERT_EQ(Show(*view, url), CMetgatherView::Outcome::tooLarge);
+    EXPECT_LT(ResidentBytes() - before, 40LL << 20);
+    const wxString text = view->ToText();
+    EXPECT_NE(text.Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND) << text;
+    EXPECT_NE(text.Find(wxString::FromUTF8(url)), wxNOT_FOUND) << text;
+  }
+  const long long before = ResidentBytes();
+  ASSERT_EQ(Show(*view, server.Base() + "/within"), CMetgatherView::Outcome::shown);
+  view->Refresh();
+  Pump();
+  EXPECT_LT(ResidentBytes() - before, 40LL << 20);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("深い")), wxNOT_FOUND);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("升")), wxNOT_FOUND);
+  EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/within").c_str()));
+  SaveScreenshot(frame, "page-within-bounds.png");
+  frame->Destroy();
+  Pump();
+}
+
+// An address that holds markup is shown as the address, not as the markup it holds.
+TEST_F(MainWindow, TheNoticeShowsTheAddressAsText) {
+  LocalHttpServer server([](const std::string&) {
+    HttpReply r;
+    r.status = 404;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view");
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  const std::string url = server.Base() + "/x?<h1>big</h1><a href=\"evil\">click</a>";
+  ASSERT_EQ(Show(*view, url), CMetgatherView::Outcome::notFetched);
+  const wxString text = view->ToText();
+  EXPECT_NE(text.Find(gui::ToWx("接続できませんでした")), wxNOT_FOUND);
+  EXPECT_NE(text.Find(wxString::FromUTF8(url)), wxNOT_FOUND) << text;
+  frame->Destroy();
+  Pump();
+}
+
+// The first linked cell of the page the view shows, and where it stands in the window.
+wxPoint LinkPosition(CMetgatherView& view) {
+  wxHtmlContainerCell* root = view.GetInternalRepresentation();
+  for (wxHtmlTerminalCellsInterator it(root->GetFirstTerminal(), root->GetLastTerminal()); it; ++it) {
+    const wxHtmlCell* cell = *it;
+    if (cell->GetLink()) {
+      const wxPoint at = cell->GetAbsPos() + wxPoint(cell->GetWidth() / 2, cell->GetHeight() / 2);
+      return view.CalcScrolledPosition(at);
+    }
+  }
+  return wxDefaultPosition;
+}
+
+void ClickAt(wxWindow& window, wxPoint at) {
+  for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(at);
+    click.m_leftDown = type == wxEVT_LEFT_DOWN;
+    click.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEvent(click);
+  }
+}
+
+// A page from a server that does not answer: Navigate returns at once, the window goes on
+// answering (its timer runs) and shows what it waits for; Escape, and the notice's link, stop
+// the wait at once and the page shown before comes back.
+TEST_F(MainWindow, ASlowPageLeavesTheWindowAnsweringAndCanBeStopped) {
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r;
+    if (target == "/first") r.body = "<html><body><p>最初のページ</p></body></html>";
+    else r.stall = true;
+    return r;
+  }, std::chrono::seconds(40));
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(600, 400));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  ASSERT_EQ(Show(*view, server.Base() + "/first"), CMetgatherView::Outcome::shown);
+
+  for (const char* how : {"escape", "link"}) {
+    SCOPED_TRACE(how);
+    const std::string slow = server.Base() + "/slow";
+    const auto start = std::chrono::steady_clock::now();
+    view->Navigate(slow.c_str());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_TRUE(view->IsLoading());
+    int ticks = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
+    timer.Start(20);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+      wxYield();
+      wxMilliSleep(5);
+    }
+    timer.Stop();
+    EXPECT_GE(ticks, 5);
+    EXPECT_TRUE(view->IsLoading());
+    EXPECT_NE(view->ToText().Find(gui::ToWx("ページを読み込んでいます…")), wxNOT_FOUND);
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(slow)), wxNOT_FOUND);
+    SaveScreenshot(frame, "page-loading.png");
+
+    const auto stop = std::chrono::steady_clock::now();
+    if (std::string(how) == "escape") {
+      wxKeyEvent key(wxEVT_CHAR_HOOK);
+      key.m_keyCode = WXK_ESCAPE;
+      key.SetEventObject(view);
+      view->GetEventHandler()->ProcessEvent(key);
+    } else {
+      const wxPoint link = LinkPosition(*view);
+      ASSERT_NE(link, wxDefaultPosition);
+      ClickAt(*view, link);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
+    EXPECT_FALSE(view->IsLoading());
+    EXPECT_EQ(view->LastOutcome(), CMetgatherView::Outcome::cancelled);
+    Pump();
+    EXPECT_NE(view->ToText().Find(gui::ToWx("最初のページ")), wxNOT_FOUND);
+    EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/first").c_str()));
+  }
   frame->Destroy();
   Pump();
 }

@@ -109,7 +109,7 @@ TEST_F(StartDlgTest, TheEditorsNewLocationIsListedAndTheSelectionKept)
     dlg.OnInitDialog();
     dlg.m_cmbCountry.Choose(1);
     ScriptedMessageBox box;
-    box.Expect("国データファイルを新規に作成します。", IDOK);
+    box.Expect("国データファイルに「日本-那覇」を追加します。", IDOK);
     ScriptedFileDialog files;
     files.Answer(IDOK, platform::JoinPath(m_data, "countrydata.cty"));
     auto previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {

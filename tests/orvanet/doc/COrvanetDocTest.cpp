@@ -5,7 +5,11 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <random>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -103,6 +107,100 @@ TEST(OrvanetDoc, ADamagedFileIsReportedAndRefused)
     ScriptedMessageBox box;
     box.Expect(folder.File("cut.air") + " は正しいファイルではありません。");
     EXPECT_FALSE(p.doc.OnOpenDocument(folder.File("cut.air")));
+}
+
+// A file is a project only when it reads exactly to its end with sane counts: random bytes, a
+// file of zeros and a project followed by junk are each refused with the message of a truncated
+// file, and the document keeps no room of them.
+TEST(OrvanetDoc, BytesThatAreNoProjectAreRefused)
+{
+    TempFolder folder;
+    const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
+    SaveTwoRooms(folder.File("p.air"));
+    const std::string whole = Contents(folder.File("p.air"));
+    std::vector<std::pair<std::string, std::string>> files = {
+        {"zeros.air", std::string(1 << 20, '\0')},
+        {"junk-after.air", whole + std::string(1 << 20, '\x5a')},
+        {"one-byte-after.air", whole + std::string(1, '\0')},
+    };
+    std::string negative = whole;
+    const std::size_t count = whole.find("CAirconData") - 6 - 4;  // the room count before the first room
+    std::memcpy(&negative[count], "\xfe\xff\xff\xff", 4);
+    files.push_back({"negative-count.air", negative.substr(0, count + 4)});
+    std::mt19937 random(2026);
+    for (int i = 0; i < 200; ++i) {
+        std::string bytes(4096, '\0');
+        for (char& c : bytes) c = static_cast<char>(random() & 0xff);
+        files.push_back({"random" + std::to_string(i) + ".air", bytes});
+    }
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const CString path = folder.File(name.c_str());
+        std::ofstream(platform::NativePath(path), std::ios::binary) << bytes;
+        Project p;
+        ScriptedMessageBox box;
+        box.Expect(path + " は正しいファイルではありません。");
+        EXPECT_FALSE(p.doc.OnOpenDocument(path));
+        EXPECT_EQ(box.Remaining(), 0);
+        EXPECT_EQ(p.doc.m_RoomArray.GetSize(), 0);
+    }
+}
+
+// A stored number that is no finite number, or none a room can have, refuses the file: the
+// engine would carry it into every load ("nan (CMH)" and a room marked calculated).
+TEST(OrvanetDoc, NumbersNoRoomCanHaveRefuseTheFile)
+{
+    TempFolder folder;
+    const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(COrvanetDoc&)> spoil;
+    } cases[] = {
+        {"outdoor air NaN", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_OtherData.m_dOaTotal = nan; }},
+        {"outdoor air infinite", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_SimpleData.m_dOaTotal = inf; }},
+        {"area nan", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "nan"; }},
+        {"area 1e999", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "1e999"; }},
+        {"area absurd", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "1e300"; }},
+        {"dry bulb inf", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "inf"; }},
+        {"dry bulb below absolute zero", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "-300"; }},
+        {"humidity", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomRh = "150"; }},
+        {"wall U", [](COrvanetDoc& d) { d.m_RoomArray[0].m_WallArray[0].m_strU = "nan"; }},
+        {"window width", [](COrvanetDoc& d) { d.m_RoomArray[0].m_GlassArray[0].m_strWidth = "-inf"; }},
+        {"design dry bulb", [&](COrvanetDoc& d) { d.m_Location.SetOaDb(nan); }},
+        {"design humidity", [](COrvanetDoc& d) { d.m_Location.SetOaRh(250.0); }},
+        {"zone", [](COrvanetDoc& d) { d.m_Location.SetZone(-7); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString path = folder.File("spoilt.air");
+        {
+            Project p;
+            p.doc.m_strProject = "計画";
+            CAirconData a, b;
+            a.m_strRoom = "会議室";
+            a.m_strArea = "50";
+            a.m_strRoomDb = "26";
+            CWallData wall;
+            wall.m_strU = "0.7211";
+            a.m_WallArray.Add(wall);
+            CGlassData glass;
+            glass.m_strWidth = "2";
+            a.m_GlassArray.Add(glass);
+            b.m_strRoom = "事務室";
+            p.doc.m_RoomArray.Add(a);
+            p.doc.m_RoomArray.Add(b);
+            c.spoil(p.doc);
+            ASSERT_TRUE(p.doc.OnSaveDocument(path));
+        }
+        Project p;
+        ScriptedMessageBox box;
+        box.Expect(path + " は正しいファイルではありません。");
+        EXPECT_FALSE(p.doc.OnOpenDocument(path));
+        EXPECT_EQ(box.Remaining(), 0);
+        EXPECT_EQ(p.doc.m_RoomArray.GetSize(), 0);
+    }
 }
 
 // A project of many rooms, so that it does not fit a nearly full disk.

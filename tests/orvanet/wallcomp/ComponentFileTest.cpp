@@ -124,6 +124,11 @@ TEST(ComponentFile, IrregularLines) {
   nan.replace(47, 5, "nan  ");
   std::string comma = good;
   comma[10] = ',';
+  auto withU = [&good](const char* u) {
+    std::string line = good;
+    line.replace(37, 9, (std::string(u) + "         ").substr(0, 9));
+    return line;
+  };
 
   struct Case { const char* what; std::string line; bool taken; };
   const Case cases[] = {
@@ -134,6 +139,13 @@ TEST(ComponentFile, IrregularLines) {
       {"two records without a line end", twoRecords, false},
       {"a factor that is not a number", nan, false},
       {"a comma inside the name", comma, false},
+      {"a U that is not a number", withU("nan"), false},
+      {"an infinite U", withU("inf"), false},
+      {"a U too large for a number", withU("1e999"), false},
+      {"an absurd U", withU("1e300"), false},
+      {"a negative U", withU("-0.5"), false},
+      {"a U with text after it", withU("0.5x"), false},
+      {"an empty U", withU(""), true},
       {"blanks only", "      ", false},
   };
   for (const Case& c : cases) {

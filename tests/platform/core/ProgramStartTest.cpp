@@ -82,4 +82,45 @@ TEST(TextEditor, AnEmptyEditorStartsFromTheDefaultEditorsDesktopEntry) {
   }
 }
 
+// A file is opened in the default editor for text/plain whatever it holds (a record file holding
+// HTML must not reach the browser, as xdg-open would send it by its content), by its absolute
+// path; without a default editor nothing else is started.
+TEST(TextEditor, AFileOpensInTheDefaultTextEditorWhateverItHolds) {
+  TempFolder folder;
+  const CString bin = folder.File("bin"), data = folder.File("data"), apps = folder.File("data/applications");
+  ASSERT_TRUE(platform::CreateFolders(bin));
+  ASSERT_TRUE(platform::CreateFolders(apps));
+  const std::string record = platform::NativePath(folder.File("gio-args"));
+  const std::string opened = platform::NativePath(folder.File("xdg-open-args"));
+  WriteScript(bin, "gio", "echo \"$@\" > '" + record + "'");
+  WriteScript(bin, "xdg-open", "echo \"$@\" > '" + opened + "'");
+  std::ofstream(platform::NativePath(platform::JoinPath(apps, "fake-editor.desktop"))) << "[Desktop Entry]\n";
+  const CString page = folder.File("-page.rec");
+  std::ofstream(platform::NativePath(page)) << "<html><body>record</body></html>\n";
+  const std::string path = platform::NativePath(bin) + ":" + std::getenv("PATH");
+  ScopedEnv home("XDG_DATA_HOME", data);
+  ScopedEnv dirs("XDG_DATA_DIRS", folder.File("nowhere"));
+  ScopedEnv programs("PATH", platform::FromNativePath(path));
+  const std::string entry = platform::NativePath(platform::JoinPath(apps, "fake-editor.desktop"));
+
+  WriteScript(bin, "xdg-mime", "[ \"$*\" = 'query default text/plain' ] && echo fake-editor.desktop");
+  EXPECT_TRUE(ports::SystemTextEditor().Open(page));
+  EXPECT_EQ(WaitForFile(record), "launch " + entry + " " + platform::NativePath(page));
+  const CString former = platform::GetCurrentFolder();
+  ASSERT_TRUE(platform::SetCurrentFolder(folder.Path()));
+  std::remove(record.c_str());
+  EXPECT_TRUE(ports::SystemTextEditor().Open("-page.rec"));
+  EXPECT_EQ(WaitForFile(record), "launch " + entry + " " + platform::NativePath(page));
+  platform::SetCurrentFolder(former);
+
+  std::remove(record.c_str());
+  WriteScript(bin, "xdg-mime", "exit 1");
+  EXPECT_FALSE(ports::SystemTextEditor().Open(page));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::ifstream none(opened);
+  EXPECT_FALSE(none.good());
+  std::ifstream noGio(record);
+  EXPECT_FALSE(noGio.good());
+}
+
 }  // namespace
