@@ -1,13 +1,8 @@
 #include "SettingsText.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <set>
-#include <vector>
 
-#include "Folders.h"
+#include "BoundedRead.h"
 
 namespace platform {
 namespace {
@@ -155,16 +150,7 @@ std::string SoundSettingsText(const std::string& text) {
 }
 
 std::string ReadSettingsFile(const CString& path) {
-  const int fd = open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return "";
-  struct stat st {};
-  std::string text;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::vector<char> buffer(64 * 1024);
-    for (ssize_t n; text.size() < kSettingsFileLimit && (n = read(fd, buffer.data(), buffer.size())) > 0;)
-      text.append(buffer.data(), static_cast<size_t>(n));
-  }
-  close(fd);
+  std::string text = ReadRegularFile(path, kSettingsFileLimit + 1);
   // A cut line is no line.
   if (text.size() > kSettingsFileLimit) text.resize(text.rfind('\n', kSettingsFileLimit - 1) + 1);
   return SoundSettingsText(text);
