@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -70,6 +72,9 @@ ProgramRun RunProgram(const ProgramStart& start) {
   }
   run.errors += ReadAll(pipeFds[0]);
   close(pipeFds[0]);
+  // The programs report a failed wxWidgets check on stderr and go on; a test fails on it.
+  if (run.errors.find("wxWidgets check failed") != std::string::npos)
+    ADD_FAILURE() << start.program << " failed a wxWidgets check:\n" << run.errors;
   return run;
 }
 

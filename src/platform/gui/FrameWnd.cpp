@@ -53,31 +53,45 @@ BOOL CFrameWnd::Create(const char* appTitle, CDocument* doc, CSize size) {
   return TRUE;
 }
 
+// The frame's handlers find their object through the window's client data, which the object's
+// destructor clears: a frame given to Destroy is deleted later, when the object may be gone, and
+// its last events (its destruction among them) then reach no one.
+CFrameWnd* CFrameWnd::Of(wxWindow* frame) { return frame ? static_cast<CFrameWnd*>(frame->GetClientData()) : nullptr; }
+
 void CFrameWnd::BindFrameEvents() {
-  m_frame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& e) {
+  wxFrame* frame = m_frame;
+  frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& e) {
     e.Skip();
-    if (e.GetEventObject() != m_frame) return;
-    m_frame->SetClientData(nullptr);
-    m_frame = nullptr;
-    m_wx = nullptr;
-    m_toolBar = nullptr;
-    m_splitter = nullptr;
-    m_recentMenu = nullptr;
+    CFrameWnd* self = Of(frame);
+    if (e.GetEventObject() != frame || !self) return;
+    frame->SetClientData(nullptr);
+    self->m_frame = nullptr;
+    self->m_wx = nullptr;
+    self->m_toolBar = nullptr;
+    self->m_splitter = nullptr;
+    self->m_recentMenu = nullptr;
   });
-  m_frame->Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+  frame->Bind(wxEVT_MENU, [frame](wxCommandEvent& e) {
+    CFrameWnd* self = Of(frame);
+    if (!self) return e.Skip();
     if (e.GetId() >= wxID_FILE1 && e.GetId() <= wxID_FILE9) {
-      OpenRecentFile(e.GetId() - wxID_FILE1);
+      self->OpenRecentFile(e.GetId() - wxID_FILE1);
       return;
     }
-    if (!RouteCommand(static_cast<UINT>(gui::FromWxId(e.GetId())))) e.Skip();
+    if (!self->RouteCommand(static_cast<UINT>(gui::FromWxId(e.GetId())))) e.Skip();
   });
-  m_frame->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { OnUpdateUI(e); });
-  m_frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+  frame->Bind(wxEVT_UPDATE_UI, [frame](wxUpdateUIEvent& e) {
+    if (CFrameWnd* self = Of(frame)) self->OnUpdateUI(e);
+    else e.Skip();
+  });
+  frame->Bind(wxEVT_MENU_OPEN, [frame](wxMenuEvent& e) {
     e.Skip();
-    if (e.GetMenu() && e.GetMenu() == m_recentMenu) ShowRecentFiles();
+    CFrameWnd* self = Of(frame);
+    if (self && e.GetMenu() && e.GetMenu() == self->m_recentMenu) self->ShowRecentFiles();
   });
-  m_frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
-    if (e.CanVeto() && m_document && !m_document->SaveModified()) return e.Veto();
+  frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& e) {
+    CFrameWnd* self = Of(frame);
+    if (self && e.CanVeto() && self->m_document && !self->m_document->SaveModified()) return e.Veto();
     e.Skip();
   });
 }
@@ -227,8 +241,9 @@ BOOL CFrameWnd::CreateSplitter(CView& left, CView& right, int leftWidth) {
   m_activeView = &left;
   for (CView* v : m_panes) {
     if (m_document && !v->GetDocument()) m_document->AddView(v);
-    v->GetWx()->Bind(wxEVT_SET_FOCUS, [this, v](wxFocusEvent& e) {
-      m_activeView = v;
+    wxFrame* frame = m_frame;
+    v->GetWx()->Bind(wxEVT_SET_FOCUS, [frame, v](wxFocusEvent& e) {
+      if (CFrameWnd* self = Of(frame)) self->m_activeView = v;
       e.Skip();
     });
   }

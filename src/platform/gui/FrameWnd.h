@@ -15,6 +15,7 @@ class wxMenu;
 class wxToolBar;
 class wxSplitterWindow;
 class wxUpdateUIEvent;
+class wxWindow;
 
 struct MenuItem {
   UINT id = 0;          // 0: a separator
@@ -72,6 +73,8 @@ public:
   wxFrame* GetFrame() const { return m_frame; }
 
 private:
+  // The object of a frame window, nullptr once the object is gone.
+  static CFrameWnd* Of(wxWindow* frame);
   void BindFrameEvents();
   void OnUpdateUI(wxUpdateUIEvent& e);
   void ToggleBar(wxWindow* bar);

@@ -116,6 +116,16 @@ private:
   CWinApp& m_app;
 };
 
+// A failed check of wxWidgets is the developers' business: it goes to stderr, where the tests that
+// start the programs look for it, and never to the user as wxWidgets' English dialog, whose Stop
+// would end the program and lose the work.
+void ReportCheckOnStderr(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg) {
+  std::fprintf(stderr, "wxWidgets check failed: %s:%d in %s: %s %s\n", static_cast<const char*>(file.utf8_str()),
+               line, static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+               static_cast<const char*>(msg.utf8_str()));
+}
+
 constexpr const char* kNoHome =
     "ホームフォルダが見つかりません（環境変数 HOME がなく、ユーザー情報にもありません）。\n"
     "他のユーザーと共有のフォルダは使わないため、プログラムを起動できません。";
@@ -140,6 +150,7 @@ int RunApplication(CWinApp& app, int argc, char** argv) {
   // The toolkit sees none of the arguments: they may not load its modules or change its settings.
   int toolkitArgc = argc > 0 ? 1 : 0;
   char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+  wxSetAssertHandler(ReportCheckOnStderr);
   if (platform::HomeFolder().IsEmpty()) return RefuseWithoutHome(toolkitArgc, toolkitArgv);
   wxApp::SetInstance(new BridgeApp(app));
   return wxEntry(toolkitArgc, toolkitArgv);

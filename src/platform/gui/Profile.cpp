@@ -1,10 +1,15 @@
 #include "Profile.h"
 
 #include <wx/fileconf.h>
+#include <wx/mstream.h>
 
 #include <cstdlib>
 
+#include "CFile.h"
+#include "Exceptions.h"
 #include "Folders.h"
+#include "ReplacingSave.h"
+#include "SettingsText.h"
 #include "WxText.h"
 
 namespace {
@@ -21,13 +26,14 @@ CString CProfile::FilePath(const CString& vendor, const CString& program) {
   return platform::JoinPath(platform::JoinPath(base, vendor), program + ".conf");
 }
 
-CProfile::CProfile(const CString& vendor, const CString& program) {
-  const CString path = FilePath(vendor, program);
-  platform::CreateFolders(platform::FolderOf(path));
-  // The path is complete: wxWidgets is not asked for its own folders, which it only knows once an
-  // application object exists.
-  m_config = std::make_unique<wxFileConfig>(gui::ToWx(program), gui::ToWx(vendor), gui::ToWx(path),
-                                            wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
+CProfile::CProfile(const CString& vendor, const CString& program) : m_path(FilePath(vendor, program)) {
+  platform::CreateFolders(platform::FolderOf(m_path));
+  // The store reads only what has been checked: it stops the program on some damaged lines and
+  // reports others in its own words.
+  const std::string text = platform::ReadSettingsFile(m_path);
+  wxMemoryInputStream in(text.data(), text.size());
+  m_config = std::make_unique<wxFileConfig>(in, wxConvUTF8);
+  m_config->SetPath("/");
   // Values are paths and servers as the user gave them: "$NAME" is text, not the environment.
   m_config->SetExpandEnvVars(false);
 }
@@ -42,7 +48,8 @@ UINT CProfile::GetInt(const char* section, const char* entry, int defaultValue) 
 
 // A setting is on disk once written, as in the registry: a program that is killed keeps it.
 BOOL CProfile::WriteInt(const char* section, const char* entry, int value) {
-  return m_config->Write(Key(section, entry), static_cast<long>(value)) && m_config->Flush();
+  m_dirty = true;
+  return m_config->Write(Key(section, entry), static_cast<long>(value)) && Flush();
 }
 
 CString CProfile::GetString(const char* section, const char* entry, const char* defaultValue) const {
@@ -54,8 +61,22 @@ CString CProfile::GetString(const char* section, const char* entry, const char* 
 }
 
 BOOL CProfile::WriteString(const char* section, const char* entry, const char* value) {
+  m_dirty = true;
   const bool done = value ? m_config->Write(Key(section, entry), gui::ToWx(value)) : m_config->DeleteEntry(Key(section, entry));
-  return done && m_config->Flush();
+  return done && Flush();
 }
 
-void CProfile::Flush() { m_config->Flush(); }
+bool CProfile::Flush() {
+  if (!m_dirty) return true;
+  wxMemoryOutputStream out;
+  if (!m_config->Save(out, wxConvUTF8)) return false;
+  std::string text(out.GetLength(), '\0');
+  out.CopyTo(text.data(), text.size());
+  try {
+    platform::SaveReplacing(m_path, [&](CFile& file) { file.Write(text.data(), static_cast<UINT>(text.size())); });
+  } catch (const CFileException&) {
+    return false;
+  }
+  m_dirty = false;
+  return true;
+}

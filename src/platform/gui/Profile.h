@@ -21,9 +21,12 @@ public:
   BOOL WriteInt(const char* section, const char* entry, int value);
   CString GetString(const char* section, const char* entry, const char* defaultValue) const;
   BOOL WriteString(const char* section, const char* entry, const char* value);
-  void Flush();
+  // Writes the settings when they changed; false when they could not be written.
+  bool Flush();
   wxFileConfig& Config() { return *m_config; }
 
 private:
+  CString m_path;
+  bool m_dirty = false;
   std::unique_ptr<wxFileConfig> m_config;
 };

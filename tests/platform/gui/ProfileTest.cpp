@@ -1,6 +1,9 @@
 // Settings in the XDG config folder under the vendor, and the recent-file list.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "Folders.h"
@@ -108,6 +111,66 @@ TEST(Profile, ValuesWithDollarSignsReadBackAsWritten) {
   ASSERT_EQ(again.GetRecentFileCount(), 1);
   EXPECT_EQ(again.GetRecentFile(0), values[0]);
   unsetenv("PROFILE_TEST_X");
+}
+
+}  // namespace
+
+namespace {
+
+void WriteSettings(const CString& folder, const std::string& bytes) {
+  platform::CreateFolders(folder + "/Vostrel Lab");
+  FILE* f = std::fopen(platform::NativePath(folder + "/Vostrel Lab/Orvanet.conf").c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+// A damaged settings file is read as far as it is sound; what follows the damage takes its
+// defaults. Any wxWidgets check that fails on the way fails the test.
+TEST(Profile, ADamagedFileIsReadUpToTheDamage) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const std::string sound = "[Settings]\nUnit=1\n";
+  std::string random;
+  for (int i = 0; i < 4096; ++i) random += static_cast<char>((i * 7919 + 13) % 256);
+  const Case cases[] = {
+      {"a line without a name", sound + "=x\nFolder=/a\n"},
+      {"random bytes", sound + random + "\n[Settings]\nFolder=/a\n"},
+      {"a group never closed", sound + "[Settings\nFolder=/a\n"},
+      {"a name with a slash group", sound + "[/]\nFolder=/a\n"},
+      {"a NUL byte", sound + std::string("Fol\0der=/a\n", 11)},
+      {"bytes that are not UTF-8", sound + "Folder=/\xff\xfe\n"},
+      {"a group named twice", sound + "[Other]\n[settings]\nFolder=/a\n"},
+      {"an entry named twice", sound + "unit=2\nFolder=/a\n"},
+      {"a quote inside a quoted value", sound + "Name=\"a\"b\"\nFolder=/a\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    ConfigHome home(folder.Path());
+    WriteSettings(folder.Path(), c.bytes);
+    CWinApp app("Orvanet");
+    app.SetRegistryKey("Vostrel Lab");
+    EXPECT_EQ(app.GetProfileInt("Settings", "Unit", 0), 1u);
+    EXPECT_EQ(app.GetProfileString("Settings", "Folder", "none"), "none");
+    app.LoadStdProfileSettings(4);
+    EXPECT_EQ(app.GetRecentFileCount(), 0);
+  }
+}
+
+
+// A pipe or a device in the settings file's place is no settings file: nothing is read from it
+// and the program does not wait for it.
+TEST(Profile, APipeInTheFilesPlaceGivesTheDefaults) {
+  TempFolder folder;
+  ConfigHome home(folder.Path());
+  platform::CreateFolders(folder.Path() + "/Vostrel Lab");
+  ASSERT_EQ(mkfifo(platform::NativePath(folder.Path() + "/Vostrel Lab/Orvanet.conf").c_str(), 0600), 0);
+  CWinApp app("Orvanet");
+  app.SetRegistryKey("Vostrel Lab");
+  EXPECT_EQ(app.GetProfileInt("Settings", "Unit", 5), 5u);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Reading a small file that may come from anywhere: only a regular file (or a link to one) is read,
+// never waiting on a pipe or a device, and never more than a bound.
+#include <string>
+
+#include "CString.h"
+
+namespace platform {
+
+// At most limit bytes from the start of path; "" when it is missing, unreadable or not a regular file.
+std::string ReadRegularFile(const CString& path, size_t limit);
+
+}  // namespace platform
