@@ -202,8 +202,10 @@ TEST_P(ShippedStationFile, ReadsBackWithPlausibleValuesMadeFromItsNormals) {
       const int hourRh = rh[m - 1][h];
       ASSERT_TRUE(hourRh >= 0 && hourRh <= 100) << h + 1;
       if (hourRh == 100) continue;  // saturated in the cool of the night
+      // The written temperature may lie up to 0.05 degC below the hour's own, whose saturation
+      // pressure then bounds the half percent of the rounded humidity.
       const double rounding =
-          0.005 * air.Vpre(hourT) + hourRh / 100.0 * (air.Vpre(hourT + 0.05) - air.Vpre(hourT));
+          0.005 * air.Vpre(hourT + 0.05) + hourRh / 100.0 * (air.Vpre(hourT + 0.05) - air.Vpre(hourT));
       EXPECT_NEAR(air.Vp_dbrh(hourT, hourRh), vapour, rounding) << h + 1;
     }
   }

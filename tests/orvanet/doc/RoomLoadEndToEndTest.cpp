@@ -203,4 +203,81 @@ TEST_F(EndToEndOnShippedData, TokyoCalculatesWithNoFurtherFile) {
     }
 }
 
+// The office in three climates, each calculated over the whole year with nothing but what the
+// programs ship: the location and its design state from the shipped location file, the climate
+// from that station's shipped yearly outdoor data file, in a data folder made afresh.
+struct ShippedClimates : EndToEnd {
+    TempFolder home;
+    CString data;
+
+    void SetUp() override {
+        EndToEnd::SetUp();
+        data = platform::JoinPath(home.Path(), "Orvanet");
+        ASSERT_GT(platform::InstallShippedData(data, platform::ShippedDataFolder()), 0);
+        ASSERT_TRUE(platform::SetCurrentFolder(data));
+    }
+
+    struct Outcome {
+        double peak = 0;       // the room's peak load, kcal/h
+        int peakMonth = 0;
+        double august14 = 0;   // outdoor temperature, August 14 h
+        double januaryNoon = 0; // the room's load in January at noon
+        double oaLatentAugust = 0;
+    };
+
+    Outcome Calculate(const char* location) {
+        std::unique_ptr<LoadTestDoc> fresh = std::make_unique<LoadTestDoc>();
+        fresh->m_WallCompArray.Copy(doc->m_WallCompArray);
+        fresh->m_RoomArray.Add(Office());
+        fresh->m_strDataFolder = data;
+        CItems places;
+        EXPECT_EQ(places.CountryDataFileRead("countrydata"), 1);
+        bool found = false;
+        for (int i = 0; i < places.m_arrCountryData.GetSize() && !found; ++i) {
+            fresh->m_Location.GetCountryData(places.m_arrCountryData[i]);
+            found = fresh->m_Location.m_strCountryName == location;
+        }
+        EXPECT_TRUE(found) << location;
+        RecordingProgress progress;
+        CLoadSettings s;
+        s.period = {8, 18, 1, 12};
+        s.nElevation = 10;
+        s.dAbsorptance = 0.7;
+        s.dAlphaO = 15.0;
+        CAirconData copy;
+        EXPECT_TRUE(CRoomLoadCalc<LoadTestDoc>(*fresh).RunRoomLoad(0, s, progress, false, copy));
+        EXPECT_EQ(fresh->m_bHumidityRead, 1);
+        const CResultData& r = fresh->m_ResultArray[0];
+        EXPECT_EQ(r.m_nStatus, 1);
+        Outcome o;
+        o.peak = RoomTotalLoad(r, r.m_nPeakHour, r.m_nPeakMonth);
+        o.peakMonth = r.m_nPeakMonth;
+        o.august14 = fresh->m_dOaTemp[13][7];
+        o.januaryNoon = RoomTotalLoad(r, 12, 1);
+        o.oaLatentAugust = r.m_dOaLatent[13][7];
+        return o;
+    }
+};
+
+TEST_F(ShippedClimates, OsakaSapporoAndNahaCalculateAndDifferAsTheirClimatesDo) {
+    const Outcome osaka = Calculate("日本-大阪");
+    const Outcome sapporo = Calculate("日本-札幌");
+    const Outcome naha = Calculate("日本-那覇");
+    // August at 14 h is each station's normal daily maximum of August.
+    EXPECT_NEAR(osaka.august14, 33.7, 0.05);
+    EXPECT_NEAR(sapporo.august14, 26.4, 0.05);
+    EXPECT_NEAR(naha.august14, 31.8, 0.05);
+    // The cool north has the smallest peak; the summers of the south are hotter or damper.
+    EXPECT_LT(sapporo.peak, osaka.peak);
+    EXPECT_LT(sapporo.peak, naha.peak);
+    for (const Outcome* o : {&osaka, &sapporo, &naha})
+        EXPECT_TRUE(o->peakMonth >= 7 && o->peakMonth <= 9) << o->peakMonth;
+    // The damp air of Naha brings the most latent heat with the outdoor air, Sapporo the least.
+    EXPECT_GT(naha.oaLatentAugust, osaka.oaLatentAugust);
+    EXPECT_GT(osaka.oaLatentAugust, sapporo.oaLatentAugust);
+    // In January Naha still needs cooling where Sapporo's cold air takes heat away.
+    EXPECT_GT(naha.januaryNoon, osaka.januaryNoon);
+    EXPECT_GT(osaka.januaryNoon, sapporo.januaryNoon);
+}
+
 }  // namespace
