@@ -141,14 +141,22 @@ TEST(PageDownload, TheDocumentReportsEachFailure) {
   CMetgatherDoc doc;
   doc.m_strDocFolder = tmp.Path();
   ScriptedMessageBox box;
+  // A file stands where the documents folder should be: the scratch page is named with the cause.
+  std::ofstream(platform::NativePath(tmp.File("blocker")), std::ios::binary) << "x";
   box.Expect("接続できませんでした", IDOK, MB_OK)
       .Expect("ファイル入出力に失敗しました", IDOK, MB_OK)
-      .Expect("ファイルを作成できませんでした", IDOK, MB_OK);
+      .Expect(CString("ファイルを作成できませんでした\n「") + tmp.File("blocker/KvdFile.kvz") +
+                  "」\nファイルの名前または場所が正しくありません。",
+              IDOK, MB_OK);
   const std::string closed = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort());
   EXPECT_EQ(doc.DownloadPage(closed.c_str()), 0);
   EXPECT_EQ(doc.DownloadPage((server.Base() + "/cut").c_str()), 0);
-  doc.m_strDocFolder = tmp.File("missing");
+  doc.m_strDocFolder = tmp.File("blocker");
   EXPECT_EQ(doc.DownloadPage((server.Base() + "/ok").c_str()), 0);
+  // A documents folder that is not there yet is made.
+  doc.m_strDocFolder = tmp.File("missing");
+  EXPECT_EQ(doc.DownloadPage((server.Base() + "/ok").c_str()), 1);
+  EXPECT_EQ(Contents(doc.ScratchPath()), "fine");
   doc.m_strDocFolder = tmp.Path();
   EXPECT_EQ(doc.DownloadPage((server.Base() + "/ok").c_str()), 1);
   EXPECT_EQ(Contents(doc.ScratchPath()), "fine");

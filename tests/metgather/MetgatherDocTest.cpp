@@ -316,6 +316,31 @@ TEST_F(MetgatherDocTest, AFailedPageAsksOnceWhetherToGoOn) {
   EXPECT_EQ(doc.m_bReady, 0);
 }
 
+TEST_F(MetgatherDocTest, AMissingDocumentsFolderIsMadeBeforeThePagesAreFetched) {
+  LocalHttpServer server(YearPages);
+  doc.m_strDocFolder = tmp.File("new account/Documents");
+  ScriptedMessageBox box;
+  box.Expect(kFetched, IDOK, MB_OK);
+  Read(server, 1);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(doc.m_bReady, 1);
+  EXPECT_TRUE(platform::FolderExists(doc.m_strDocFolder));
+}
+
+TEST_F(MetgatherDocTest, AScratchPageThatCannotBeMadeIsNamedWithTheCause) {
+  LocalHttpServer server(YearPages);
+  // A file stands where the documents folder should be.
+  WriteFile(tmp.File("Documents"), "not a folder");
+  doc.m_strDocFolder = tmp.File("Documents");
+  ScriptedMessageBox box;
+  box.Expect(CString("ファイルを作成できませんでした\n「") + tmp.File("Documents/KvdFile.kvz") +
+                 "」\nファイルの名前または場所が正しくありません。\n残りのデータの取得を続けますか？",
+             IDCANCEL, MB_OKCANCEL);
+  Read(server, 1);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(doc.m_bReady, 0);
+}
+
 // A host that cancels the series when asked during the page after the given number of pages and
 // the condition holds.
 class CancellingHost : public CMetgatherDoc::Host {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CCheckData.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
 #include "HyxTexts.h"
@@ -19,9 +20,10 @@ double FanHeat(const CHyxmathApp& app, double airQty) {
   return app.cal_FanLoad(airQty, kFanPressure) * kKwToKcal;
 }
 
+// The value with one decimal cut, as the result dialog and the unit page show it.
 void ShowValueMessage(const char* before, double value, const char* after) {
   CString text;
-  text.Format("%s %4.1f %s", before, value, after);
+  text.Format("%s %4s %s", before, CCheckData().nci(1, value).GetString(), after);
   AfxMessageBox(text, MB_OK | MB_ICONQUESTION);
 }
 

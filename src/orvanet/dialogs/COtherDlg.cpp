@@ -251,8 +251,9 @@ void COtherDlg::OnUpdatePersons() {
   UpdateData(TRUE);
   const CCheckData cd;
   m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonSensible));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonLatent));
+  // The heat per person held (not its cut text), as the room sheet will count it.
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * Factor()));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * Factor()));
   // Outdoor air given per person follows the number of persons.
   if (m_dOaPerPerson != 0) {
     m_dOaTotal = m_nPersons * m_dOaPerPerson;
@@ -290,8 +291,9 @@ void COtherDlg::OnSelchangeActivity() {
   SetDlgItemText(IDC_PERSON_SENSIBLE, text);
   text.Format("%3s", cd.nci(0, heat.dLatent * f).GetString());
   SetDlgItemText(IDC_PERSON_LATENT, text);
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonSensible));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * cd.atof_e(m_strPersonLatent));
+  // The heat per person held (not its cut text), as the room sheet will count it.
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * Factor()));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * Factor()));
   m_nActivity = sel;
 }
 

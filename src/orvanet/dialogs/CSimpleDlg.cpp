@@ -206,8 +206,9 @@ void CSimpleDlg::OnUpdatePersons() {
   UpdateData(TRUE);
   const CCheckData cd;
   m_Work.m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
-  ShowNumber(IDC_SENSIBLE_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonSensible));
-  ShowNumber(IDC_LATENT_HEAT, "%8s", 0, m_Work.m_nPersons * cd.atof_e(m_strPersonLatent));
+  // The heat per person held (not its cut text), as the list will count it.
+  ShowNumber(IDC_SENSIBLE_HEAT, "%8s", 0, report::Clean(m_Work.m_nPersons * m_Work.m_dPersonSensible * Factor()));
+  ShowNumber(IDC_LATENT_HEAT, "%8s", 0, report::Clean(m_Work.m_nPersons * m_Work.m_dPersonLatent * Factor()));
 }
 
 void CSimpleDlg::OnUpdatePersonSensible() {

@@ -85,10 +85,26 @@ void CWallDlg::FillRow(int i, int row) {
   m_gc.SetTextCenter(m_grid, row, kOrientCol, w.m_strOrient);
   m_gc.SetTextCenter(m_grid, row, kTypeCol, w.m_strType);
   m_gc.SetTextRight(m_grid, row, kAreaCol, AreaText(w.m_strArea));
-  CString u;
-  u.Format("%2.3f", std::atof(w.m_strU) * Factor());
-  m_gc.SetTextRight(m_grid, row, kUCol, u);
+  m_gc.SetTextRight(m_grid, row, kUCol, ShownU(w.m_strU));
+  m_originU[row] = w.m_strU;
   m_gc.SetTextCenter(m_grid, row, kEtdCol, w.m_strEtd);
+}
+
+CString CWallDlg::ShownU(const CString& kcalU) const {
+  CString u;
+  u.Format("%2.3f", std::atof(kcalU) * Factor());
+  return u;
+}
+
+// A typed U in kcal units: at least four decimals, and as many as were typed (one more when it
+// was typed in W), so that what was typed is what is kept.
+CString CWallDlg::TypedU(const CString& typed) const {
+  const int point = typed.Find('.');
+  int decimals = point < 0 ? 0 : typed.GetLength() - point - 1;
+  if (Factor() != 1.0) ++decimals;
+  CString u;
+  u.Format("%2.*f", decimals < 4 ? 4 : (decimals > 10 ? 10 : decimals), CCheckData().atof_e(typed) / Factor());
+  return u;
 }
 
 short CWallDlg::ColumnAlignment(int col) const {
@@ -119,14 +135,14 @@ int CWallDlg::FindComponent(const CString& code) const {
 bool CWallDlg::CheckType(CString& code) {
   const int found = FindComponent(code);
   if (found >= 0) {
-    CString u;
-    u.Format("%2.3f", std::atof(m_arrWallComp[found].m_strU) * Factor());
-    m_gc.SetTextRight(m_grid, m_nCurRow, kUCol, u);
+    m_gc.SetTextRight(m_grid, m_nCurRow, kUCol, ShownU(m_arrWallComp[found].m_strU));
+    m_originU[m_nCurRow] = m_arrWallComp[found].m_strU;
     if (code[0] == 'O') m_gc.SetTextCenter(m_grid, m_nCurRow, kEtdCol, "A");
     else if (code[0] == 'I') m_gc.SetTextCenter(m_grid, m_nCurRow, kEtdCol, "R");
     return true;
   }
   m_gc.SetTextRight(m_grid, m_nCurRow, kUCol, "");
+  m_originU.erase(m_nCurRow);
   MakeCurrent(kTypeCol, m_nCurRow);
   return code.GetLength() <= kMaxFreeCodeChars;
 }
@@ -184,7 +200,11 @@ void CWallDlg::StoreGridRow(int row) {
   w.m_strType = texts[1];
   const auto typed = m_typedArea.find(row);
   w.m_strArea.Format("%10.1f", cd.atof_e(typed != m_typedArea.end() ? typed->second : texts[2]));
-  w.m_strU.Format("%2.4f", cd.atof_e(texts[3]) / Factor());
+  const auto origin = m_originU.find(row);
+  if (origin != m_originU.end() && ShownU(origin->second) == texts[3])
+    w.m_strU = origin->second;
+  else
+    w.m_strU = TypedU(texts[3]);
   w.m_strEtd = texts[4];
   if (index == m_arrWallData.GetSize()) {
     m_arrWallData.Add(w);
@@ -198,6 +218,11 @@ void CWallDlg::StoreGridRow(int row) {
 void CWallDlg::RemoveRecord(int index) {
   m_arrWallData.RemoveAt(index);
   m_typedArea.clear();  // the rows below move up
+  std::map<int, CString> moved;
+  const int row = m_nFixedRows + index;
+  for (const auto& [r, u] : m_originU)
+    if (r != row) moved[r > row ? r - 1 : r] = u;
+  m_originU.swap(moved);
 }
 
 void CWallDlg::OnMouseDownGrid(short button, short shift, long x, long y) {

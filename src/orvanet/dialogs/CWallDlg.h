@@ -45,4 +45,9 @@ private:
   CString PickType();
   // The area as typed, by grid row: the cell shows it cut to one decimal, the row keeps it rounded.
   std::map<int, CString> m_typedArea;
+  // The U (kcal text) a row came with, from its record or its registered component, by grid row:
+  // while the cell still shows it, the row keeps it unchanged rather than the shown rounding.
+  std::map<int, CString> m_originU;
+  CString ShownU(const CString& kcalU) const;
+  CString TypedU(const CString& typed) const;
 };

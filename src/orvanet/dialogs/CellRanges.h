@@ -7,7 +7,7 @@ namespace cellrange {
 
 struct Range {
   const char* what;  // the quantity, as the message names it
-  double lo;
+  double lo;         // whole numbers, as the message shows them
   double hi;
   const char* unit;
 };

@@ -99,8 +99,16 @@ CLoadPeriod PeriodOf(const CTotalDlg& dlg) {
     return p;
 }
 
-// After a total: the total page is shown, and every room is announced again so that the tree
-// rebuilds its nodes with their calculated marks.
+// Every room announced again, so that the tree rebuilds its nodes with their calculated marks.
+void AnnounceRooms(COrvanetDoc& doc) {
+    doc.m_TreeArray.RemoveAll();
+    for (int i = 0; i < doc.m_RoomArray.GetSize(); ++i) {
+        CAirconData copy = doc.m_RoomArray[i];
+        doc.UpdateAllViews(doc.GetReportView(), i, &copy);
+    }
+}
+
+// After a total: the total page is shown and the tree rebuilt.
 void AnnounceTotal(COrvanetDoc& doc) {
     CReportFlags flags;
     flags.d = 1;
@@ -108,11 +116,7 @@ void AnnounceTotal(COrvanetDoc& doc) {
     SetReportFlags(doc, flags);
     CAirconData empty;
     doc.UpdateAllViews(doc.GetTreeView(), -1, &empty);
-    doc.m_TreeArray.RemoveAll();
-    for (int i = 0; i < doc.m_RoomArray.GetSize(); ++i) {
-        CAirconData copy = doc.m_RoomArray[i];
-        doc.UpdateAllViews(doc.GetReportView(), i, &copy);
-    }
+    AnnounceRooms(doc);
 }
 }  // namespace
 
@@ -205,5 +209,7 @@ void COrvanetDoc::CalcAllRooms() {
         return;
     }
     NameStoppedRooms(*this);
+    // Without a total the rooms are still calculated: the tree shows which.
     if (CalcTotalBatch()) AnnounceTotal(*this);
+    else AnnounceRooms(*this);
 }

@@ -328,7 +328,7 @@ void CThermalTransDlg::OnCalc() {
     return;
   }
   m_dU = U;
-  m_staticU.SetWindowText(wallcomp::ShowValue(U * Factor()));
+  m_staticU.SetWindowText(wallcomp::ShowU(U * Factor()));
   GotoDlgCtrl(GetDlgItem(IDC_COMPOSITION));
   m_nInsert = 1;
 }

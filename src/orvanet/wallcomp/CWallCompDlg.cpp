@@ -26,11 +26,7 @@ GridEditSettings ComponentGrid() {
   return s;
 }
 
-CString ShownU(double u) {
-  CString text;
-  text.Format("%8.3f", u);
-  return text;
-}
+CString ShownU(double u) { return wallcomp::ShowU(u); }
 
 }  // namespace
 
@@ -195,6 +191,7 @@ void CWallCompDlg::OnThermalTrans() {
     MakeCurrent(1, FirstEmptyRow());
     m_gc.SetTextLeft(m_grid, m_nCurRow, 2, text);
     m_gc.SetTextLeft(m_grid, m_nCurRow, 3, ShownU(U * Factor()));
+    m_dNewU = U;
     m_nNewComp = 1;
     PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   } else if (U == 0.0) {
@@ -214,7 +211,8 @@ void CWallCompDlg::ReadGridRows(int row) {
   CWallCompData comp;
   comp.m_strCode = m_grid.GetTextMatrix(row, 1);
   comp.m_strName = m_grid.GetTextMatrix(row, 2);
-  comp.m_strU.Format("%2.4f", std::atof(m_grid.GetTextMatrix(row, 3)) / Factor());
+  // The calculated U itself, not its three shown decimals read back.
+  comp.m_strU.Format("%2.4f", m_dNewU);
   comp.m_strU.TrimLeft();
   for (int j = 0; j < 24; ++j) comp.m_dFactor[j] = m_Composition.m_dFactor[j];
   m_WallCompArray.Add(comp);

@@ -20,6 +20,7 @@ public:
   int m_nUnit = 0;
   CWallCompArray m_WallCompArray;
   int m_nNewComp = 0;  // 1 while the first empty row holds a calculated composition
+  double m_dNewU = 0;  // its U, kcal/(h m2 degC)
   int m_nDelete = 0;   // 1 after a component was deleted
   int m_nSkipped = 0;  // lines of the file that could not be read (left out of the list)
   CWallComposition m_Composition;

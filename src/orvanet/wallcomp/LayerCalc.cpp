@@ -71,4 +71,10 @@ CString ShowValue(double value) {
   return text;
 }
 
+CString ShowU(double value) {
+  CString text;
+  text.Format("%8.3f", value);
+  return text;
+}
+
 }  // namespace wallcomp

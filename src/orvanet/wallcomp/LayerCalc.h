@@ -26,4 +26,7 @@ CWallComposition BuildComposition(const CThermalTransArray& table, double first,
 // in eight characters: how the calculator shows a conductivity or U.
 CString ShowValue(double value);
 
+// A U value as the registry, the calculator and the pickers show it: three decimals, rounded.
+CString ShowU(double value);
+
 }  // namespace wallcomp

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartTestSupport.h"
 #include "HyxTexts.h"
@@ -100,8 +101,11 @@ TEST(AutoSelection, SimpleCoolingCycleWithOutdoorAir) {
   EXPECT_TRUE(c.displayed.empty());
 
   CString lowest, changes;
-  lowest.Format("%s %4.1f %s", hyxtext::kMinSaReset1, e.off.Db, hyxtext::kMinSaReset2);
-  changes.Format("%s %4.1f %s", hyxtext::kAirChangeSet1, e.coil / 270, hyxtext::kAirChangeSet2);
+  // The messages show the supply temperature and the air changes with the digits of the result.
+  const CCheckData cd;
+  lowest.Format("%s %4s %s", hyxtext::kMinSaReset1, cd.nci(1, r.m_dSaDb).GetString(), hyxtext::kMinSaReset2);
+  changes.Format("%s %4s %s", hyxtext::kAirChangeSet1, cd.nci(1, r.m_dAirChange).GetString(),
+                 hyxtext::kAirChangeSet2);
   ASSERT_EQ(box.texts.size(), 2u);
   EXPECT_EQ(box.texts[0], lowest);
   EXPECT_EQ(box.texts[1], changes);

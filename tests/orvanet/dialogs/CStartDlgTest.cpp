@@ -98,6 +98,7 @@ TEST_F(StartDlgTest, PickingALocationShowsItsDesignState)
     rh.Format("%4.1f", CHyxmathApp().cal_DBWB(34.8, 27.0, 1013.25).Rh);
     EXPECT_EQ(dlg.m_strOaRh, rh);
     EXPECT_EQ(dlg.m_Items.GetKeidof(), 46);
+    dlg.SetDlgItemText(CStartDlg::IDC_PROJECT, "本社");
     dlg.ClickButton(IDOK);
     EXPECT_EQ(dlg.GetModalResult(), IDOK);
 }
@@ -176,6 +177,7 @@ TEST_F(StartDlgTest, AProjectNameIsKeptAsTyped)
         dlg.OnInitDialog();
         dlg.SetDlgItemText(CStartDlg::IDC_PROJECT, name);
         dlg.SetDlgItemText(CStartDlg::IDC_AUTHOR, "設計部");
+        dlg.m_cmbCountry.Choose(0);
         ScriptedMessageBox none;
         dlg.ClickButton(IDOK);
         EXPECT_EQ(dlg.GetModalResult(), IDOK);

@@ -113,6 +113,22 @@ TEST(OtherDlg, TypedValuesComeBackAsTyped) {
   EXPECT_NEAR(again.m_OtherData.m_dPersonSensible, 75 / 1.162790698, 1e-9);
 }
 
+// The persons' heat is that of the heat per person held, as the room sheet counts it, not the
+// persons times the per-person text cut to whole watts.
+TEST(OtherDlg, ThePersonsHeatIsTheOneTheSheetCounts) {
+  COtherData d;
+  d.m_nActivity = 0;
+  const PersonHeat office = COtherDlg::GetPersonHeat(0, 26);
+  d.m_dPersonSensible = office.dSensible;
+  d.m_dPersonLatent = office.dLatent;
+  Opened dlg(1, d);
+  dlg.SetDlgItemText(COtherDlg::IDC_PERSONS, "18");
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_SENSIBLE_HEAT), CCheckData().nci(0, 18 * office.dSensible * 1.162790698));
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_LATENT_HEAT), CCheckData().nci(0, 18 * office.dLatent * 1.162790698));
+  dlg.ClickButton(IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dPersonSensible, office.dSensible);
+}
+
 TEST(OtherDlg, ChoosingAnActivityShowsItsHeatAndStoresWhatIsShown) {
   Opened dlg(1);
   dlg.SetDlgItemText(COtherDlg::IDC_PERSONS, "10");

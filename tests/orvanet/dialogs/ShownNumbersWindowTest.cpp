@@ -83,6 +83,41 @@ TEST(ShownNumbersWindow, TheSimpleDialogReadsSeparatedThousandsWhole) {
   EXPECT_DOUBLE_EQ(d.m_dOaPerArea, 1234.5);
 }
 
+// In SI the simple dialog shows the room's skin and lighting heat in W and holds the skin load
+// in kcal/h per m2; opened again it shows what was typed.
+TEST(ShownNumbersWindow, TheSimpleDialogInSiHoldsKcalAndShowsWhatWasTyped) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CSimpleDlg dlg;
+  dlg.m_nUnit = 1;
+  dlg.m_dArea = 120;
+  EXPECT_EQ(RunInWindow(dlg, IDOK,
+                [&] {
+                  TypeInto(dlg, CSimpleDlg::IDC_SKIN_LOAD, "70");
+                  TypeInto(dlg, CSimpleDlg::IDC_LIGHT_WATT, "20");
+                  TypeInto(dlg, CSimpleDlg::IDC_PERSONS, "4");
+                  TypeInto(dlg, CSimpleDlg::IDC_PERSON_SENSIBLE, "75");
+                  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SKIN_HEAT), "8,400");
+                  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "2,400");
+                  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SENSIBLE_HEAT), "300");
+                  EXPECT_TRUE(Screenshot(dlg, "simple-dialog-si.png", 300));
+                }),
+            IDOK);
+  EXPECT_NEAR(dlg.m_SimpleData.m_dSkinLoad, 70 / 1.162790698, 1e-9);
+  CSimpleDlg again;
+  again.m_nUnit = 1;
+  again.m_dArea = 120;
+  again.m_SimpleData = dlg.m_SimpleData;
+  EXPECT_EQ(RunInWindow(again, IDOK,
+                [&] {
+                  EXPECT_EQ(Shown(again, CSimpleDlg::IDC_SKIN_LOAD), "70");
+                  EXPECT_EQ(Shown(again, CSimpleDlg::IDC_PERSON_SENSIBLE), "75");
+                  EXPECT_EQ(Shown(again, CSimpleDlg::IDC_SENSIBLE_HEAT), "300");
+                  EXPECT_EQ(Shown(again, CSimpleDlg::IDC_SKIN_HEAT), "8,400");
+                }),
+            IDOK);
+  EXPECT_DOUBLE_EQ(again.m_SimpleData.m_dSkinLoad, dlg.m_SimpleData.m_dSkinLoad);
+}
+
 // 20 W/m2 over 60 m2 are 1,200 W of heat, 1,032 kcal/h; the record keeps its W/m2.
 TEST(ShownNumbersWindow, TheLightingHeatIsShownInTheDisplayUnit) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";

@@ -129,6 +129,35 @@ TEST(WallDlg, ACompleteRowIsStoredInKcalUnits) {
   EXPECT_EQ(w.m_strNote, "");
 }
 
+// A U the user did not change is kept as registered, not as the three decimals shown in W; a
+// typed one is kept to the precision typed.
+TEST(WallDlg, AnUnchangedUKeepsItsRegisteredValue) {
+  for (int unit : {1, 0}) {
+    CWallDlg dlg;
+    dlg.m_nUnit = unit;
+    dlg.m_arrWallComp.Add(Comp("OW7", "0.7211"));
+    dlg.m_arrWallData.Add(Wall("S", "OW7", "      20.0", "0.7211", "A"));
+    dlg.OnInitDialog();
+    dlg.m_grid.MouseDownAt(1, 5);
+    dlg.m_edit.Type("A");  // the row is stored again
+    EXPECT_EQ(dlg.m_arrWallData[0].m_strU, "0.7211") << unit;
+    const char* texts[5] = {"n", "ow7", "10", nullptr, "a"};
+    dlg.m_grid.MouseDownAt(2, 1);
+    for (int c = 0; c < 5; ++c) {
+      if (texts[c]) dlg.m_edit.Type(texts[c]);
+      if (c < 4) dlg.SendKey(VK_RIGHT);
+    }
+    ASSERT_EQ(dlg.m_arrWallData.GetSize(), 2) << unit;
+    EXPECT_EQ(dlg.m_arrWallData[1].m_strU, "0.7211") << unit;
+    dlg.m_grid.MouseDownAt(2, 4);
+    dlg.m_edit.Type("0.83812");
+    const double f = unit == 1 ? 1.162790698 : 1.0;
+    CString expected;
+    expected.Format(unit == 1 ? "%.6f" : "%.5f", 0.83812 / f);
+    EXPECT_EQ(dlg.m_arrWallData[1].m_strU, expected) << unit;
+  }
+}
+
 TEST(WallDlg, EditingAStoredRowKeepsItsNote) {
   Opened dlg(0);
   dlg.Cell(1, 5);

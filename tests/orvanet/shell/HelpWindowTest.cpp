@@ -46,7 +46,9 @@ TEST(HelpBook, CalculationPageStatesTheIntendedDepartures) {
   ASSERT_TRUE(gui::ShowHelp("Orvanet.chm", "method.htm"));
   const ShownPage shown = ShownHelpText();
   EXPECT_EQ(shown.title, gui::ToWx("計算方法"));
-  for (const char* text : {"3600", "負の顕熱・潜熱", "以前の版と結果が変わった点", "年をまたぐ", "コイル風量", "10.0 ℃ 以下"})
+  for (const char* text : {"3600", "負の顕熱・潜熱", "以前の版と結果が変わった点", "年をまたぐ", "コイル風量", "10.0 ℃ 以下",
+                           "14,354 W", "2,790 W", "× 1.04 です", "38.5 K", "欠測", "3.5 ℃ / 30 %", "14.96",
+                           "0.7207"})
     EXPECT_TRUE(shown.text.Contains(gui::ToWx(text))) << text;
 }
 

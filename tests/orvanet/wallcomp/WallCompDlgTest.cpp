@@ -50,6 +50,7 @@ struct Folder {
 // (an empty text cancels).
 struct ScriptedLayerCalc {
   CString text;
+  CString shownU;  // the calculator's U as the user saw it
   int calls = 0;
   CDialog::ModalRunner previous;
   explicit ScriptedLayerCalc(const char* composition) : text(composition) {
@@ -62,6 +63,7 @@ struct ScriptedLayerCalc {
       dlg.m_editThick.Type("150");
       dlg.SendKey(VK_RETURN);
       dlg.ClickButton(CThermalTransDlg::IDC_CALC);
+      shownU = dlg.GetDlgItemText(CThermalTransDlg::IDC_U_VALUE);
       dlg.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, text);
       dlg.ClickButton(IDOK);
       return dlg.GetModalResult();
@@ -136,13 +138,15 @@ TEST(WallCompDlg, ANewComponentIsStoredInKcalWithTheCalculatedFactors) {
     const char* shown;
     const char* stored;
   };
-  for (const Case& c : {Case{0, "   3.190", "3.1900"}, Case{1, "   3.709", "3.1897"}}) {
+  // The calculated U is stored as calculated, whatever unit showed it.
+  for (const Case& c : {Case{0, "   3.190", "3.1898"}, Case{1, "   3.709", "3.1898"}}) {
     Folder folder;
     RegistryDlg dlg(folder.temp.Path(), c.unit);
     {
       ScriptedLayerCalc calc("RC150 外壁");
       dlg.ClickButton(CWallCompDlg::IDC_THERMAL_TRANS);
       EXPECT_EQ(calc.calls, 1);
+      EXPECT_EQ(calc.shownU, c.shown);  // the calculator and the registry show the same digits
     }
     EXPECT_EQ(dlg.Cell(3, 2), "RC150 外壁");
     EXPECT_EQ(dlg.Cell(3, 3), c.shown);

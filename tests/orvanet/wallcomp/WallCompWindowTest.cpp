@@ -43,7 +43,7 @@ TEST(WallCompWindow, LayerCalculationOpensCalculatesAndCloses) {
     EXPECT_EQ(g->GetCellValue(0, 1), gui::ToWx("材料名"));
     auto* u = dynamic_cast<wxStaticText*>(dlg.GetDlgItem(CThermalTransDlg::IDC_U_VALUE)->GetWx());
     ASSERT_NE(u, nullptr);
-    EXPECT_EQ(u->GetLabel(), gui::ToWx("   3.189"));
+    EXPECT_EQ(u->GetLabel(), gui::ToWx("   3.190"));
     dlg.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, "普通コンクリート150");
     gui::ProcessPendingEvents();
     EXPECT_TRUE(Screenshot(dlg, "layer-calculation.png"));

@@ -189,6 +189,21 @@ TEST_F(KeptWork, CancelInTheBatchDialogLeavesResultsTreeAndPageAsTheyWere) {
   EXPECT_TRUE(listed);
 }
 
+TEST_F(KeptWork, TheTreeMarksTheRoomsABatchCalculatedAlsoWhenTheTotalIsCancelled) {
+  StartWithProject("日本-東京");
+  ASSERT_EQ(Image(Tree(), Room("2 FL", "会議室")), CLeftView::kRoomImage);
+  bool batch = false, total = false;
+  WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &batch);
+  WhenOpen<CTotalDlg>::Run([](CTotalDlg& dlg) { RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx()); }, &total);
+  ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
+  gui::WaitForWindows(300);
+  ASSERT_TRUE(batch && total);
+  EXPECT_EQ(Doc().m_ResultArray[1].m_nStatus, 1);
+  EXPECT_EQ(Image(Tree(), Room("1 FL", "事務室")), CLeftView::kCalculatedImage);
+  EXPECT_EQ(Image(Tree(), Room("2 FL", "会議室")), CLeftView::kCalculatedImage);
+  EXPECT_EQ(Doc().m_bViewTotal, 0) << "no total was made";
+}
+
 TEST_F(KeptWork, ABatchWithoutAYearlyFileShowsNoHalfMadeTotal) {
   StartWithProject("日本-大阪");
   const std::vector<std::string> before = Report();

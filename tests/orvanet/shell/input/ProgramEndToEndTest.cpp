@@ -346,6 +346,9 @@ void MainProgram::SaveWithCtrlS() {
 // A new project, then the saved one again from the recent-file list.
 void MainProgram::ReopenFromRecentFiles() {
   WhenOpen<CStartDlg>::Run([&](CStartDlg& dlg) {
+    auto* country = dynamic_cast<wxItemContainer*>(dlg.m_cmbCountry.GetWx());
+    ASSERT_NE(country, nullptr);
+    PickItem(dlg.m_cmbCountry, country->FindString(gui::ToWx("日本-東京")));
     FocusWindow(dlg.GetDlgItem(CStartDlg::IDC_PROJECT)->GetWx());
     RealType("ANNEX");
     RealClick(dlg.GetDlgItem(IDOK)->GetWx());

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/grid.h>
 #include <wx/listctrl.h>
 #include <wx/statbmp.h>
 
 #include "CThermalTransDlg.h"
 #include "CTypeDlg.h"
+#include "CWallCompDlg.h"
+#include "ComponentFile.h"
+#include "Folders.h"
+#include "ProgramSteps.h"
 #include "OrvanetPictures.h"
 #include "Pictures.h"
 #include "ScriptedPorts.h"
@@ -137,6 +143,73 @@ TEST(WallCompEvents, LayerDialogShowsThePictureOfThePartPicked) {
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(ran);
+}
+
+// The layers of a new component are calculated once: a missing or taken code is refused and
+// mended in the code cell, and the layers stay to be stored with the mended code.
+TEST(WallCompEvents, ARefusedCodeKeepsTheCalculatedLayers) {
+  REQUIRE_DISPLAY();
+  TempFolder temp;
+  const CString file = temp.File("Component Data.cmp");
+  {
+    CWallCompArray list;
+    CWallCompData c;
+    c.m_strCode = "W1";
+    c.m_strName = "普通コンクリート150";
+    c.m_strU = "3.1898";
+    list.Add(c);
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    wallcomp::WriteComponents(f, list);
+  }
+  CWallCompDlg dlg;
+  dlg.m_strDataFolder = temp.Path();
+  int calculations = 0;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    program_steps::WhenOpen<CThermalTransDlg>::Run([&](CThermalTransDlg& calc) {
+      ++calculations;
+      calc.m_comboMaterial[1].Choose(2);
+      calc.m_editThick.Type("150");
+      ClickButton(calc, CThermalTransDlg::IDC_INSERT);
+      ClickButton(calc, CThermalTransDlg::IDC_CALC);
+      calc.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, "RC150");
+      RealClick(calc.GetDlgItem(IDOK)->GetWx());
+    });
+    RealClick(dlg.GetDlgItem(CWallCompDlg::IDC_THERMAL_TRANS)->GetWx());
+    gui::WaitForWindows(300);
+    auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->GetCellValue(2, 2), "RC150");
+    ScriptedMessageBox box;  // any other message fails the test
+    box.Expect("コード名が重複、若しくは入力されていません。", IDOK, MB_ICONEXCLAMATION);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    FocusWindow(dlg.m_edit.GetWx());
+    RealType("w1");
+    box.Expect("コード名が重複、若しくは入力されていません。", IDOK, MB_ICONEXCLAMATION);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(g->GetCellValue(2, 2), "RC150") << "the layers' row stays";
+    FocusWindow(dlg.m_edit.GetWx());
+    dynamic_cast<wxTextCtrl*>(dlg.m_edit.GetWx())->SelectAll();
+    RealType("w8");
+    ScriptedFileDialog files;
+    files.Answer(IDOK, file);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(calculations, 1);
+  CWallCompArray stored;
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(file, CFile::modeRead | CFile::typeText));
+  wallcomp::ReadComponents(f, stored);
+  ASSERT_EQ(stored.GetSize(), 2);
+  EXPECT_EQ(stored[1].m_strCode, "W8");
+  EXPECT_NEAR(stored[1].m_dFactor[0], 0.0117, 5e-4);
 }
 
 }  // namespace
