@@ -267,7 +267,7 @@ TEST(BrisanetKvd, ReadsTheTemperatureLinesOfTheMonth) {
   TempFolder folder;
   kvd::TemperatureBlock temps;
   for (int m = 0; m < 12; ++m)
-    for (int h = 0; h < 24; ++h) temps[m][h] = m * 10 + h * 0.1 - 5;
+    for (int h = 0; h < 24; ++h) temps[m][h] = m * 5 + h * 0.1 - 5;  // every one a temperature outdoor air can have
   ASSERT_TRUE(WriteYearFile(folder.Path(), "札幌", temps));
   CBrisanetTables t;
   for (int m : {1, 12}) {

@@ -11,6 +11,7 @@
 #include <wx/frame.h>
 
 #include "CMetgatherDoc.h"
+#include "DockManager.h"
 #include "DownloadProgress.h"
 #include "PopupMenu.h"
 #include "UserToolbars.h"
@@ -52,6 +53,7 @@ public:
   static bool IsLook(int id);
 
   wxAuiManager& Manager() { return m_manager; }
+  CDockManager& Docking() { return m_manager; }
   CAutoHidePanes& AutoHide() { return *m_autoHide; }
   const CUserToolbars& UserToolbars() const { return m_userBars; }
   // The toolbar window of the standard toolbar (ID_VIEW_TOOLBAR) or of a user toolbar.
@@ -79,7 +81,7 @@ private:
 
   CMetgatherDoc& m_doc;
   CWinApp& m_app;
-  wxAuiManager m_manager;
+  CDockManager m_manager;
   std::unique_ptr<CAutoHidePanes> m_autoHide;
   CMetgatherView* m_view = nullptr;
   int m_look = kDefaultLook;

@@ -89,7 +89,10 @@ void Apply(wxAuiManager& manager, const FrameLook& look) {
   unsigned flags = manager.GetFlags() &
                    ~(wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_VENETIAN_BLINDS_HINT | wxAUI_MGR_RECTANGLE_HINT |
                      wxAUI_MGR_HINT_FADE | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
-  flags |= look.smartDocking ? wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE : wxAUI_MGR_RECTANGLE_HINT;
+  // A look without smart docking shows a plain hint that does not fade; it is a window, as the
+  // rectangle hint drawn straight on the screen never shows under GTK 3.
+  flags |= look.smartDocking ? wxAUI_MGR_TRANSPARENT_HINT | wxAUI_MGR_HINT_FADE
+                             : wxAUI_MGR_VENETIAN_BLINDS_HINT | wxAUI_MGR_NO_VENETIAN_BLINDS_FADE;
   manager.SetFlags(flags);
 }
 

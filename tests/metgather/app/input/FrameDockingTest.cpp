@@ -271,7 +271,10 @@ TEST_F(FrameDocking, ALookCommandGivesTheFrameItsArt) {
   program.Command(205);  // Windows 2000: no gradient, no smart docking, flat tabs
   EXPECT_NE(dynamic_cast<const wxAuiSimpleTabArt*>(frame.AutoHide().TabArt()), nullptr);
   EXPECT_EQ(ScreenColour(&frame, besideBar), Rgb(212, 208, 200));
-  EXPECT_TRUE(frame.Manager().GetFlags() & wxAUI_MGR_RECTANGLE_HINT);
+  // The plain hint without fading (a rectangle drawn on the screen would not show under GTK 3).
+  EXPECT_TRUE(frame.Manager().GetFlags() & wxAUI_MGR_VENETIAN_BLINDS_HINT);
+  EXPECT_TRUE(frame.Manager().GetFlags() & wxAUI_MGR_NO_VENETIAN_BLINDS_FADE);
+  EXPECT_FALSE(frame.Manager().GetFlags() & wxAUI_MGR_TRANSPARENT_HINT);
   EXPECT_EQ(frame.Manager().GetArtProvider()->GetMetric(wxAUI_DOCKART_GRADIENT_TYPE), wxAUI_GRADIENT_NONE);
 }
 
@@ -352,6 +355,55 @@ TEST_F(FrameDocking, AToolbarDraggedOutByItsGripperFloats) {
   EXPECT_TRUE(frame.Manager().GetPane(bar).IsFloating());
   EXPECT_NE(wxGetTopLevelParent(bar), &frame);
   EXPECT_FALSE(frame.GetScreenRect().Contains(bar->GetScreenPosition()));
+}
+
+// Dragged by its gripper to a side edge of the frame, a toolbar docks there, standing upright,
+// under every look; the docking hint shows where it will go while the button is held.
+TEST_F(FrameDocking, AToolbarDraggedToASideEdgeDocksThere) {
+  for (int look : {205, 210}) {
+    for (int side : {wxAUI_DOCK_LEFT, wxAUI_DOCK_RIGHT}) {
+      SCOPED_TRACE(testing::Message() << "look " << look << " side " << side);
+      Program program;
+      CMainFrame& frame = program.Frame();
+      program.Command(look);
+      gui::WaitForWindows(200);
+      wxAuiToolBar* bar = frame.ToolBar(CMainFrame::ID_VIEW_TOOLBAR);
+      // From the top, where a first start puts it (the run before left it on a side).
+      frame.Manager().GetPane(bar).Dock().Top().Layer(0).Row(0).Position(0);
+      frame.Manager().Update();
+      gui::WaitForWindows(200);
+      const wxRect client(frame.ClientToScreen(wxPoint(0, 0)), frame.GetClientSize());
+      const wxPoint target = side == wxAUI_DOCK_LEFT ? wxPoint(client.x + 4, client.y + client.height / 2)
+                                                     : wxPoint(client.GetRight() - 4, client.y + client.height / 2);
+      wxUIActionSimulator sim;
+      const wxPoint grip = bar->ClientToScreen(wxPoint(3, bar->GetClientSize().y / 2));
+      sim.MouseMove(grip);
+      gui::WaitForWindows(100);
+      sim.MouseDown();
+      gui::WaitForWindows(100);
+      for (int step = 1; step <= 12; ++step) {
+        sim.MouseMove(grip + (target - grip) * step / 12);
+        gui::WaitForWindows(60);
+      }
+      gui::WaitForWindows(200);
+      const wxWindow* hint = frame.Docking().HintWindow();
+      ASSERT_NE(hint, nullptr);
+      const wxRect hinted = hint->GetScreenRect();
+      EXPECT_GT(hinted.height, hinted.width);
+      EXPECT_LT(std::abs((side == wxAUI_DOCK_LEFT ? hinted.GetLeft() : hinted.GetRight()) -
+                         (side == wxAUI_DOCK_LEFT ? client.GetLeft() : client.GetRight())),
+                4);
+      sim.MouseUp();
+      gui::WaitForWindows(300);
+      gui::SaveWindowImage(&frame, BuildFile(side == wxAUI_DOCK_LEFT ? "metgather-docked-left.png"
+                                                                     : "metgather-docked-right.png"));
+      const wxAuiPaneInfo& pane = frame.Manager().GetPane(bar);
+      EXPECT_TRUE(pane.IsDocked());
+      EXPECT_EQ(pane.dock_direction, side);
+      EXPECT_EQ(wxGetTopLevelParent(bar), &frame);
+      EXPECT_GT(bar->GetSize().y, bar->GetSize().x);
+    }
+  }
 }
 
 // Where the toolbars stood is kept too: a floating toolbar floats again at the next start, and a
