@@ -298,10 +298,12 @@ void COrvanetView::OnMouseWheel(int delta) {
   const int page = canvas->GetClientSize().y / unitY;
   const wxPoint start = canvas->GetViewStart();
   // The page and the usual wheel scrolling after it are painted once: every scroll repaints the
-  // whole pane, so the pane shows nothing until the notch is done.
+  // whole pane, so the pane shows nothing until the notch is done. Then it is painted at once,
+  // not at the toolkit's next frame, which may be most of a frame later.
   canvas->Freeze();
   canvas->CallAfter([canvas] {
     if (canvas->IsFrozen()) canvas->Thaw();
+    canvas->Update();
   });
   canvas->Scroll(start.x, delta < 0 ? start.y + page : std::max(0, start.y - page));
 }

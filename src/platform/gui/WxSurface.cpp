@@ -124,10 +124,22 @@ wxFont CWxSurface::MakeFont(const FontKey& key, double ppi) {
   return font;
 }
 
+// Fonts outlive the surfaces: every paint of a window makes a surface, and making a font (with
+// its face looked up by the toolkit) costs more than drawing the lines that use it.
+wxFont CWxSurface::SharedFont(const FontKey& key, double ppi) {
+  static std::map<std::pair<FontKey, double>, wxFont> made;
+  auto it = made.find({key, ppi});
+  if (it == made.end()) {
+    if (made.size() > 256) made.clear();
+    it = made.emplace(std::make_pair(key, ppi), MakeFont(key, ppi)).first;
+  }
+  return it->second;
+}
+
 void CWxSurface::UseFont(const LOGFONT& lf, int pixels) {
   const FontKey key(gui::FaceFor(lf.lfFaceName), lf.lfWeight >= 600, lf.lfItalic != 0, lf.lfUnderline != 0, pixels);
   auto it = m_fonts.find(key);
-  if (it == m_fonts.end()) it = m_fonts.emplace(key, MakeFont(key, DcPpi())).first;
+  if (it == m_fonts.end()) it = m_fonts.emplace(key, SharedFont(key, DcPpi())).first;
   m_key = key;
   if (m_font == &it->second) return;
   m_dc.SetFont(it->second);

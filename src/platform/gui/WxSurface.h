@@ -39,6 +39,7 @@ private:
 
   void UseFont(const LOGFONT& font, int pixels);
   wxFont MakeFont(const FontKey& key, double ppi);
+  wxFont SharedFont(const FontKey& key, double ppi);
   void Extent(const wxString& text, wxCoord* w, wxCoord* h, wxCoord* descent = nullptr);
   double DcPpi();
   double PrinterFontPpi();
