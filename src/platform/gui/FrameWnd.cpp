@@ -72,9 +72,12 @@ void CFrameWnd::BindFrameEvents() {
     if (!RouteCommand(static_cast<UINT>(gui::FromWxId(e.GetId())))) e.Skip();
   });
   m_frame->Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& e) { OnUpdateUI(e); });
-  m_frame->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+  // The recent files are put in the menu when the list changes, never while the menu opens: a
+  // menu that grows while opening keeps the height it had and scrolls.
+  m_frame->Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
     e.Skip();
-    if (e.GetMenu() && e.GetMenu() == m_recentMenu) ShowRecentFiles();
+    CWinApp* app = AfxGetApp();
+    if (m_recentMenu && app && app->RecentFileChanges() != m_recentChanges) ShowRecentFiles();
   });
   m_frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
     if (e.CanVeto() && m_document && !m_document->SaveModified()) return e.Veto();
@@ -127,6 +130,7 @@ void CFrameWnd::ShowRecentFiles() {
   CWinApp* app = AfxGetApp();
   if (app && !app->GetFileHistory()) app->LoadStdProfileSettings();
   const int count = app ? std::min(app->GetRecentFileCount(), 9) : 0;
+  if (app) m_recentChanges = app->RecentFileChanges();
   for (int i = 0; i < count; ++i) {
     const wxString label = wxString::Format("&%d ", i + 1) + gui::ToWx(app->GetRecentFile(i));
     m_recentMenu->Insert(m_recentPos + i, wxID_FILE1 + i, label);
