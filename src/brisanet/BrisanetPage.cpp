@@ -80,10 +80,14 @@ void DrawValues(CDC& dc, const Table& a, const Table* b, int x, int y, int month
     }
 }
 
-// A table's unit, right-aligned five lines above its first row.
+// How far a table's title stands above its first row.
+constexpr int kTitleAbove = 1000;
+
+// A table's unit, right-aligned on its title's line: clear of the place block above, whatever
+// the fonts' heights.
 void DrawUnit(CDC& dc, int x, int y, const char* unit) {
   StyleScope style(dc, kValue);
-  dc.TextOut(x, y + 5 * LineStep(dc), unit);
+  dc.TextOut(x, y + kTitleAbove, unit);
 }
 
 }  // namespace
@@ -92,10 +96,10 @@ void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd) {
   if (!IsMonth(month)) return;
   DrawPlaceLabels(dc, 7000, y - 600);
   DrawPlaceValues(dc, doc, 9000, y - 600, month);
-  DrawTableHead(dc, "[ 太陽輻射熱の計算 ]", 1000, y - 2200);
+  DrawTableHead(dc, "[ 太陽輻射熱の計算 ]", 1000, y - 3200 + kTitleAbove);
   DrawSolarTable(dc, doc, 2200, y - 3200, month);
   if (etd != 1) return;
-  DrawTableHead(dc, "[ 相当温度差(実効温度差）の計算 ]", 1000, y - 8500);
+  DrawTableHead(dc, "[ 相当温度差(実効温度差）の計算 ]", 1000, y - 9500 + kTitleAbove);
   DrawEtdTable(dc, doc, 2200, y - 9500, month);
   DrawEtdSettings(dc, doc, 1400, y - 13900);
 }

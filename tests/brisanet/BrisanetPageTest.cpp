@@ -159,7 +159,7 @@ TEST(BrisanetPage, TablesShowHoursFourToTwenty) {
   const Drawn* unit = dc.Find("Watts/㎡");
   ASSERT_TRUE(unit);
   EXPECT_EQ(unit->x, 9200);
-  EXPECT_EQ(unit->y, -3200 + 5 * L);
+  EXPECT_EQ(unit->y, -2200);  // on the title's line
   const Drawn* celsius = dc.Find("℃");
   ASSERT_TRUE(celsius);
   EXPECT_EQ(celsius->x, 9400);

@@ -192,8 +192,11 @@ inline void ExpectPrintedAsPreviewed(const PdfPages& pdf, int page, const std::v
     for (size_t j = i + 1; j < words.size(); ++j) {
       const PdfWord& a = *words[i];
       const PdfWord& b = *words[j];
+      // A word's box runs from the font's highest ascent to its lowest descent, more than its
+      // line takes: lines touch there, so only the middle of the box counts.
+      const double insetA = 0.15 * (a.yMax - a.yMin), insetB = 0.15 * (b.yMax - b.yMin);
       const double w = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
-      const double h = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+      const double h = std::min(a.yMax - insetA, b.yMax - insetB) - std::max(a.yMin + insetA, b.yMin + insetB);
       EXPECT_FALSE(w > 1.0 && h > 1.0) << "\"" << a.text << "\" and \"" << b.text << "\" on top of each other at "
                                        << a.xMin << "," << a.yMin;
     }

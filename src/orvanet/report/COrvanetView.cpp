@@ -40,9 +40,16 @@ void COrvanetView::ResetMembers() {
   m_nRoom = 0;
   m_rcDraw = CRect(0, 0, 0, 0);
   m_nPages = 0;
-  SetFontMetrics(10, 250, 200);
+  ChooseFontMetrics(10, 250, 200);
   m_nLinesPerPage = 0;
   m_nContentLines = 0;
+}
+
+// The metrics of the font commands, which the simple list's title goes back to on every drawing
+// (its rows and heads set their own).
+void COrvanetView::ChooseFontMetrics(int size, int lineHeight, int columnWidth) {
+  m_chosenMetrics = {size, lineHeight, columnWidth};
+  SetFontMetrics(size, lineHeight, columnWidth);
 }
 
 void COrvanetView::SetFontMetrics(int size, int lineHeight, int columnWidth) {
@@ -276,12 +283,12 @@ void COrvanetView::Redraw() {
 }
 
 void COrvanetView::OnFont8() {
-  SetFontMetrics(8, 200, 160);
+  ChooseFontMetrics(8, 200, 160);
   Redraw();
 }
 
 void COrvanetView::OnFont10() {
-  SetFontMetrics(10, 250, 200);
+  ChooseFontMetrics(10, 250, 200);
   Redraw();
 }
 
@@ -298,10 +305,12 @@ void COrvanetView::OnMouseWheel(int delta) {
   const int page = canvas->GetClientSize().y / unitY;
   const wxPoint start = canvas->GetViewStart();
   // The page and the usual wheel scrolling after it are painted once: every scroll repaints the
-  // whole pane, so the pane shows nothing until the notch is done.
+  // whole pane, so the pane shows nothing until the notch is done. Then it is painted at once,
+  // not at the toolkit's next frame, which may be most of a frame later.
   canvas->Freeze();
   canvas->CallAfter([canvas] {
     if (canvas->IsFrozen()) canvas->Thaw();
+    canvas->Update();
   });
   canvas->Scroll(start.x, delta < 0 ? start.y + page : std::max(0, start.y - page));
 }

@@ -45,6 +45,7 @@ public:
   CRect DrawPageFrame(CDC* dc, CPrintInfo* info, int lineHeight);
   CPoint PrintDetailPage(CDC* dc, CPoint pos, int page);
   void SetFontMetrics(int size, int lineHeight, int columnWidth);
+  void ChooseFontMetrics(int size, int lineHeight, int columnWidth);
 
   // --- room sheet (A) ---
   CPoint DrawRoomSheet(CDC* dc, CPoint pos, int room);
@@ -99,6 +100,8 @@ public:
   int m_nLinesPerPage = 0;
   int m_nContentLines = 0;
   int m_nFontSize = 10;
+  struct FontMetrics { int size, lineHeight, columnWidth; };
+  FontMetrics m_chosenMetrics{10, 250, 200};
 
 private:
   void ResetMembers();

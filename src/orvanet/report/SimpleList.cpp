@@ -41,6 +41,9 @@ CPoint COrvanetView::DrawSimpleRow(CDC* dc, CPoint& pos, int item, int count) {
   const COrvanetDoc& doc = *GetDocument();
   if (doc.m_bViewSimple != 1 || item == 0) return CPoint(0, 0);
   if (item == 1) {
+    // The title in the metrics the user chose, on every drawing alike: a repaint of a part of
+    // the pane puts it where the first drawing did.
+    SetFontMetrics(m_chosenMetrics.size, m_chosenMetrics.lineHeight, m_chosenMetrics.columnWidth);
     const CPoint title = DrawSimpleTitle(dc, pos);
     SetFontMetrics(9, 225, 180);
     pos = DrawSimpleHeader(dc, title);

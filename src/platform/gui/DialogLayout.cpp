@@ -120,6 +120,11 @@ CEdit& CDialogLayout::Edit(int id, int widthChars) {
   if (m_window) {
     auto* w = new wxTextCtrl(m_window, gui::ToWxId(id), wxString(), wxDefaultPosition,
                              wxSize(widthChars * CharWidth() + 12, -1));
+    // Room for as many digits as the box is wide in characters, measured, inside the box's own
+    // frame and padding (which the theme decides): a number of that length shows whole.
+    const int digits = w->GetTextExtent(wxString('0', static_cast<size_t>(std::max(widthChars, 1)))).x;
+    const int fitted = w->GetSizeFromTextSize(digits).x;
+    if (fitted > w->GetSize().x) w->SetInitialSize(wxSize(fitted, -1));
     Add(w);
     c.Attach(w);
   }

@@ -84,10 +84,14 @@ void CFrameWnd::BindFrameEvents() {
     if (CFrameWnd* self = Of(frame)) self->OnUpdateUI(e);
     else e.Skip();
   });
-  frame->Bind(wxEVT_MENU_OPEN, [frame](wxMenuEvent& e) {
+  // The recent files are put in the menu when the list changes, never while the menu opens: a
+  // menu that grows while opening keeps the height it had and scrolls.
+  frame->Bind(wxEVT_IDLE, [frame](wxIdleEvent& e) {
     e.Skip();
     CFrameWnd* self = Of(frame);
-    if (self && e.GetMenu() && e.GetMenu() == self->m_recentMenu) self->ShowRecentFiles();
+    CWinApp* app = AfxGetApp();
+    if (self && self->m_recentMenu && app && app->RecentFileChanges() != self->m_recentChanges)
+      self->ShowRecentFiles();
   });
   frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& e) {
     CFrameWnd* self = Of(frame);
@@ -141,6 +145,7 @@ void CFrameWnd::ShowRecentFiles() {
   CWinApp* app = AfxGetApp();
   if (app && !app->GetFileHistory()) app->LoadStdProfileSettings();
   const int count = app ? std::min(app->GetRecentFileCount(), 9) : 0;
+  if (app) m_recentChanges = app->RecentFileChanges();
   for (int i = 0; i < count; ++i) {
     const wxString label = wxString::Format("&%d ", i + 1) + gui::ToWx(app->GetRecentFile(i));
     m_recentMenu->Insert(m_recentPos + i, wxID_FILE1 + i, label);

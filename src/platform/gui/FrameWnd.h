@@ -96,5 +96,6 @@ private:
   wxMenu* m_recentMenu = nullptr;
   size_t m_recentPos = 0;
   size_t m_recentShown = 0;
+  unsigned m_recentChanges = ~0u;  // the list's change count the menu shows
   CString m_recentEmptyText;
 };

@@ -55,6 +55,7 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
 
 void CWinApp::LoadStdProfileSettings(UINT maxFiles) {
   m_history = std::make_unique<wxFileHistory>(maxFiles);
+  ++m_recentChanges;
   // The list is read oldest first so that the newest ends in front.
   for (int i = static_cast<int>(maxFiles); i >= 1; --i) {
     CString entry;
@@ -77,6 +78,7 @@ void CWinApp::SaveStdProfileSettings() {
 void CWinApp::AddToRecentFileList(const char* path) {
   if (!m_history) LoadStdProfileSettings();
   m_history->AddFileToHistory(gui::ToWx(path));
+  ++m_recentChanges;
   SaveStdProfileSettings();
 }
 

@@ -30,6 +30,8 @@ public:
   int GetRecentFileCount() const;
   CString GetRecentFile(int index) const;
   wxFileHistory* GetFileHistory() const { return m_history.get(); }
+  // Counts the changes of the recent file list, for the menus that show it.
+  unsigned RecentFileChanges() const { return m_recentChanges; }
   void SaveStdProfileSettings();
 
   CString m_strAppName;
@@ -40,6 +42,7 @@ private:
   CProfile& Profile();
   std::unique_ptr<CProfile> m_profile;
   std::unique_ptr<wxFileHistory> m_history;
+  unsigned m_recentChanges = 0;
   CString m_vendor = "Vostrel Lab";
 };
 

@@ -167,8 +167,21 @@ void CListCtrl::SyncRow(int item) {
   auto* l = ListOf(m_wx);
   if (!l) return;
   const auto& texts = m_rows[item].texts;
-  for (int c = 0; c < static_cast<int>(texts.size()) && c < l->GetColumnCount(); ++c)
-    l->SetItem(item, c, gui::ToWx(texts[c]), c == 0 ? m_rows[item].image : -1);
+  for (int c = 0; c < static_cast<int>(texts.size()) && c < l->GetColumnCount(); ++c) {
+    const wxString text = gui::ToWx(texts[c]);
+    l->SetItem(item, c, text, c == 0 ? m_rows[item].image : -1);
+    FitColumn(c, text, c == 0 && m_rows[item].image >= 0);
+  }
+}
+
+// A column narrower than a text it holds grows to it (with the item's picture before the first
+// column's text), so that no text is cut to a part that reads as another value.
+void CListCtrl::FitColumn(int col, const wxString& text, bool withImage) {
+  auto* l = ListOf(m_wx);
+  if (!l || text.empty()) return;
+  int needed = l->GetTextExtent(text).x + 8;
+  if (withImage && m_wxImages && m_wxImages->GetImageCount() > 0) needed += m_wxImages->GetSize().x + 6;
+  if (l->GetColumnWidth(col) < needed) l->SetColumnWidth(col, needed);
 }
 
 void CListCtrl::SyncToWindow() {

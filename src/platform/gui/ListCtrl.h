@@ -10,6 +10,7 @@
 #include "ImageList.h"
 
 class wxImageList;
+class wxString;
 
 enum : int { LVCFMT_LEFT = 0, LVCFMT_RIGHT = 1, LVCFMT_CENTER = 2 };
 enum : DWORD { LVS_EX_GRIDLINES = 0x1, LVS_EX_HEADERDRAGDROP = 0x10, LVS_EX_FULLROWSELECT = 0x20 };
@@ -68,6 +69,7 @@ private:
   struct Column { CString heading; int format; int width; };
   struct Row { std::vector<CString> texts; DWORD_PTR data = 0; int image = -1; };
   void SyncRow(int item);
+  void FitColumn(int col, const wxString& text, bool withImage);
   void SyncImages();
   int SortedPlace(const CString& text) const;
   std::vector<Column> m_columns;

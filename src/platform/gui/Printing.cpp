@@ -3,6 +3,8 @@
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
+#include <cmath>
+
 #include "DocView.h"
 #include "WxSurface.h"
 #include "WxText.h"
@@ -61,21 +63,18 @@ public:
   }
 
 private:
-  CSize PrinterPpi() {
-    int x = 0, y = 0;
-    GetPPIPrinter(&x, &y);
-    if (x <= 0 || y <= 0) x = y = 600;
-    return CSize(x, y);
-  }
+  // The page is laid out at one resolution whatever the printer's (a file printer may work at
+  // 300 dpi, the preview at 600): measured texts round alike, and the paper shows what the
+  // preview does; the printer's context is scaled to it.
+  static constexpr int kLayoutPpi = 600;
+  CSize PrinterPpi() { return CSize(kLayoutPpi, kLayoutPpi); }
   CSize PageSize() {
-    int w = 0, h = 0;
+    int w = 0, h = 0, x = 0, y = 0;
     GetPageSizePixels(&w, &h);
-    if (w <= 0 || h <= 0) {
-      const CSize ppi = PrinterPpi();
-      w = ppi.cx * 827 / 100;  // A4
-      h = ppi.cy * 1169 / 100;
-    }
-    return CSize(w, h);
+    GetPPIPrinter(&x, &y);
+    if (w <= 0 || h <= 0 || x <= 0 || y <= 0) return CSize(kLayoutPpi * 827 / 100, kLayoutPpi * 1169 / 100);  // A4
+    return CSize(static_cast<int>(std::lround(w * double(kLayoutPpi) / x)),
+                 static_cast<int>(std::lround(h * double(kLayoutPpi) / y)));
   }
 
   CView& m_view;

@@ -72,6 +72,8 @@ wxImage ToImage(const platform::Bitmap& b) {
 CWxSurface::CWxSurface(wxDC& dc, CSize ppi, CSize size, bool printing)
     : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing), m_printerDc(dynamic_cast<wxPrinterDC*>(&dc) != nullptr) {}
 
+CWxSurface::~CWxSurface() = default;
+
 void CWxSurface::SetClipBox(const CRect& box) {
   m_clip = box;
   m_clip.NormalizeRect();
@@ -83,9 +85,9 @@ bool CWxSurface::ClipBox(CRect* box) const {
   return m_clipped;
 }
 
-int CWxSurface::DcPpi() {
+double CWxSurface::DcPpi() {
   if (m_dcPpi == 0) {
-    const int ppi = m_printerDc ? PrinterFontPpi() : m_dc.GetPPI().y;
+    const double ppi = m_printerDc ? PrinterFontPpi() : m_dc.GetPPI().y;
     m_dcPpi = ppi > 0 ? ppi : 96;
   }
   return m_dcPpi;
@@ -94,7 +96,7 @@ int CWxSurface::DcPpi() {
 // A printer's context lays its fonts out at a resolution of its own, not the one it reports for
 // its pixels: the resolution at which a font of the given points is as many pixels high there as
 // on a memory bitmap, whose resolution is what it says.
-int CWxSurface::PrinterFontPpi() {
+double CWxSurface::PrinterFontPpi() {
   const wxFont probe(wxFontInfo(100).FaceName(gui::kProportionalFace));
   const wxString text = wxString::FromUTF8("\xE5\x9B\xBDHg");
   wxCoord w = 0, printerHeight = 0, bitmapHeight = 0;
@@ -104,10 +106,10 @@ int CWxSurface::PrinterFontPpi() {
   bitmapDc.GetTextExtent(text, &w, &bitmapHeight, nullptr, nullptr, &probe);
   const int bitmapPpi = bitmapDc.GetPPI().y > 0 ? bitmapDc.GetPPI().y : 96;
   if (printerHeight <= 0 || bitmapHeight <= 0) return m_dc.GetPPI().y;
-  return static_cast<int>(std::lround(bitmapPpi * static_cast<double>(printerHeight) / bitmapHeight));
+  return bitmapPpi * static_cast<double>(printerHeight) / bitmapHeight;
 }
 
-wxFont CWxSurface::MakeFont(const FontKey& key) {
+wxFont CWxSurface::MakeFont(const FontKey& key, double ppi) {
   const auto& [face, bold, italic, underlined, pixels] = key;
   wxFontInfo info;
   info.FaceName(face);
@@ -117,18 +119,51 @@ wxFont CWxSurface::MakeFont(const FontKey& key) {
   wxFont font(info);
   // The character height in device pixels as points at the wxDC's own resolution (a preview's
   // context works at screen resolution and scales to the printer's pixels).
-  const double points = pixels * 72.0 / DcPpi();
+  const double points = pixels * 72.0 / ppi;
   font.SetFractionalPointSize(points > 0.5 ? points : 0.5);
   return font;
+}
+
+// Fonts outlive the surfaces: every paint of a window makes a surface, and making a font (with
+// its face looked up by the toolkit) costs more than drawing the lines that use it.
+wxFont CWxSurface::SharedFont(const FontKey& key, double ppi) {
+  static std::map<std::pair<FontKey, double>, wxFont> made;
+  auto it = made.find({key, ppi});
+  if (it == made.end()) {
+    if (made.size() > 256) made.clear();
+    it = made.emplace(std::make_pair(key, ppi), MakeFont(key, ppi)).first;
+  }
+  return it->second;
 }
 
 void CWxSurface::UseFont(const LOGFONT& lf, int pixels) {
   const FontKey key(gui::FaceFor(lf.lfFaceName), lf.lfWeight >= 600, lf.lfItalic != 0, lf.lfUnderline != 0, pixels);
   auto it = m_fonts.find(key);
-  if (it == m_fonts.end()) it = m_fonts.emplace(key, MakeFont(key)).first;
+  if (it == m_fonts.end()) it = m_fonts.emplace(key, SharedFont(key, DcPpi())).first;
+  m_key = key;
   if (m_font == &it->second) return;
   m_dc.SetFont(it->second);
   m_font = &it->second;
+}
+
+// The extent of text in the font in use. A printer's context lays text out a little apart from
+// the screen's, so on paper text is measured as the print preview measures it, on a memory
+// bitmap, and every line and column stands where the preview shows it.
+void CWxSurface::Extent(const wxString& text, wxCoord* w, wxCoord* h, wxCoord* descent) {
+  if (!m_printerDc) {
+    m_dc.GetTextExtent(text, w, h, descent);
+    return;
+  }
+  if (!m_measureDc) {
+    m_measureBitmap = std::make_unique<wxBitmap>(1, 1);
+    m_measureDc = std::make_unique<wxMemoryDC>(*m_measureBitmap);
+  }
+  auto it = m_measureFonts.find(m_key);
+  if (it == m_measureFonts.end()) {
+    const int ppi = m_measureDc->GetPPI().y > 0 ? m_measureDc->GetPPI().y : 96;
+    it = m_measureFonts.emplace(m_key, MakeFont(m_key, ppi)).first;
+  }
+  m_measureDc->GetTextExtent(text, w, h, descent, nullptr, &it->second);
 }
 
 void CWxSurface::UsePen(const wxPen& pen, const PenKey& key) {
@@ -156,7 +191,7 @@ void CWxSurface::UsePenAndBrush(const DrawOp& op) {
 CSize CWxSurface::MeasureText(const CString& text, const LOGFONT& font, int pixels) {
   UseFont(font, pixels);
   wxCoord w = 0, h = 0;
-  m_dc.GetTextExtent(gui::ToWx(text), &w, &h);
+  Extent(gui::ToWx(text), &w, &h);
   return CSize(w, h);
 }
 
@@ -182,7 +217,7 @@ void CWxSurface::DrawText(const DrawOp& op) {
   // Left-aligned text at its top needs no measuring.
   if ((op.align & (TA_CENTER | TA_BASELINE)) != 0) {
     wxCoord w = 0, h = 0, descent = 0;
-    m_dc.GetTextExtent(text, &w, &h, &descent);
+    Extent(text, &w, &h, &descent);
     if ((op.align & TA_CENTER) == TA_CENTER) p.x -= w / 2;
     else if (op.align & TA_RIGHT) p.x -= w;
     if ((op.align & TA_BASELINE) == TA_BASELINE) p.y -= h - descent;
@@ -194,7 +229,7 @@ void CWxSurface::DrawText(const DrawOp& op) {
     // A printer's context fills the text's background in a way that loses the text's place,
     // so the background is filled here and the text drawn over it.
     wxCoord w = 0, h = 0;
-    m_dc.GetTextExtent(text, &w, &h);
+    Extent(text, &w, &h);
     UsePen(*wxTRANSPARENT_PEN, PenKey(0, 0, wxPENSTYLE_TRANSPARENT));
     UseBrush(false, op.bkColour);
     m_dc.DrawRectangle(p.x, p.y, w, h);

@@ -5,12 +5,15 @@
 #include <wx/pen.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "CDC.h"
 
+class wxBitmap;
 class wxDC;
+class wxMemoryDC;
 class wxImage;
 
 class CWxSurface : public IDrawSurface {
@@ -18,6 +21,7 @@ public:
   // ppi and size describe the device the program draws for (for a printer: its resolution and
   // page size in its pixels).
   CWxSurface(wxDC& dc, CSize ppi, CSize size, bool printing = false);
+  ~CWxSurface();
   void Draw(const DrawOp& op) override;
   CSize MeasureText(const CString& text, const LOGFONT& font, int pixels) override;
   CSize PixelsPerInch() const override { return m_ppi; }
@@ -34,9 +38,11 @@ private:
   using PenKey = std::tuple<COLORREF, int, int>;
 
   void UseFont(const LOGFONT& font, int pixels);
-  wxFont MakeFont(const FontKey& key);
-  int DcPpi();
-  int PrinterFontPpi();
+  wxFont MakeFont(const FontKey& key, double ppi);
+  wxFont SharedFont(const FontKey& key, double ppi);
+  void Extent(const wxString& text, wxCoord* w, wxCoord* h, wxCoord* descent = nullptr);
+  double DcPpi();
+  double PrinterFontPpi();
   void UsePen(const wxPen& pen, const PenKey& key);
   void UseBrush(bool null, COLORREF colour);
   void UsePenAndBrush(const DrawOp& op);
@@ -51,11 +57,16 @@ private:
   bool m_clipped = false;
   CRect m_clip;
   // The wxDC's own resolution (an X server round trip to ask), asked once.
-  int m_dcPpi = 0;
+  double m_dcPpi = 0;
   // Fonts made so far and what the wxDC holds now; setting a font or pen on a wxDC costs more
   // than comparing with the last one.
   std::map<FontKey, wxFont> m_fonts;
   const wxFont* m_font = nullptr;
+  FontKey m_key;
+  // On paper: the bitmap texts are measured on, and its fonts.
+  std::unique_ptr<wxBitmap> m_measureBitmap;
+  std::unique_ptr<wxMemoryDC> m_measureDc;
+  std::map<FontKey, wxFont> m_measureFonts;
   bool m_penKnown = false, m_brushKnown = false;
   PenKey m_pen;
   std::tuple<bool, COLORREF> m_brush;

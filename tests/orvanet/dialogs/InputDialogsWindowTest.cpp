@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "CAutoCalEqDlg.h"
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include "CGlassDlg.h"
 #include "CInfiltDlg.h"
 #include "CInletAir_Dlg.h"
@@ -142,6 +144,33 @@ TEST(InputDialogsWindow, TheHumidityAndSelectionDialogsOpenAndClose) {
   inlet.m_dShf = 0.8;
   EXPECT_EQ(OpenAndClose(inlet, "外調機の設定", IDOK, [&] { ClickButton(inlet, CInletAir_Dlg::IDC_CALC); }), IDOK);
   EXPECT_LT(inlet.m_dSupplyDb, 26.0);
+}
+
+// The unit selection's room list shows a floor whole beside the item's picture, and its
+// pressure box the whole number.
+TEST(InputDialogsWindow, TheSelectionOptionsShowTheWholeFloorAndPressure) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CAutoCalEqDlg options;
+  CResultData r;
+  r.m_nStatus = 1;
+  r.m_strFloor = "1F";
+  r.m_strRoom = "事務室";
+  options.m_arrResult.Add(r);
+  options.m_dPressure = 1013.25;
+  EXPECT_EQ(OpenAndClose(options, "空調機の自動選定", IDOK, [&] {
+              auto* list = dynamic_cast<wxListCtrl*>(options.GetDlgItem(CAutoCalEqDlg::IDC_ROOM_LIST)->GetWx());
+              ASSERT_NE(list, nullptr);
+              ASSERT_EQ(list->GetItemCount(), 1);
+              EXPECT_EQ(list->GetItemText(0, 0), wxString("1F"));
+              // The picture (16 pixels and its gap) and the measured text fit in the column.
+              EXPECT_GE(list->GetColumnWidth(0), 16 + 4 + list->GetTextExtent("1F").x + 8);
+              // The pressure box shows the standard pressure whole, inside its frame.
+              auto* pressure = dynamic_cast<wxTextCtrl*>(options.GetDlgItem(CAutoCalEqDlg::IDC_PRESSURE)->GetWx());
+              ASSERT_NE(pressure, nullptr);
+              EXPECT_EQ(pressure->GetValue(), wxString("1013.25"));
+              EXPECT_GE(pressure->GetSize().x, pressure->GetSizeFromTextSize(pressure->GetTextExtent("1013.25").x).x);
+            }),
+            IDOK);
 }
 
 }  // namespace

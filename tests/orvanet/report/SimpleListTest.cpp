@@ -94,6 +94,24 @@ TEST(SimpleList, TheTitleAfterAFontCommandUsesThatLineHeight) {
   EXPECT_TEXT_AT(p, 3 * 180, -600 - 6 * 225, "A室", false);
 }
 
+// A second drawing (a part of the pane painted again after a dialog closed over it) puts the
+// title, the heads and the rows where the first one did.
+TEST(SimpleList, EveryDrawingPlacesTheHeadsAlike) {
+  SimpleProject p;
+  p.Room("A室", "Done", 1000, 2000, 500, 300);
+  p.DrawAll();
+  const std::vector<DrawOp> first = p.Texts();
+  p.surface.Clear();
+  p.DrawAll();
+  const std::vector<DrawOp> second = p.Texts();
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(first[i].text, second[i].text);
+    EXPECT_EQ(first[i].logical[0], second[i].logical[0]) << Printable(first[i].text);
+    EXPECT_EQ(first[i].font.lfHeight, second[i].font.lfHeight) << Printable(first[i].text);
+  }
+}
+
 TEST(SimpleList, NothingWithoutTheFlagOrForItemZero) {
   SimpleProject p;
   p.Room("A室", "Done", 1000, 2000, 500, 300);

@@ -14,6 +14,7 @@
 #include "COrvanetApp.h"
 #include "ControlIds.h"
 #include "ShellIds.h"
+#include "ScriptedPorts.h"
 #include "ShellTestDoc.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
@@ -147,6 +148,31 @@ TEST(MainWindowEvents, RecentFilesStandBeforeTheExitItem) {
   // The project opened at start is the newest recent file.
   EXPECT_EQ(file->FindItemByPosition(n - 3)->GetId(), wxID_FILE1);
   EXPECT_NE(gui::FromWx(file->FindItemByPosition(n - 3)->GetItemLabelText()).Find("office.air"), -1);
+}
+
+// A save that adds a recent file puts it in the File menu before the menu is opened: a menu
+// whose items change while it opens keeps its old height and hides its last items behind a
+// scroll arrow.
+TEST(MainWindowEvents, ASavedFileStandsInTheFileMenuBeforeItOpens) {
+  START_PROGRAM(p);
+  const CString saved = p.folder.File("saved.air");
+  {
+    ScriptedFileDialog dialog;
+    dialog.Answer(IDOK, saved);
+    p.Choose(shell::ID_FILE_SAVE_AS);
+    gui::WaitForWindows(200);
+  }
+  wxMenu* file = p.Bar()->GetMenu(0);
+  const size_t n = file->GetMenuItemCount();
+  ASSERT_GE(n, 4u);
+  EXPECT_EQ(file->FindItemByPosition(n - 1)->GetId(), gui::ToWxId(shell::ID_APP_EXIT));
+  EXPECT_EQ(file->FindItemByPosition(n - 4)->GetId(), wxID_FILE1);
+  EXPECT_NE(gui::FromWx(file->FindItemByPosition(n - 4)->GetItemLabelText()).Find("saved.air"), -1);
+  EXPECT_NE(gui::FromWx(file->FindItemByPosition(n - 3)->GetItemLabelText()).Find("office.air"), -1);
+  // Opening the menu leaves its items as they are.
+  p.OpenMenuOf(shell::ID_APP_EXIT);
+  gui::ProcessPendingEvents();
+  EXPECT_EQ(file->GetMenuItemCount(), n);
 }
 
 TEST(MainWindowEvents, VersionBoxShowsTheProgramIcon) {

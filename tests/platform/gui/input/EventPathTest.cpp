@@ -179,9 +179,9 @@ TEST(EventPath, RecentFilesStandWhereTheMenuPutsThem) {
   EXPECT_EQ(file->FindItemByPosition(2)->GetId(), wxID_FILE1);
   EXPECT_EQ(gui::FromWx(file->FindItemByPosition(2)->GetItemLabelText()), "1 /p/事務所.air");
   EXPECT_EQ(gui::FromWx(file->FindItemByPosition(4)->GetItemLabelText()), "アプリケーションの終了（X)");
+  // A file added later is in the menu once the program is idle, before the menu opens.
   app.AddToRecentFileList("/p/b.air");
-  wxMenuEvent open(wxEVT_MENU_OPEN, 0, file);
-  frame.GetFrame()->ProcessWindowEvent(open);
+  gui::WaitForWindows(100);
   ASSERT_EQ(file->GetMenuItemCount(), 6u);
   EXPECT_EQ(gui::FromWx(file->FindItemByPosition(2)->GetItemLabelText()), "1 /p/b.air");
   EXPECT_EQ(file->FindItemByPosition(5)->GetId(), gui::ToWxId(57665));

@@ -1,0 +1,93 @@
+// The solar tables printed from the program's own print command, through the print dialog to a
+// PDF file (under Xvfb; skipped without a display): each page as the print preview shows it.
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+
+#include "../BrisanetFixtures.h"
+#include "CBrisanetApp.h"
+#include "CBrisanetView.h"
+#include "CDialog.h"
+#include "CMainFrame.h"
+#include "CSunCalDlg.h"
+#include "Folders.h"
+#include "PrintedPages.h"
+#include "BrisanetCommands.h"
+#include "BrisanetPage.h"
+#include "CBrisanetTables.h"
+#include "MeasuredTexts.h"
+#include "ScriptedPorts.h"
+#include "WindowSystem.h"
+
+namespace {
+
+TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) {
+      sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
+      sun->m_bAllMonth = 1;
+    }
+    return IDOK;
+  });
+  CBrisanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CDialog::SetModalRunner(previous);
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_TRUE(frame && frame->GetFrame());
+  gui::WaitForWindows(300);
+
+  const std::string pdf =
+      platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "printed-solar.pdf"));
+  ASSERT_TRUE(printed_pages::PrintThroughDialog(
+      [&] {
+        wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+        frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+      },
+      pdf));
+  const printed_pages::PdfPages printed = printed_pages::ReadPdf(pdf);
+  ASSERT_GT(printed.width, 500);
+  const CSize paper(static_cast<int>(printed.width + 0.5), static_cast<int>(printed.height + 0.5));
+  EXPECT_EQ(app.GetView()->m_nPages, 12);
+  for (UINT page : {1u, 7u, 12u}) {
+    SCOPED_TRACE(page);
+    printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page),
+                                            printed_pages::PreviewTexts(*app.GetView(), page, paper));
+  }
+  frame->GetFrame()->Close(true);
+  gui::ProcessPendingEvents();
+  app.ExitInstance();
+}
+
+// A month's page drawn with the screen's fonts: the table's unit keeps a clear line from every
+// other text, the place block's last line above it first.
+TEST(BrisanetPrint, TheUnitStandsClearOfThePlaceBlock) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CBrisanetTables t;
+  TempFolder folder;
+  t.CalcAll(TokyoOn(21, 6, 2024), folder.Path());
+  t.m_nUnit = 1;
+  for (int points : {96, 144}) {
+    SCOPED_TRACE(points);
+    wxBitmap bitmap(1200, 1600, 24);
+    wxMemoryDC dc(bitmap);
+    MeasuringSurface surface(dc, CSize(points, points), CSize(1200, 1600));
+    CDC cdc(surface);
+    cdc.SetMapMode(MM_TWIPS);
+    brisanet::DrawPage(cdc, t, 0, 6, 1);
+    const MeasuredText* unit = surface.Find("Watts/㎡");
+    ASSERT_NE(unit, nullptr);
+    for (const MeasuredText& other : surface.Texts()) {
+      if (&other == unit || other.ink.Width() <= 0) continue;
+      const bool apartX = other.ink.right + 3 <= unit->ink.left || unit->ink.right + 3 <= other.ink.left;
+      const bool apartY = other.ink.bottom + 2 <= unit->ink.top || unit->ink.bottom + 2 <= other.ink.top;
+      EXPECT_TRUE(apartX || apartY) << Printable(other.text) << " touches the unit";
+    }
+  }
+}
+
+}  // namespace
