@@ -5,6 +5,7 @@
 #include "CArchive.h"
 #include "DocView.h"
 #include "ListCtrl.h"
+#include "SaveFaults.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -78,6 +79,42 @@ TEST(DocView, SaveAsProposesTheTitleAsAFileNameOfTheCurrentFolder) {
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(c.proposed));
   }
+}
+
+// A change made to the file by another program since it was opened or saved is never overwritten
+// without a word.
+TEST(DocView, ASaveAsksBeforeOverwritingAChangeMadeElsewhere) {
+  TempFolder folder;
+  const CString path = folder.File("メモ.nte");
+  {
+    NoteDoc first;
+    first.m_text = "元";
+    ASSERT_TRUE(first.DoSave(path));
+  }
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.SetPathName(path, FALSE);
+  doc.m_text = "ここでの変更";
+  ASSERT_TRUE(doc.DoFileSave());  // nothing changed on disk: no question
+  NoteDoc other;
+  other.m_text = "よそでの変更";
+  ASSERT_TRUE(other.OnSaveDocument(path));
+  const std::string changed = FileBytes(path);
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は、開いた後でほかのプログラムによって変更されています。\n上書きしますか?", IDNO);
+    EXPECT_FALSE(doc.DoFileSave());
+  }
+  EXPECT_EQ(FileBytes(path), changed);
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は、開いた後でほかのプログラムによって変更されています。\n上書きしますか?", IDYES);
+    EXPECT_TRUE(doc.DoFileSave());
+  }
+  NoteDoc back;
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_EQ(back.m_text, "ここでの変更");
+  EXPECT_TRUE(doc.DoFileSave()) << "after its own save the file is known again";
 }
 
 TEST(DocView, CancelledQuestionKeepsTheDocumentOpenAndABadFileIsReported) {
