@@ -4,6 +4,7 @@
 
 #include "CArchive.h"
 #include "DocView.h"
+#include "Folders.h"
 #include "ListCtrl.h"
 #include "SaveFaults.h"
 #include "ScriptedPorts.h"
@@ -63,8 +64,12 @@ TEST(DocView, SaveAsAndOpenGoThroughTheArchiveAndTheFileDialog) {
   EXPECT_EQ(other.m_text, "計算データ");
 }
 
-// The title is the project's name as the user or a project file gave it.
-TEST(DocView, SaveAsProposesTheTitleAsAFileNameOfTheCurrentFolder) {
+// The title is the project's name as the user or a project file gave it; a new document is
+// proposed in the documents folder, an opened one beside its file, never in the current folder.
+TEST(DocView, SaveAsProposesTheTitleAsAFileNameBesideTheDocument) {
+  TempFolder home;
+  ScopedEnv env("HOME", home.Path());
+  ScopedEnv config("XDG_CONFIG_HOME", home.File(".config"));
   const struct {
     const char* title;
     const char* proposed;
@@ -77,8 +82,20 @@ TEST(DocView, SaveAsProposesTheTitleAsAFileNameOfTheCurrentFolder) {
     files.Answer(IDCANCEL);
     EXPECT_FALSE(doc.DoSave(nullptr));
     ASSERT_EQ(files.Requests().size(), 1u);
-    EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(c.proposed));
+    EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(home.File("Documents/") + c.proposed));
   }
+  TempFolder projects;
+  const CString path = projects.File("メモ.nte");
+  NoteDoc saved;
+  ASSERT_TRUE(saved.DoSave(path));
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.SetPathName(path, FALSE);
+  ScriptedFileDialog files;
+  files.Answer(IDCANCEL);
+  EXPECT_FALSE(doc.DoSave(nullptr));
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(projects.File("メモ.nte")));
 }
 
 // A change made to the file by another program since it was opened or saved is never overwritten
