@@ -25,7 +25,7 @@ BOOL CBrisanetDoc::OnNewDocument() { return RunSunCalDlg(); }
 void CBrisanetDoc::EnterDataFolder() {
   m_strDataFolder = GetDataFolder();
   platform::InstallShippedData(m_strDataFolder, platform::ShippedDataFolder());
-  platform::SetCurrentFolder(m_strDataFolder);
+  platform::EnterDataFolder(m_strDataFolder);
 }
 
 BOOL CBrisanetDoc::RunSunCalDlg() {
