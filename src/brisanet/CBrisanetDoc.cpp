@@ -6,6 +6,7 @@
 #include "CSunCalDlg.h"
 #include "CYearTempDlg.h"
 #include "DataFolder.h"
+#include "FileNameText.h"
 #include "Folders.h"
 #include "Ports.h"
 
@@ -25,7 +26,7 @@ BOOL CBrisanetDoc::OnNewDocument() { return RunSunCalDlg(); }
 void CBrisanetDoc::EnterDataFolder() {
   m_strDataFolder = GetDataFolder();
   platform::InstallShippedData(m_strDataFolder, platform::ShippedDataFolder());
-  platform::SetCurrentFolder(m_strDataFolder);
+  platform::EnterDataFolder(m_strDataFolder);
 }
 
 BOOL CBrisanetDoc::RunSunCalDlg() {
@@ -49,6 +50,11 @@ void CBrisanetDoc::OnCountryData() {
   dlg.DoModal();
 }
 
-void CBrisanetDoc::OnFileSave() { CBrisaneDataWriteFile().SaveSunFile(m_strTitle, this); }
+// Save writes into the documents folder without a dialog: the user is told where the file went.
+void CBrisanetDoc::OnFileSave() {
+  if (CBrisaneDataWriteFile().SaveSunFile(m_strTitle, this) != 1) return;
+  const CString path = platform::JoinPath(platform::DocumentsFolder(), platform::ToFileNameText(m_strTitle) + ".sun");
+  AfxMessageBox("「" + path + "」に保存しました。", MB_OK | MB_ICONINFORMATION);
+}
 
 void CBrisanetDoc::OnFileSaveAs() { CBrisaneDataWriteFile().SaveSunFileNew(m_strTitle, this); }

@@ -11,6 +11,7 @@
 
 #include "BrisanetCommands.h"
 #include "ControlIds.h"
+#include "Folders.h"
 #include "CBrisanetDoc.h"
 #include "CBrisanetView.h"
 #include "GuiApp.h"
@@ -161,6 +162,9 @@ void CMainFrame::OnFileOpen() {
   request.defExt = "sun";
   request.filter = "Sun Files (*.sun)|*.sun||";
   request.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
+  // Beside the file last opened, else in the documents folder: never the hidden data folder.
+  const CString opened = m_doc.GetPathName();
+  request.initialName = platform::JoinPath(opened.IsEmpty() ? platform::DocumentsFolder() : platform::FolderOf(opened), "");
   const FileDialogResult r = ports::RunFileDialog(request);
   if (r.answer == IDOK && GetFrame()) Remember(r.path);
 }

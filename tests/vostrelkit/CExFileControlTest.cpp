@@ -64,15 +64,18 @@ TEST_F(OpenerTest, ReadOfAMissingFileAnsweredNoOpensNoDialog) {
   EXPECT_FALSE(file.IsOpen());
 }
 
-TEST_F(OpenerTest, ReadFindsTheFileElsewhereAndLaterLookupsFollowThatFolder) {
+// The file found elsewhere is read from there; later lookups by name stay in the current folder
+// (the data folder), never the folder the dialog showed.
+TEST_F(OpenerTest, ReadFindsTheFileElsewhereAndLaterLookupsStayInTheCurrentFolder) {
   WriteBytes(platform::JoinPath(other, "Data.loc"), "found\r\n");
   ScriptedMessageBox box;
   box.Expect(kQuestion, IDYES, kQuestionType);
   ScriptedFileDialog dialog;
   dialog.Answer(IDOK, platform::JoinPath(other, "Data.loc"));
+  const CString before = platform::GetCurrentFolder();
   ASSERT_EQ(1, control.OpenDataFileRead("Data", data, "loc", file));
   EXPECT_EQ("found", Printable(ReadLine(file)));
-  EXPECT_EQ(Printable(other), Printable(platform::GetCurrentFolder()));
+  EXPECT_EQ(Printable(before), Printable(platform::GetCurrentFolder()));
 
   ASSERT_EQ(1u, dialog.Requests().size());
   const FileDialogRequest& r = dialog.Requests()[0];
@@ -83,7 +86,8 @@ TEST_F(OpenerTest, ReadFindsTheFileElsewhereAndLaterLookupsFollowThatFolder) {
   EXPECT_EQ(static_cast<DWORD>(OFN_READONLY), r.flags);
 
   CStdioFile again;
-  EXPECT_EQ(1, control.OpenDataFileRead("Data", nullptr, "loc", again));
+  box.Expect(kQuestion, IDNO, kQuestionType);
+  EXPECT_EQ(0, control.OpenDataFileRead("Data", nullptr, "loc", again));
 }
 
 class ReadWrongName : public OpenerTest, public ::testing::WithParamInterface<const char*> {};
@@ -127,7 +131,7 @@ TEST_F(OpenerTest, SaveKeepsTheBytesItDoesNotOverwrite) {
   file.WriteString("xy");
   file.Close();
   EXPECT_EQ("xyCDEFGH", ReadBytes(path));
-  EXPECT_EQ(Printable(other), Printable(platform::GetCurrentFolder()));
+  EXPECT_NE(Printable(other), Printable(platform::GetCurrentFolder()));
 
   const FileDialogRequest& r = dialog.Requests().at(0);
   EXPECT_FALSE(r.open);
@@ -161,7 +165,7 @@ TEST_F(OpenerTest, SaveNewOffersTheNameUnderTheExtensionFilterAndTruncates) {
   file.WriteString("new");
   file.Close();
   EXPECT_EQ("new", ReadBytes(path));
-  EXPECT_EQ(Printable(other), Printable(platform::GetCurrentFolder()));
+  EXPECT_NE(Printable(other), Printable(platform::GetCurrentFolder()));
 
   const FileDialogRequest& r = dialog.Requests().at(0);
   EXPECT_FALSE(r.open);

@@ -84,8 +84,9 @@ BOOL CStartDlg::OnInitDialog()
     m_strStartFolder = platform::GetCurrentFolder();
     m_strDataFolder = platform::InstallShippedData();
     m_strDocFolder = platform::DocumentsFolder();
-    platform::SetCurrentFolder(m_strDataFolder);
     CItems items;
+    // Without its data folder the program lists no place rather than one from another folder.
+    if (!platform::EnterDataFolder(m_strDataFolder)) return TRUE;
     if (items.CountryDataFileRead(kLocationFile) != 1) {
         CCountryDlg editor;
         editor.DoModal();

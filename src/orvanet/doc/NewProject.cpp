@@ -60,7 +60,7 @@ void COrvanetDocData::UseProgramDataFolder()
     if (!m_WallCompArray.IsEmpty() || !m_strDataFolder.IsEmpty()) return;
     // As the project set-up does: the data folder with its defaults, and current.
     m_strDataFolder = platform::InstallShippedData();
-    platform::SetCurrentFolder(m_strDataFolder);
+    if (!platform::EnterDataFolder(m_strDataFolder)) return;
     CWallCompArray read;
     if (wallcomp::ReadComponentFile(m_strDataFolder, read) == 1) m_WallCompArray = read;
 }

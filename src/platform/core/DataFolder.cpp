@@ -1,5 +1,8 @@
 #include "DataFolder.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +11,7 @@
 
 #include "CFile.h"
 #include "Folders.h"
+#include "Ports.h"
 #include "ReplacingSave.h"
 
 namespace platform {
@@ -59,6 +63,17 @@ int InstallShippedData(const CString& dataFolder, const CString& shippedFolder) 
     if (CopyWhole(entry.path(), FromNativePath(to.string()))) ++copied;
   }
   return copied;
+}
+
+bool EnterDataFolder(const CString& folder) {
+  if (SetCurrentFolder(folder)) return true;
+  CString text;
+  text.Format("データフォルダー「%s」を作成できないか、開けません。\n場所や外気のデータは読み込めません。", folder.GetString());
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+  std::error_code ec;
+  std::string empty = (fs::temp_directory_path(ec) / "data-folder-XXXXXX").string();
+  if (!ec && mkdtemp(empty.data()) && SetCurrentFolder(FromNativePath(empty))) ::rmdir(empty.c_str());
+  return false;
 }
 
 CString InstallShippedData() {

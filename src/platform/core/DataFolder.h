@@ -20,4 +20,10 @@ int InstallShippedData(const CString& dataFolder, const CString& shippedFolder);
 // The program's start: installs the missing defaults into the data folder and returns it.
 CString InstallShippedData();
 
+// Makes the data folder current, where data files are looked up by name. When it cannot be (it
+// could not be made: the home folder is a file, a folder without access), the user is told so and
+// the current folder becomes an empty folder that no longer exists, so that no data file is ever
+// read from the folder the program was started in. False then.
+bool EnterDataFolder(const CString& folder);
+
 }  // namespace platform

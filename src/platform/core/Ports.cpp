@@ -167,14 +167,9 @@ IClockPort& Clock() { return *g_clock; }
 IProgramStartPort& ProgramStart() { return *g_programStart; }
 ITextEditorPort& TextEditor() { return *g_textEditor; }
 
-FileDialogResult RunFileDialog(const FileDialogRequest& request) {
-  FileDialogResult r = FileDialog().Show(request);
-  if (r.answer == IDOK && !r.path.IsEmpty() && !(request.flags & OFN_NOCHANGEDIR)) {
-    CString folder = platform::FolderOf(r.path);
-    if (!folder.IsEmpty()) platform::SetCurrentFolder(folder);
-  }
-  return r;
-}
+// The chosen path is whole; the current folder stays where the program put it (its data folder), so
+// data files read by name never come from a folder a dialog last showed.
+FileDialogResult RunFileDialog(const FileDialogRequest& request) { return FileDialog().Show(request); }
 
 IClockPort& SystemClock() {
   static LocalClock clock;

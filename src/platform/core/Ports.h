@@ -94,8 +94,8 @@ IClockPort& Clock();
 IProgramStartPort& ProgramStart();
 ITextEditorPort& TextEditor();
 
-// Runs a file dialog through the port; on OK the process's current folder becomes the folder of
-// the chosen file, as the programs' later lookups by name alone expect.
+// Runs a file dialog through the port. The current folder is left as it is: data files looked up
+// by name come from the data folder, never from a folder the user last looked at.
 FileDialogResult RunFileDialog(const FileDialogRequest& request);
 
 // The clock and program-start ports that need no window; set by every program at start-up.

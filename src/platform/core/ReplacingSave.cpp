@@ -77,14 +77,11 @@ std::string FollowLinks(const CString& path, std::string native) {
 // The process's file-creation mask, read without changing it (umask() would change it for every
 // thread for a moment).
 mode_t CurrentUmask() {
-  static const mode_t mask = [] {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-      if (line.compare(0, 6, "Umask:") == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
-    return static_cast<mode_t>(022);
-  }();
-  return mask;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "Umask:") == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8) & 0777);
+  return 022;  // without /proc: the usual mask rather than a racy look
 }
 
 mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }

@@ -5,6 +5,8 @@
 #include <wx/dcscreen.h>
 #include <wx/scrolwin.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "CArchive.h"
@@ -66,9 +68,37 @@ void CDocument::SetPathName(const char* path, BOOL addToRecentFiles) {
   if (addToRecentFiles && AfxGetApp()) AfxGetApp()->AddToRecentFileList(path);
 }
 
+bool CDocument::DiskState::operator==(const DiskState& o) const {
+  return known == o.known && device == o.device && inode == o.inode && size == o.size &&
+         modifiedSeconds == o.modifiedSeconds && modifiedNanoseconds == o.modifiedNanoseconds;
+}
+
+CDocument::DiskState CDocument::DiskStateOf(const CString& path) {
+  DiskState state;
+  struct stat st {};
+  if (stat(platform::NativePath(path).c_str(), &st) != 0) return state;
+  state.known = true;
+  state.device = st.st_dev;
+  state.inode = st.st_ino;
+  state.size = st.st_size;
+  state.modifiedSeconds = st.st_mtim.tv_sec;
+  state.modifiedNanoseconds = st.st_mtim.tv_nsec;
+  return state;
+}
+
+bool CDocument::MayOverwrite(const CString& path) const {
+  if (path != m_diskPath || !m_disk.known) return true;
+  const DiskState now = DiskStateOf(path);
+  if (!now.known || now == m_disk) return true;
+  return AfxMessageBox("「" + path + "」は、開いた後でほかのプログラムによって変更されています。\n上書きしますか?",
+                       MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
   m_path.Empty();
+  m_diskPath.Empty();
+  m_disk = DiskState();
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -91,6 +121,8 @@ BOOL CDocument::OnOpenDocument(const char* path) {
     AfxMessageBox(CString(path) + " は正しいファイルではありません。", MB_ICONEXCLAMATION);
     return FALSE;
   }
+  m_diskPath = path;
+  m_disk = DiskStateOf(m_diskPath);
   SetModifiedFlag(FALSE);
   return TRUE;
 }
@@ -122,13 +154,18 @@ BOOL CDocument::DoSave(const char* path) {
     request.defExt = m_ext;
     request.filter = m_filter;
     // The title may be a project name with folder separators; it proposes a name only.
-    request.initialName = platform::ToFileNameText(m_title);
+    // Beside the project, or in the documents folder for a new one: never the hidden data folder.
+    const CString folder = m_path.IsEmpty() ? platform::DocumentsFolder() : platform::FolderOf(m_path);
+    request.initialName = platform::JoinPath(folder, platform::ToFileNameText(m_title));
     request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     const FileDialogResult r = ports::RunFileDialog(request);
     if (r.answer != IDOK) return FALSE;
     target = r.path;
   }
+  if (!MayOverwrite(target)) return FALSE;
   if (!OnSaveDocument(target)) return FALSE;
+  m_diskPath = target;
+  m_disk = DiskStateOf(target);
   SetPathName(target);
   return TRUE;
 }

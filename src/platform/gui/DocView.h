@@ -84,9 +84,22 @@ public:
   void SetFileType(const char* filter, const char* ext) { m_filter = filter; m_ext = ext; }
 
 private:
+  // The file as it was when last read or written here, to see a change made by another program.
+  struct DiskState {
+    bool known = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, modifiedSeconds = 0, modifiedNanoseconds = 0;
+    bool operator==(const DiskState& o) const;
+  };
+  static DiskState DiskStateOf(const CString& path);
+  // Asks before a save would overwrite a change made to the file by another program.
+  bool MayOverwrite(const CString& path) const;
+
   std::vector<CView*> m_views;
   BOOL m_modified = FALSE;
   CString m_title, m_path, m_filter, m_ext;
+  CString m_diskPath;
+  DiskState m_disk;
   CFrameWnd* m_frame = nullptr;
 };
 

@@ -86,7 +86,8 @@ int CWinApp::GetRecentFileCount() const { return m_history ? static_cast<int>(m_
 
 CString CWinApp::GetRecentFile(int index) const {
   if (!m_history || index < 0 || index >= GetRecentFileCount()) return CString();
-  const wxScopedCharBuffer utf8 = m_history->GetHistoryFile(index).utf8_str();
+  const wxString file = m_history->GetHistoryFile(index);
+  const wxScopedCharBuffer utf8 = file.utf8_str();
   return platform::FromNativePath(std::string(utf8.data(), utf8.length()));
 }
 

@@ -70,7 +70,9 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
   if (request.open && (request.flags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
   if (!request.open && (request.flags & OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
   CString folder = platform::FolderOf(request.initialName);
-  if (folder.IsEmpty()) folder = platform::GetCurrentFolder();
+  // The current folder is the programs' hidden data folder: a dialog without a folder of its own
+  // starts in the user's documents.
+  if (folder.IsEmpty()) folder = platform::DocumentsFolder();
   const CString name = platform::FileNameOf(request.initialName);
   wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                    ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),
@@ -79,7 +81,8 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
   const gui::TipsAside aside;
   if (dlg.ShowModal() == wxID_OK) {
     // The name exactly as the system has it, whatever characters it holds.
-    const wxScopedCharBuffer utf8 = dlg.GetPath().utf8_str();
+    const wxString chosen = dlg.GetPath();
+    const wxScopedCharBuffer utf8 = chosen.utf8_str();
     result.answer = IDOK;
     result.path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())), request.defExt);
   }

@@ -78,11 +78,17 @@ TEST(BrisanetEvents, SaveAndSaveAsReachTheDocument) {
   ASSERT_NE(p.frame, nullptr);
   const CString saved = platform::JoinPath(platform::DocumentsFolder(), p.app.GetDocument()->m_strTitle + ".sun");
   ASSERT_FALSE(platform::FileExists(saved));
-  p.Menu(ID_FILE_SAVE);
-  EXPECT_TRUE(platform::FileExists(saved));
-  ASSERT_EQ(std::remove(platform::NativePath(saved).c_str()), 0);
-  p.Tool(ID_FILE_SAVE);
-  EXPECT_TRUE(platform::FileExists(saved));
+  {
+    // Save asks for no name: it says where the file went.
+    ScriptedMessageBox box;
+    box.Expect("「" + saved + "」に保存しました。", IDOK, MB_OK | MB_ICONINFORMATION);
+    box.Expect("「" + saved + "」に保存しました。", IDOK, MB_OK | MB_ICONINFORMATION);
+    p.Menu(ID_FILE_SAVE);
+    EXPECT_TRUE(platform::FileExists(saved));
+    ASSERT_EQ(std::remove(platform::NativePath(saved).c_str()), 0);
+    p.Tool(ID_FILE_SAVE);
+    EXPECT_TRUE(platform::FileExists(saved));
+  }
   ScriptedFileDialog files;
   files.Answer(IDCANCEL);
   p.Menu(ID_FILE_SAVE_AS);

@@ -126,7 +126,11 @@ TEST(BrisanetDoc, SaveWritesTheTitleIntoTheDocumentsFolder) {
   ScopedHome scoped(home.Path());
   CBrisanetDoc doc;
   doc.CalcAll(TokyoOn(15, 8, 2023), home.Path());
-  doc.OnFileSave();
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + home.Path() + "/Documents/日本-東京 0 (Ref-0.70).sun」に保存しました。", IDOK, MB_OK | MB_ICONINFORMATION);
+    doc.OnFileSave();
+  }
   EXPECT_TRUE(platform::FileExists(home.Path() + "/Documents/日本-東京 0 (Ref-0.70).sun"));
   ScriptedFileDialog dialog;
   dialog.Answer(IDCANCEL);

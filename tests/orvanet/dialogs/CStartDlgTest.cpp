@@ -69,6 +69,21 @@ TEST_F(StartDlgTest, OpeningFixesTheFoldersAndMakesTheDataFolderCurrent)
     EXPECT_EQ(dlg.m_arrCountry.GetSize(), 1);
 }
 
+// A data folder that cannot be made is reported; the location file of the folder the program was
+// started in is never listed instead.
+TEST_F(StartDlgTest, ABrokenDataFolderIsReportedAndNoOtherLocationFileRead)
+{
+    WriteText(m_home.File("Vostrel Lab"), "a file where the folder should be");
+    WriteText(m_home.File("countrydata.cty"), kOsaka);
+    ScriptedMessageBox box;
+    box.Expect("データフォルダー「" + m_data + "」を作成できないか、開けません。\n場所や外気のデータは読み込めません。");
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+    EXPECT_EQ(dlg.m_arrCountry.GetSize(), 0);
+    EXPECT_FALSE(platform::FileExists("countrydata.cty"));
+}
+
 TEST_F(StartDlgTest, APresetNameIsSelectedAndThePresetTextsStay)
 {
     MakeDataFolder(std::string(kTokyo) + kOsaka);

@@ -78,16 +78,24 @@ TEST(FileTest, JapaneseNamesReachTheFileSystemAsUtf8) {
   EXPECT_TRUE(platform::FileExists(tmp.File("東京.kvd")));
 }
 
-TEST(PortsTest, FileDialogChoiceMakesItsFolderCurrent) {
-  TempFolder tmp;
-  platform::CreateFolders(tmp.File("sub"));
+// A data file read by name after a file dialog is the data folder's, not one planted beside the
+// file the dialog chose.
+TEST(PortsTest, AFileDialogLeavesTheCurrentFolderAlone) {
+  TempFolder data;
+  WriteFileBytes(data.File("countrydata.cty"), "the user's places");
+  TempFolder elsewhere;
+  WriteFileBytes(elsewhere.File("countrydata.cty"), "planted places");
+  ASSERT_TRUE(platform::SetCurrentFolder(data.Path()));
   ScriptedFileDialog dialogs;
-  dialogs.Answer(IDOK, tmp.File("sub/x.txt")).Answer(IDCANCEL);
+  dialogs.Answer(IDOK, elsewhere.File("p.air"));
   FileDialogRequest req;
-  EXPECT_EQ(ports::RunFileDialog(req).answer, IDOK);
-  EXPECT_EQ(platform::GetCurrentFolder(), tmp.File("sub"));
-  EXPECT_EQ(ports::RunFileDialog(req).answer, IDCANCEL);
-  EXPECT_EQ(platform::GetCurrentFolder(), tmp.File("sub"));
+  EXPECT_EQ(ports::RunFileDialog(req).path, elsewhere.File("p.air"));
+  EXPECT_EQ(platform::GetCurrentFolder(), data.Path());
+  CFile f;
+  ASSERT_TRUE(f.Open("countrydata.cty", CFile::modeRead));
+  char text[32] = {};
+  f.Read(text, sizeof text - 1);
+  EXPECT_STREQ(text, "the user's places");
 }
 
 TEST(PortsTest, UnsetPortFailsLoudly) {

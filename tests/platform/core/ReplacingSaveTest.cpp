@@ -264,11 +264,13 @@ TEST(SaveReplacing, NeverTouchesTheProcessFileCreationMask)
 TEST(SaveReplacing, ANewFileFollowsTheFileCreationMask)
 {
     TempFolder folder;
-    // Read once at the first save; the programs set no mask of their own.
-    SaveText(folder.File("new.air"), "x");
-    const mode_t mask = umask(022);
-    umask(mask);
-    EXPECT_EQ(ModeOf(folder.File("new.air")), 0666u & ~mask);
+    for (const mode_t mask : {027u, 002u}) {
+        const mode_t before = umask(mask);
+        const CString path = folder.File(mask == 027u ? "a.air" : "b.air");
+        SaveText(path, "x");
+        umask(before);
+        EXPECT_EQ(ModeOf(path), 0666u & ~mask);
+    }
 }
 
 TEST(SaveReplacing, NoDescriptorOfTheSaveReachesAStartedProgram)

@@ -4,7 +4,9 @@
 
 #include "CArchive.h"
 #include "DocView.h"
+#include "Folders.h"
 #include "ListCtrl.h"
+#include "SaveFaults.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -62,8 +64,12 @@ TEST(DocView, SaveAsAndOpenGoThroughTheArchiveAndTheFileDialog) {
   EXPECT_EQ(other.m_text, "計算データ");
 }
 
-// The title is the project's name as the user or a project file gave it.
-TEST(DocView, SaveAsProposesTheTitleAsAFileNameOfTheCurrentFolder) {
+// The title is the project's name as the user or a project file gave it; a new document is
+// proposed in the documents folder, an opened one beside its file, never in the current folder.
+TEST(DocView, SaveAsProposesTheTitleAsAFileNameBesideTheDocument) {
+  TempFolder home;
+  ScopedEnv env("HOME", home.Path());
+  ScopedEnv config("XDG_CONFIG_HOME", home.File(".config"));
   const struct {
     const char* title;
     const char* proposed;
@@ -76,8 +82,56 @@ TEST(DocView, SaveAsProposesTheTitleAsAFileNameOfTheCurrentFolder) {
     files.Answer(IDCANCEL);
     EXPECT_FALSE(doc.DoSave(nullptr));
     ASSERT_EQ(files.Requests().size(), 1u);
-    EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(c.proposed));
+    EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(home.File("Documents/") + c.proposed));
   }
+  TempFolder projects;
+  const CString path = projects.File("メモ.nte");
+  NoteDoc saved;
+  ASSERT_TRUE(saved.DoSave(path));
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.SetPathName(path, FALSE);
+  ScriptedFileDialog files;
+  files.Answer(IDCANCEL);
+  EXPECT_FALSE(doc.DoSave(nullptr));
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(Printable(files.Requests()[0].initialName), Printable(projects.File("メモ.nte")));
+}
+
+// A change made to the file by another program since it was opened or saved is never overwritten
+// without a word.
+TEST(DocView, ASaveAsksBeforeOverwritingAChangeMadeElsewhere) {
+  TempFolder folder;
+  const CString path = folder.File("メモ.nte");
+  {
+    NoteDoc first;
+    first.m_text = "元";
+    ASSERT_TRUE(first.DoSave(path));
+  }
+  NoteDoc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.SetPathName(path, FALSE);
+  doc.m_text = "ここでの変更";
+  ASSERT_TRUE(doc.DoFileSave());  // nothing changed on disk: no question
+  NoteDoc other;
+  other.m_text = "よそでの変更";
+  ASSERT_TRUE(other.OnSaveDocument(path));
+  const std::string changed = FileBytes(path);
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は、開いた後でほかのプログラムによって変更されています。\n上書きしますか?", IDNO);
+    EXPECT_FALSE(doc.DoFileSave());
+  }
+  EXPECT_EQ(FileBytes(path), changed);
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は、開いた後でほかのプログラムによって変更されています。\n上書きしますか?", IDYES);
+    EXPECT_TRUE(doc.DoFileSave());
+  }
+  NoteDoc back;
+  ASSERT_TRUE(back.OnOpenDocument(path));
+  EXPECT_EQ(back.m_text, "ここでの変更");
+  EXPECT_TRUE(doc.DoFileSave()) << "after its own save the file is known again";
 }
 
 TEST(DocView, CancelledQuestionKeepsTheDocumentOpenAndABadFileIsReported) {
