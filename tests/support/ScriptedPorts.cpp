@@ -38,6 +38,12 @@ int ScriptedMessageBox::Show(const CString& text, const CString&, UINT type) {
   return s.answer;
 }
 
+int ScriptedMessageBox::ShowWithHelp(const CString& text, const CString& caption, UINT type,
+                                     const CString& helpPath) {
+  m_helpPaths.push_back(helpPath);
+  return Show(text, caption, type);
+}
+
 ScriptedFileDialog::ScriptedFileDialog() : m_previous(ports::SetFileDialog(this)) {}
 
 ScriptedFileDialog::~ScriptedFileDialog() {

@@ -14,11 +14,15 @@ public:
   // Expects text (byte for byte) and answers with answer; type is checked when not ~0u.
   ScriptedMessageBox& Expect(const CString& text, int answer = IDOK, UINT type = ~0u);
   int Show(const CString& text, const CString& caption, UINT type) override;
+  // Kept, then answered as Show answers: the help path of every message shown with one.
+  int ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString& helpPath) override;
+  const std::deque<CString>& HelpPaths() const { return m_helpPaths; }
   int Remaining() const { return static_cast<int>(m_script.size()); }
 
 private:
   struct Step { CString text; int answer; UINT type; };
   std::deque<Step> m_script;
+  std::deque<CString> m_helpPaths;
   IMessageBoxPort* m_previous;
 };
 

@@ -1,5 +1,8 @@
 // Implementation of CRoomLoadCalc; included by RoomLoadCalc.h only.
 
+// The help page of the yearly outdoor data file, opened by F1 on the message of a missing file.
+inline constexpr char kOutdoorDataHelpPath[] = "Orvanet.chm::/yeardata.htm";
+
 template <class Doc>
 BOOL CRoomLoadCalc<Doc>::RunRoomLoad(int r, const CLoadSettings& s, CLoadProgress& progress,
                                      bool batch, CAirconData& room) {
@@ -40,7 +43,8 @@ BOOL CRoomLoadCalc<Doc>::ApplyOutcome(CLoadRun& run, int r, const CLoadSettings&
             const bool failed = pass == out.nFailedPass;
             ApplyMonth(run, s.nElevation, PassMonth(pass, p), failed);
             if (failed) {
-                AfxMessageBox("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION);
+                AfxMessageBoxWithHelp("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION,
+                                      kOutdoorDataHelpPath);
                 m_doc.RepaintViews();
                 if (progress) progress->EndProgress();
                 return FALSE;
@@ -129,7 +133,8 @@ BOOL CRoomLoadCalc<Doc>::CalcMonthLoad(const CAirconData& room, const LocalTime&
     loadcalc::CalcSunMonth(m_doc.m_Location, time.year, month, *sun);
     CopySunMonth(*sun, month);
     if (!ReadTemperatureData(m_doc.m_Location.GetCountryName(), month)) {
-        AfxMessageBox("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION);
+        AfxMessageBoxWithHelp("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION,
+                                      kOutdoorDataHelpPath);
         m_doc.RepaintViews();
         return FALSE;
     }

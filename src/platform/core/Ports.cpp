@@ -188,6 +188,10 @@ ITextEditorPort& SystemTextEditor() {
 
 int AfxMessageBox(const char* text, UINT type, UINT) { return ports::MessageBox().Show(CString(text), CString(), type); }
 
+int AfxMessageBoxWithHelp(const char* text, UINT type, const char* helpPath) {
+  return ports::MessageBox().ShowWithHelp(CString(text), CString(), type, CString(helpPath));
+}
+
 int AfxMessageBox(UINT stringId, UINT type, UINT helpId) {
   CString text;
   text.LoadString(stringId);

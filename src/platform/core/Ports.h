@@ -27,6 +27,12 @@ public:
   virtual ~IMessageBoxPort() = default;
   // Shows text with caption (empty: the program's name); returns IDOK, IDYES, ...
   virtual int Show(const CString& text, const CString& caption, UINT type) = 0;
+  // The same message, whose F1 opens helpPath ("Orvanet.chm::/page.htm"); a port without help
+  // shows the plain message.
+  virtual int ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString& helpPath) {
+    (void)helpPath;
+    return Show(text, caption, type);
+  }
 };
 
 struct FileDialogRequest {
@@ -108,3 +114,5 @@ ITextEditorPort& SystemTextEditor();
 // The class library's message box call, through the port.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);
 int AfxMessageBox(UINT stringId, UINT type = MB_OK, UINT helpId = 0);
+// A message box whose F1 opens a help page ("Orvanet.chm::/page.htm").
+int AfxMessageBoxWithHelp(const char* text, UINT type, const char* helpPath);

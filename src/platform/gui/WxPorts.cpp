@@ -3,9 +3,12 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+// After msgdlg.h, which declares the base class.
+#include <wx/generic/msgdlgg.h>
 
 #include "Folders.h"
 #include "GuiApp.h"
+#include "HelpViewer.h"
 #include "TipsAside.h"
 #include "WxText.h"
 
@@ -50,6 +53,24 @@ int WxMessageBox::Show(const CString& text, const CString& caption, UINT type) {
   dlg.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
   if ((type & MB_TYPEMASK) == MB_RETRYCANCEL) dlg.SetOKCancelLabels(ToWx("再試行(&R)"), ToWx("キャンセル"));
   else dlg.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
+  const gui::TipsAside aside;
+  return AnswerOf(dlg.ShowModal(), type);
+}
+
+// The native box of the desktop takes no key of its own, so a message with a help page is the
+// toolkit's own box, which hears F1 before its buttons do.
+int WxMessageBox::ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString& helpPath) {
+  if (helpPath.IsEmpty()) return Show(text, caption, type);
+  const CString title = caption.IsEmpty() ? AfxGetAppName() : caption;
+  wxGenericMessageDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(text), ToWx(title),
+                             StyleOf(type));
+  dlg.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
+  dlg.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
+  dlg.Bind(wxEVT_CHAR_HOOK, [helpPath](wxKeyEvent& e) {
+    if (e.GetKeyCode() != WXK_F1 || e.HasAnyModifiers()) return e.Skip();
+    const HelpTarget t = SplitHelpPath(helpPath);
+    ShowHelp(t.file, t.page);
+  });
   const gui::TipsAside aside;
   return AnswerOf(dlg.ShowModal(), type);
 }

@@ -7,6 +7,7 @@ namespace gui {
 class WxMessageBox : public IMessageBoxPort {
 public:
   int Show(const CString& text, const CString& caption, UINT type) override;
+  int ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString& helpPath) override;
 };
 
 class WxFileDialog : public IFileDialogPort {

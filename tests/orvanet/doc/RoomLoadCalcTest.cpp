@@ -2,7 +2,10 @@
 // file, month order and progress, peak search.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <set>
 
 #include "LoadTestDoc.h"
@@ -329,6 +332,34 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
     EXPECT_NEAR(r.m_dWall[9][5], 2 * 10 * 5.0, 1e-9);  // June kept
     EXPECT_EQ(r.m_dWall[9][6], 0.0);
     EXPECT_EQ(r.m_dLight[9], 0.0);  // internal loads never reached
+}
+
+// A location without its yearly outdoor data file: the calculation stops with its message, and
+// F1 on that message opens the help book's page on the file, which the book holds.
+TEST_F(MonthRunTest, AMissingFileStopsWithAMessageWhoseHelpIsTheYearlyDataPage) {
+    doc->m_Location.SetCountryName("日本-姫路");
+    AddRoom();
+    ScriptedMessageBox box;
+    box.Expect("Can not find a file (日本-姫路.kvd Files ), Serch other folder ?", IDNO)
+        .Expect("外気温度データがないか破損しています、計算を中断します。", IDOK, MB_ICONEXCLAMATION);
+    RecordingProgress progress;
+    CAirconData copy;
+    CLoadSettings s;
+    s.period = {8, 18, 5, 9};
+    EXPECT_FALSE(Calc(*doc).RunRoomLoad(0, s, progress, false, copy));
+    EXPECT_EQ(doc->m_ResultArray[0].m_nStatus, 0);
+    ASSERT_EQ(box.HelpPaths().size(), 1u);
+    const CString help = box.HelpPaths().front();
+    ASSERT_EQ(help.Left(14), "Orvanet.chm::/");
+    const std::string page = help.Mid(14).str();
+    const std::string book = std::string(TEST_DATA_DIR) + "/../../data/help/Orvanet/";
+    std::ifstream in(book + page, std::ios::binary);
+    ASSERT_TRUE(in.good()) << page;
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(text.find(u8"外気温度データがないか破損しています"), std::string::npos);
+    std::ifstream project(book + "Orvanet.hhp", std::ios::binary);
+    const std::string files{std::istreambuf_iterator<char>(project), {}};
+    EXPECT_NE(files.find("\n" + page + "\n"), std::string::npos) << "not among the book's files";
 }
 
 TEST_F(MonthRunTest, UnregisteredWallIsReportedAfterTheMonths) {
