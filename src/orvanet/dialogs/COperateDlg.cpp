@@ -27,6 +27,7 @@ COperateDlg::COperateDlg(CWnd* parent)
       m_dAlphaO(15.0),
       m_dAlphaOText(15.0)
 {
+    SetHelpPath("Orvanet.chm::/period.htm");
     OnCommand(IDC_ALPHA_O, EN_UPDATE, &COperateDlg::OnUpdateAlphaO);
 }
 

@@ -11,6 +11,7 @@
 #include "LoadComponents.h"
 
 COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
+  SetHelpPath("Orvanet.chm::/other.htm");
   RegisterInputDlgStrings();
   Input(IDC_LIGHT_WATT, &COtherDlg::OnUpdateLightWatt);
   Input(IDC_PERSONS, &COtherDlg::OnUpdatePersons);

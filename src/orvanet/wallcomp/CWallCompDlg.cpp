@@ -35,6 +35,7 @@ CString ShownU(double u) {
 }  // namespace
 
 CWallCompDlg::CWallCompDlg(CWnd* parent) : CGridEditDlg(IDD, parent, ComponentGrid()) {
+  SetHelpPath("Orvanet.chm::/wallcomp.htm");
   RegisterWallCompStrings();
   OnCommand(IDC_COMP_EDIT, EN_UPDATE, &CWallCompDlg::OnUpdateEdit);
   OnCommand(IDC_THERMAL_TRANS, BN_CLICKED, &CWallCompDlg::OnThermalTrans);
