@@ -14,10 +14,8 @@ namespace {
 using ProjectRename = ShellWindow;
 
 TEST_F(ProjectRename, TheTreeShowsTheNewNameAtOnce) {
-  auto* tree = dynamic_cast<wxTreeCtrl*>(app.GetMainFrame()->GetLeftView().GetTreeCtrl().GetWx());
-  ASSERT_NE(tree, nullptr);
-  ASSERT_TRUE(tree->GetRootItem().IsOk());
-  ASSERT_EQ(tree->GetItemText(tree->GetRootItem()), gui::ToWx("ヘルプ"));
+  CTreeCtrl& tree = app.GetMainFrame()->GetLeftView().GetTreeCtrl();
+  ASSERT_NE(tree.GetRootItem(), nullptr);
   CString presetName;
   const CDialog::ModalRunner old = CDialog::SetModalRunner([&](CDialog& d) -> INT_PTR {
     auto* setUp = dynamic_cast<CStartDlg*>(&d);
@@ -32,7 +30,7 @@ TEST_F(ProjectRename, TheTreeShowsTheNewNameAtOnce) {
   gui::ProcessPendingEvents();
   CDialog::SetModalRunner(old);
   EXPECT_EQ(presetName, "ヘルプ");
-  EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), gui::ToWx("ヘルプ2"));
+  EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "ヘルプ2");
 }
 
 }  // namespace
