@@ -40,6 +40,8 @@ public:
   CToolTipCtrl m_toolTip;
 
 protected:
+  // A small box over the chart, without a title bar.
+  bool HasCaption() const override { return false; }
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void OnEnterKey() override { ReadFields(); }

@@ -158,7 +158,9 @@ BOOL CHyxDlg::OnInitDialog() {
   for (const Tip& t : kTips)
     if (CWnd* w = GetDlgItem(t.id)) m_toolTip.AddTool(w, t.text);
   m_toolTip.Activate(TRUE);
-  return TRUE;
+  // The first of the value boxes, where Up and Down begin, takes the keys.
+  InputBoxMove(kBoxDb);
+  return FALSE;
 }
 
 BOOL CHyxDlg::PreTranslateMessage(MSG* msg) {

@@ -24,6 +24,8 @@ public:
   int m_nMode = 0;  // 0 given supply temperature, 1 air-change monitor
 
 protected:
+  // A small box over the chart, without a title bar.
+  bool HasCaption() const override { return false; }
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void OnEnterKey() override { OnButtonOk(); }

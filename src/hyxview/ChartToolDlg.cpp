@@ -37,6 +37,9 @@ BOOL CChartToolDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   PlaceOnChart(*this, m_pChart);
   m_nFocus = 0;
+  // The keys go to the first box of the Up and Down cycle.
+  const std::vector<int> cycle = FocusCycle();
+  if (!cycle.empty()) GotoDlgCtrl(GetDlgItem(cycle.front()));
   return TRUE;
 }
 

@@ -47,14 +47,25 @@ int OpenForSaving(CStdioFile& file, const CString& path, UINT mode) {
   return 0;
 }
 
-FileDialogResult SaveDialog(const char* name, const char* folder, const char* ext, const CString& filter) {
+// askReplace: the dialog asks before an existing file is chosen, for a save that empties it.
+FileDialogResult SaveDialog(const char* name, const char* folder, const char* ext, const CString& filter,
+                            bool askReplace) {
   FileDialogRequest request;
   request.open = false;
   request.defExt = ext;
   request.initialName = platform::JoinPath(FolderOrCurrent(folder), BaseName(name));
   request.filter = filter;
-  request.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  request.flags = OFN_HIDEREADONLY | (askReplace ? OFN_OVERWRITEPROMPT : 0);
   return ports::RunFileDialog(request);
+}
+
+// A file other than the proposed one, which the written list never held, is replaced only when
+// the user says so.
+bool MayReplaceOther(const CString& chosen, const CString& proposed) {
+  if (chosen == proposed || !platform::FileExists(chosen)) return true;
+  CString question;
+  question.Format("「%s」は既にあります。\nこのファイルを置き換えますか？", chosen.GetString());
+  return AfxMessageBox(question, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
 bool Chosen(const FileDialogResult& r) { return r.answer == IDOK && !r.path.IsEmpty(); }
@@ -93,23 +104,36 @@ int CExFileControl::OpenDataFileSave(const char* name, const char* folder, const
   if (!name || !ext) return 0;
   const CString base = BaseName(name);
   if (!PathFits(platform::JoinPath(FolderOrCurrent(folder), base + "." + ext))) return 0;
-  FileDialogResult r = SaveDialog(name, folder, ext, FileFilter(base, ext));
+  // The record goes into the file, whose other records stay: nothing to ask about replacing.
+  FileDialogResult r = SaveDialog(name, folder, ext, FileFilter(base, ext), false);
   if (!Chosen(r)) return 0;
   return OpenForSaving(file, r.path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
 }
 
 int CExFileControl::OpenDataFileSaveNew(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  return SaveNamedFile(name, folder, ext, file, false);
+}
+
+int CExFileControl::OpenDataFileUpdate(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  return SaveNamedFile(name, folder, ext, file, true);
+}
+
+int CExFileControl::SaveNamedFile(const char* name, const char* folder, const char* ext, CStdioFile& file,
+                                  bool rewritesProposed) {
   if (!name || !ext) return 0;
   const CString expected = BaseName(name) + "." + ext;
-  if (!PathFits(platform::JoinPath(FolderOrCurrent(folder), expected))) return 0;
+  const CString proposed = platform::JoinPath(FolderOrCurrent(folder), expected);
+  if (!PathFits(proposed)) return 0;
   const CString filter = FileFilter(ext, ext);
   for (;;) {
-    FileDialogResult r = SaveDialog(name, folder, ext, filter);
+    FileDialogResult r = SaveDialog(name, folder, ext, filter, !rewritesProposed);
     if (r.answer == IDCANCEL) return 0;
     if (r.answer != IDOK) continue;
     // Readers look only for name.ext: another name is never created nor emptied, it is asked again.
-    if (platform::FileNameOf(r.path) == expected)
+    if (platform::FileNameOf(r.path) == expected) {
+      if (rewritesProposed && !MayReplaceOther(r.path, proposed)) return 0;
       return OpenForSaving(file, r.path, CFile::modeWrite | CFile::modeCreate);
+    }
     AfxMessageBox(kNotCorrectFile, MB_OK | MB_ICONEXCLAMATION);
   }
 }

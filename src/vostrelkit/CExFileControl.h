@@ -27,6 +27,9 @@ public:
   int OpenDataFileSave(const char* name, const char* folder, const char* ext, CStdioFile& file);
   // Save dialog accepting only name.ext (in any folder); the file is created or truncated.
   int OpenDataFileSaveNew(const char* name, const char* folder, const char* ext, CStdioFile& file);
+  // As OpenDataFileSaveNew, for writing back a list read from folder/name.ext with all it held:
+  // choosing that file asks nothing; another existing file is replaced only after a question.
+  int OpenDataFileUpdate(const char* name, const char* folder, const char* ext, CStdioFile& file);
   // No dialog: folder/name.ext created or truncated.
   int OpenDataFileOverWrite(const char* name, const char* folder, const char* ext, CStdioFile& file);
   // No dialog: folder/name.ext created when missing, not truncated, written from its start.
@@ -39,4 +42,7 @@ public:
   // Save dialog for a ".bmp" file, then writes bitmap with bitsPerPixel (1, 4, 8, 16, 24 or 32).
   // 1 when the whole file was written, else 0.
   int BitmapFileSave(const char* defaultName, const platform::Bitmap* bitmap, int bitsPerPixel);
+
+private:
+  int SaveNamedFile(const char* name, const char* folder, const char* ext, CStdioFile& file, bool rewritesProposed);
 };

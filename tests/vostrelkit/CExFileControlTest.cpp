@@ -138,7 +138,8 @@ TEST_F(OpenerTest, SaveKeepsTheBytesItDoesNotOverwrite) {
   EXPECT_EQ("rec", Printable(r.defExt));
   EXPECT_EQ(Printable(platform::JoinPath(data, "Result")), Printable(r.initialName));
   EXPECT_EQ("Result Files (*.rec)|*.rec||", Printable(r.filter));
-  EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), r.flags);
+  // The file keeps what it held: the dialog asks nothing about replacing it.
+  EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY), r.flags);
 }
 
 TEST_F(OpenerTest, SaveCreatesAMissingFileAndCancelGivesZero) {
@@ -173,6 +174,39 @@ TEST_F(OpenerTest, SaveNewOffersTheNameUnderTheExtensionFilterAndTruncates) {
   EXPECT_EQ("cmp Files (*.cmp)|*.cmp||", Printable(r.filter));
   EXPECT_EQ("cmp", Printable(r.defExt));
   EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT), r.flags);
+}
+
+// A list written back to the file it was read from asks nothing about replacing that file; another
+// file of the name is replaced only when the user says so.
+TEST_F(OpenerTest, UpdateAsksOnlyBeforeReplacingAnotherFile) {
+  const CString own = platform::JoinPath(data, "Component Data.cmp");
+  const CString elsewhere = platform::JoinPath(other, "Component Data.cmp");
+  WriteBytes(own, "read list");
+  WriteBytes(elsewhere, "another list");
+  ScriptedMessageBox box;
+  ScriptedFileDialog dialog;
+  dialog.Answer(IDOK, own);
+  ASSERT_EQ(1, control.OpenDataFileUpdate("Component Data", data, "cmp", file));
+  file.WriteString("read list and one more");
+  file.Close();
+  EXPECT_EQ("read list and one more", ReadBytes(own));
+  EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY), dialog.Requests().at(0).flags);
+
+  CString question;
+  question.Format("「%s」は既にあります。\nこのファイルを置き換えますか？", elsewhere.GetString());
+  box.Expect(question, IDCANCEL, MB_OKCANCEL | MB_ICONQUESTION);
+  dialog.Answer(IDOK, elsewhere);
+  CStdioFile refused;
+  EXPECT_EQ(0, control.OpenDataFileUpdate("Component Data", data, "cmp", refused));
+  EXPECT_EQ("another list", ReadBytes(elsewhere));
+
+  box.Expect(question, IDOK, MB_OKCANCEL | MB_ICONQUESTION);
+  dialog.Answer(IDOK, elsewhere);
+  CStdioFile accepted;
+  ASSERT_EQ(1, control.OpenDataFileUpdate("Component Data", data, "cmp", accepted));
+  accepted.WriteString("mine");
+  accepted.Close();
+  EXPECT_EQ("mine", ReadBytes(elsewhere));
 }
 
 class SaveNewWrongName : public OpenerTest, public ::testing::WithParamInterface<const char*> {};

@@ -1,5 +1,6 @@
 #include "DatePicker.h"
 
+#include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/dateevt.h>
 #include <wx/datectrl.h>
@@ -31,8 +32,7 @@ wxComboCtrl* TextPartOf(wxWindow* picker) {
 }
 
 // The picker writes its date in the form of the process's locale (month first without one); it
-// shows it year first instead. The date is picked from the calendar only: a typed date would be
-// read in the locale's form.
+// shows it year first instead, and reads a typed date year first too.
 void ShowYearFirst(wxDatePickerCtrl* picker) {
   wxComboCtrl* combo = TextPartOf(picker);
   if (!combo) return;
@@ -40,14 +40,69 @@ void ShowYearFirst(wxDatePickerCtrl* picker) {
   combo->SetText(date.IsValid() ? date.Format(kShownDate) : wxString());
 }
 
+DatePicker* ObjectOf(wxDatePickerCtrl* picker) {
+  return dynamic_cast<DatePicker*>(static_cast<CWnd*>(picker->GetClientData()));
+}
+
+// A whole date typed year first ("2026/7/15"); false for anything else.
+bool ReadTypedDate(const wxString& text, wxDateTime& date) {
+  long y = 0, m = 0, d = 0;
+  const wxArrayString parts = wxSplit(text.Strip(wxString::both), '/');
+  if (parts.size() != 3 || !parts[0].ToLong(&y) || !parts[1].ToLong(&m) || !parts[2].ToLong(&d)) return false;
+  if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(m - 1), y))
+    return false;
+  date = ToWxDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d));
+  return true;
+}
+
 void KeepYearFirst(wxDatePickerCtrl* picker) {
   wxComboCtrl* combo = TextPartOf(picker);
   if (!combo || !combo->GetTextCtrl()) return;
-  combo->GetTextCtrl()->SetEditable(false);
+  wxTextCtrl* text = combo->GetTextCtrl();
+  // A date typed whole is the date; the picker's own reading (in the locale's form) never sees it.
+  text->Bind(wxEVT_TEXT, [picker, text](wxCommandEvent&) {
+    wxDateTime date;
+    DatePicker* p = ObjectOf(picker);
+    if (p && !p->IsWriting() && ReadTypedDate(text->GetValue(), date))
+      p->Typed(date.GetYear(), static_cast<int>(date.GetMonth()) + 1, date.GetDay());
+  });
+  // The picker's keys come to it before the dialog sees them. Up and Down step the day, as in a
+  // date field, and do not move on to another control. While the calendar is open its keys are
+  // its own: the arrows move its day, Enter picks that day (and does not press the dialog's
+  // default button), Escape closes the calendar and not the dialog.
+  picker->Bind(wxEVT_CHAR_HOOK, [picker, combo](wxKeyEvent& e) {
+    DatePicker* p = ObjectOf(picker);
+    const int key = e.GetKeyCode();
+    if (!p || e.HasAnyModifiers()) return e.Skip();
+    if (!combo->IsPopupShown()) {
+      if (key == WXK_UP || key == WXK_DOWN) return p->StepDay(key == WXK_UP ? 1 : -1);
+      return e.Skip();
+    }
+    auto* calendar = dynamic_cast<wxCalendarCtrl*>(combo->GetPopupControl() ? combo->GetPopupControl()->GetControl() : nullptr);
+    if (!calendar) return e.Skip();
+    wxDateTime day = calendar->GetDate();
+    switch (key) {
+      case WXK_LEFT: day -= wxDateSpan::Day(); break;
+      case WXK_RIGHT: day += wxDateSpan::Day(); break;
+      case WXK_UP: day -= wxDateSpan::Week(); break;
+      case WXK_DOWN: day += wxDateSpan::Week(); break;
+      case WXK_RETURN:
+      case WXK_NUMPAD_ENTER:
+        combo->HidePopup();
+        p->Pick(day.GetYear(), static_cast<int>(day.GetMonth()) + 1, day.GetDay());
+        return;
+      case WXK_ESCAPE: combo->HidePopup(); return;
+      default: return e.Skip();
+    }
+    calendar->SetDate(day);
+  });
   // The picker writes its own form again when its text loses the focus.
-  combo->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [picker](wxFocusEvent& e) {
+  text->Bind(wxEVT_KILL_FOCUS, [picker](wxFocusEvent& e) {
     e.Skip();
-    picker->CallAfter([picker] { ShowYearFirst(picker); });
+    picker->CallAfter([picker] {
+      if (DatePicker* p = ObjectOf(picker)) p->Resync();
+      else ShowYearFirst(picker);
+    });
   });
   ShowYearFirst(picker);
 }
@@ -74,6 +129,34 @@ void DatePicker::Pick(int year, int month, int day) {
   Notify(DTN_DATETIMECHANGE);
 }
 
+void DatePicker::Typed(int year, int month, int day) {
+  if (year == m_year && month == m_month && day == m_day) return;
+  m_year = year;
+  m_month = month;
+  m_day = day;
+  // The window keeps the text as typed, and its caret, until it loses the focus.
+  if (auto* w = dynamic_cast<wxDatePickerCtrl*>(m_wx)) {
+    wxComboCtrl* combo = TextPartOf(w);
+    wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
+    const wxString typed = text ? text->GetValue() : wxString();
+    const long at = text ? text->GetInsertionPoint() : 0;
+    m_writing = true;
+    w->SetValue(ToWxDate(year, month, day));
+    if (text && text->GetValue() != typed) {
+      text->ChangeValue(typed);
+      text->SetInsertionPoint(at);
+    }
+    m_writing = false;
+  }
+  Notify(DTN_DATETIMECHANGE);
+}
+
+void DatePicker::StepDay(int days) {
+  wxDateTime date = IsDate(m_year, m_month, m_day) ? ToWxDate(m_year, m_month, m_day) : wxDateTime::Today();
+  date += wxDateSpan::Days(days);
+  Pick(date.GetYear(), static_cast<int>(date.GetMonth()) + 1, date.GetDay());
+}
+
 void DatePicker::AdoptFrom(CWnd& other) {
   if (auto* p = dynamic_cast<DatePicker*>(&other)) {
     m_year = p->m_year;
@@ -91,8 +174,10 @@ void DatePicker::AdoptFrom(CWnd& other) {
 void DatePicker::SyncToWindow() {
   auto* w = dynamic_cast<wxDatePickerCtrl*>(m_wx);
   if (!w) return;
+  m_writing = true;
   if (m_month > 0) w->SetValue(ToWxDate(m_year, m_month, m_day));
   ShowYearFirst(w);
+  m_writing = false;
   w->Enable(m_enabled);
   w->Show(m_visible);
 }
@@ -107,6 +192,7 @@ void DatePicker::BindWindowEvents() {
 }
 
 void DatePicker::OnWindowEvent(wxEvent& event) {
+  if (m_writing) return;
   const wxDateTime d = static_cast<wxDateEvent&>(event).GetDate();
   if (!d.IsValid()) {
     m_year = m_month = m_day = 0;

@@ -18,6 +18,12 @@ public:
   BOOL GetDate(int& year, int& month, int& day) const;
   // What the user picking a day amounts to: the date changes and is notified.
   void Pick(int year, int month, int day);
+  // A whole date typed into the picker's text: the date changes and is notified, the text stays.
+  void Typed(int year, int month, int day);
+  // The day before (-1) or after (1) the date shown (today while there is none).
+  void StepDay(int days);
+  // The object is writing its date into the window (the window's text events are its own).
+  bool IsWriting() const { return m_writing; }
 
   void AdoptFrom(CWnd& other) override;
   void OnWindowEvent(wxEvent& event) override;
@@ -28,6 +34,7 @@ protected:
 
 private:
   int m_year = 0, m_month = 0, m_day = 0;
+  bool m_writing = false;
 };
 
 // Declares control id in the layout and, with a window, makes a date picker window in its place.

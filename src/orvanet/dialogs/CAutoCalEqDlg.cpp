@@ -14,6 +14,7 @@ const char* const kSystems[3] = {"単純冷却サイクル", "コイルバイパ
 }  // namespace
 
 CAutoCalEqDlg::CAutoCalEqDlg(CWnd* parent) : CDialog(IDD, parent) {
+  SetHelpPath("Orvanet.chm::/equip.htm");
   RegisterOrvanetPictures();
   m_RoomList.OnClick = [this](int item) { OnClickList(item); };
 }

@@ -47,7 +47,9 @@ CString Formatted(const char* format, const CString& text) {
 
 }  // namespace
 
-CGlassDlg::CGlassDlg(CWnd* parent) : CGridEditDlg(IDD, parent, GlassGrid()) {}
+CGlassDlg::CGlassDlg(CWnd* parent) : CGridEditDlg(IDD, parent, GlassGrid()) {
+  SetHelpPath("Orvanet.chm::/window.htm");
+}
 
 void CGlassDlg::BuildControls(CDialogLayout& l) {
   l.Caption("窓などのデータ");

@@ -37,6 +37,7 @@ constexpr double kGravity = 9.8;
 }  // namespace
 
 CInfiltDlg::CInfiltDlg(CWnd* parent) : CGridEditDlg(IDD, parent, OpeningGrid()) {
+  SetHelpPath("Orvanet.chm::/infilt.htm");
   OnCommand(IDC_COOLING, BN_CLICKED, &CInfiltDlg::OnCooling);
   OnCommand(IDC_HEATING, BN_CLICKED, &CInfiltDlg::OnHeating);
   OnCommand(IDC_KIND, CBN_SELCHANGE, &CInfiltDlg::OnSelchangeKind);
@@ -92,9 +93,9 @@ BOOL CInfiltDlg::OnInitDialog() {
   SetDlgItemText(IDC_ROOM_TEMP, temp);
   m_KindCombo.ResetContent();
   for (const char* kind : kKinds) m_KindCombo.AddString(kind);
-  m_KindCombo.EnableWindow(FALSE);
-  GetDlgItem(IDC_GENERAL_FLOW)->EnableWindow(FALSE);
-  GetDlgItem(IDC_OPENING_CALC)->EnableWindow(FALSE);
+  // A radio group always shows one of its buttons chosen: the controls follow the one shown.
+  CheckRadioButton(IDC_COOLING, IDC_HEATING, m_nHeating ? IDC_HEATING : IDC_COOLING);
+  EnableMode(m_nHeating != 0);
   m_toolTip.Create(this);
   m_toolTip.AddTool(GetDlgItem(IDC_COOLING), "冷房のときの隙間風計算");
   m_toolTip.AddTool(GetDlgItem(IDC_HEATING), "暖房のときの隙間風計算");

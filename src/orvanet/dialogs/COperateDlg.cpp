@@ -31,6 +31,7 @@ COperateDlg::COperateDlg(CWnd* parent)
       m_dAlphaO(kAlphaKcal),
       m_dAlphaOText(kAlphaKcal)
 {
+    SetHelpPath("Orvanet.chm::/period.htm");
     OnCommand(IDC_ALPHA_O, EN_UPDATE, &COperateDlg::OnUpdateAlphaO);
 }
 

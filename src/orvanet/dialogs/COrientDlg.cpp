@@ -13,6 +13,7 @@ const char* const kCodes[] = {"E", "SE", "S", "SW", "W", "NW", "N", "NE", "H"};
 }  // namespace
 
 COrientDlg::COrientDlg(CWnd* parent) : CDialog(IDD, parent) {
+  SetHelpPath("Orvanet.chm::/orient.htm");
   RegisterInputDlgStrings();
   OnCommand(IDC_ORIENT_LIST, LBN_DBLCLK, &COrientDlg::OnDblclkList);
 }

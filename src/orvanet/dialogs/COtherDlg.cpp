@@ -14,6 +14,7 @@
 #include "ReportUnits.h"
 
 COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
+  SetHelpPath("Orvanet.chm::/other.htm");
   RegisterInputDlgStrings();
   Input(IDC_LIGHT_WATT, &COtherDlg::OnUpdateLightWatt);
   Input(IDC_PERSONS, &COtherDlg::OnUpdatePersons);

@@ -35,6 +35,7 @@ GridEditSettings HumidityGrid() {
 }  // namespace
 
 CRHFileDlg::CRHFileDlg(CWnd* parent) : CGridEditDlg(IDD, parent, HumidityGrid()) {
+  SetHelpPath("Orvanet.chm::/humidity.htm");
   RegisterInputDlgStrings();
   OnCommand(IDC_RH_EDIT, EN_UPDATE, &CRHFileDlg::OnUpdateEdit);
   // The window layer reports a choice in a drop-down list as a selection change.

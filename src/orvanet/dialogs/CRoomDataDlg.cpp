@@ -44,6 +44,7 @@ CString Formatted(const char* format, int digits, const CString& text) {
 }  // namespace
 
 CRoomDataDlg::CRoomDataDlg(CWnd* parent) : CGridEditDlg(IDD, parent, RoomGrid()) {
+  SetHelpPath("Orvanet.chm::/roomlist.htm");
   OnCommand(IDC_SIMPLE_CALC, BN_CLICKED, &CRoomDataDlg::OnSimpleCalc);
 }
 

@@ -15,6 +15,7 @@ const int kUnitIds[7] = {CSimpleDlg::IDC_SKIN_UNIT, CSimpleDlg::IDC_SKIN_HINT,
 }  // namespace
 
 CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
+  SetHelpPath("Orvanet.chm::/simple.htm");
   RegisterInputDlgStrings();
   Input(IDC_SKIN_LOAD, &CSimpleDlg::OnUpdateSkinLoad);
   Input(IDC_LIGHT_WATT, &CSimpleDlg::OnUpdateLightWatt);
@@ -30,6 +31,7 @@ CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
   Input(IDC_OA_TOTAL, &CSimpleDlg::OnUpdateOaTotal);
   OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CSimpleDlg::OnSetfocusMachineKw);
   OnCommand(IDC_MACHINE_WATT, EN_SETFOCUS, &CSimpleDlg::OnSetfocusMachineWatt);
+  OnCommand(IDC_OA_PER_AREA, EN_SETFOCUS, &CSimpleDlg::OnSetfocusOaPerArea);
 }
 
 void CSimpleDlg::BuildControls(CDialogLayout& l) {
@@ -284,6 +286,10 @@ void CSimpleDlg::OnSetfocusMachineKw() {
 }
 
 void CSimpleDlg::OnSetfocusMachineWatt() { SetReadOnly(IDC_MACHINE_WATT, FALSE); }
+
+// Shown empty and read-only while it is 0, the per-area outdoor air still takes a value once the
+// user goes into it.
+void CSimpleDlg::OnSetfocusOaPerArea() { SetReadOnly(IDC_OA_PER_AREA, FALSE); }
 
 void CSimpleDlg::StoreData() {
   UpdateData(TRUE);

@@ -50,6 +50,7 @@ public:
   void OnUpdateOaTotal();
   void OnSetfocusMachineKw();
   void OnSetfocusMachineWatt();
+  void OnSetfocusOaPerArea();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;

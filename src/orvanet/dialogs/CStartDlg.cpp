@@ -26,6 +26,7 @@ CString OneDecimal(double v)
 
 CStartDlg::CStartDlg(CWnd* parent) : CDialog(IDD, parent)
 {
+    SetHelpPath("Orvanet.chm::/startdlg.htm");
     OnCommand(IDC_COUNTRY, CBN_SELENDOK, &CStartDlg::OnSelendokCountry);
     OnCommand(IDC_EDIT_COUNTRY, BN_CLICKED, &CStartDlg::OnEditCountry);
 }

@@ -39,6 +39,7 @@ const int kAllDay24B[kHours] = {60, 60, 60, 60, 60, 60, 60, 60, 60, 100, 100, 10
 }  // namespace
 
 CTimePatternDlg::CTimePatternDlg(CWnd* parent) : CGridEditDlg(IDD, parent, PatternGrid()) {
+  SetHelpPath("Orvanet.chm::/pattern.htm");
   OnCommand(IDC_PATTERN_EDIT, EN_UPDATE, &CTimePatternDlg::OnUpdateEdit);
   OnCommand(IDC_PRESET_8A, BN_CLICKED, &CTimePatternDlg::OnPreset8A);
   OnCommand(IDC_PRESET_8B, BN_CLICKED, &CTimePatternDlg::OnPreset8B);

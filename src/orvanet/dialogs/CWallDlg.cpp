@@ -38,7 +38,10 @@ CString AreaText(const CString& text) {
 
 }  // namespace
 
-CWallDlg::CWallDlg(CWnd* parent) : CGridEditDlg(IDD, parent, WallGrid()) { RegisterInputDlgStrings(); }
+CWallDlg::CWallDlg(CWnd* parent) : CGridEditDlg(IDD, parent, WallGrid()) {
+  SetHelpPath("Orvanet.chm::/wall.htm");
+  RegisterInputDlgStrings();
+}
 
 double CWallDlg::Factor() const { return m_nUnit == 1 ? kWattPerKcal : 1.0; }
 

@@ -52,7 +52,9 @@ CString Number(int value) {
 
 }  // namespace
 
-CAlloadDlg::CAlloadDlg(CWnd* parent) : CGridEditDlg(IDD, parent, BatchGrid()) {}
+CAlloadDlg::CAlloadDlg(CWnd* parent) : CGridEditDlg(IDD, parent, BatchGrid()) {
+  SetHelpPath("Orvanet.chm::/period.htm");
+}
 
 void CAlloadDlg::BuildControls(CDialogLayout& l) {
     l.Caption("一括負荷計算");

@@ -14,6 +14,7 @@ const char kExcluded[] = "*";
 }  // namespace
 
 CTotalDlg::CTotalDlg(CWnd* parent) : CDialog(IDD, parent) {
+    SetHelpPath("Orvanet.chm::/total.htm");
     OnCommand(IDC_START_HOUR, EN_UPDATE, &CTotalDlg::OnUpdateStartHour);
     OnCommand(IDC_END_HOUR, EN_UPDATE, &CTotalDlg::OnUpdateEndHour);
     OnCommand(IDC_YEAR_MIN, BN_CLICKED, &CTotalDlg::OnYearMinimum);

@@ -215,6 +215,8 @@ void COrvanetDoc::OnProjectInfo() {
         CAirconData copy = m_RoomArray[i];
         UpdateAllViews(GetReportView(), i, &copy);
     }
+    // The tree's project node takes the new name even when no room is announced.
+    UpdateAllViews(nullptr);
 }
 
 void COrvanetDoc::OnWinterOn() { m_nWinter = 1; }

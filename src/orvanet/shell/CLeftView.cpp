@@ -43,11 +43,25 @@ void CLeftView::InitImageList() {
   GetTreeCtrl().SetImageList(m_pImageList, TVSIL_NORMAL);
 }
 
+namespace {
+std::string TreeLabel(const CString& text) {
+  return text.GetLength() > static_cast<int>(kMaxLabelBytes) ? cp932::CutBytes(text.GetString(), kMaxLabelBytes)
+                                                              : std::string(text.GetString());
+}
+}  // namespace
+
 HTREEITEM CLeftView::InsertLabel(const CString& text, int image, int selected, HTREEITEM parent) {
-  const std::string cut = text.GetLength() > static_cast<int>(kMaxLabelBytes)
-                              ? cp932::CutBytes(text.GetString(), kMaxLabelBytes)
-                              : std::string(text.GetString());
-  return GetTreeCtrl().InsertItem(cut.c_str(), image, selected, parent, parent == TVI_ROOT ? TVI_LAST : TVI_SORT);
+  return GetTreeCtrl().InsertItem(TreeLabel(text).c_str(), image, selected, parent, parent == TVI_ROOT ? TVI_LAST : TVI_SORT);
+}
+
+// A renamed project shows its new name at once, whether or not its rooms are announced again.
+void CLeftView::ShowProjectName() {
+  COrvanetDoc* doc = GetDocument();
+  CTreeCtrl& tree = GetTreeCtrl();
+  HTREEITEM root = tree.GetRootItem();
+  if (!doc || !root) return;
+  const std::string label = TreeLabel(doc->m_strProject);
+  if (tree.GetItemText(root) != label.c_str()) tree.SetItemText(root, label.c_str());
 }
 
 void CLeftView::ResetTree() {
@@ -79,6 +93,7 @@ void CLeftView::OnUpdate(CView* sender, LPARAM hint, CObject* object) {
   InitImageList();
   COrvanetDoc* doc = GetDocument();
   const auto* room = dynamic_cast<const CAirconData*>(object);
+  ShowProjectName();
   if (sender == this || !room || !doc || hint < 0) return;
   if (doc->m_TreeArray.GetSize() == 0) ResetTree();
   FindOrInsertFloor(*room, room->m_strFloor);

@@ -41,6 +41,7 @@ public:
 
 private:
   void ResetTree();
+  void ShowProjectName();
   HTREEITEM InsertLabel(const CString& text, int image, int selected, HTREEITEM parent);
   int RoomIndexOf(HTREEITEM item);
   bool IsCalculated(int room) const;

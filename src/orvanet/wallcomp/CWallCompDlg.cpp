@@ -31,6 +31,7 @@ CString ShownU(double u) { return wallcomp::ShowU(u); }
 }  // namespace
 
 CWallCompDlg::CWallCompDlg(CWnd* parent) : CGridEditDlg(IDD, parent, ComponentGrid()) {
+  SetHelpPath("Orvanet.chm::/wallcomp.htm");
   RegisterWallCompStrings();
   OnCommand(IDC_COMP_EDIT, EN_UPDATE, &CWallCompDlg::OnUpdateEdit);
   OnCommand(IDC_THERMAL_TRANS, BN_CLICKED, &CWallCompDlg::OnThermalTrans);

@@ -136,7 +136,8 @@ int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
 bool WriteComponentFile(const char* folder, const CWallCompArray& list) {
   CStdioFile file;
   CExFileControl opener;
-  if (opener.OpenDataFileSaveNew(kComponentFileName, folder, kComponentFileExt, file) != 1) return false;
+  // The list was read from the proposed file and holds all it held, added components besides.
+  if (opener.OpenDataFileUpdate(kComponentFileName, folder, kComponentFileExt, file) != 1) return false;
   return platform::WriteAndClose(file, [&] { WriteComponents(file, list); });
 }
 

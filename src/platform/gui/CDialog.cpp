@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "DialogLayout.h"
 #include "FileErrorMessage.h"
 #include "GuiFonts.h"
+#include "HelpViewer.h"
 #include "KeyCodes.h"
 #include "TipsAside.h"
 #include "WxText.h"
@@ -54,7 +56,21 @@ void CDialog::KindMismatch(int id) {
 
 void CDialog::Register(int id, CWnd& ctrl) {
   ctrl.SetOwner(this, id);
+  if (!m_controls.count(id)) m_tabOrder.push_back(id);
   m_controls[id] = &ctrl;
+}
+
+// What takes the keyboard first when the dialog leaves it to the system: the first box in the
+// order of the layout that can be typed into (an edit that is not read-only, an editable combo
+// box), as the tab order of a dialog template goes.
+CWnd* CDialog::FirstTypingControl() const {
+  for (int id : m_tabOrder) {
+    CWnd* c = FindControl(id);
+    if (!c || !c->IsWindowEnabled() || !c->IsWindowVisible()) continue;
+    if (auto* e = dynamic_cast<CEdit*>(c); e && !e->IsReadOnly()) return c;
+    if (auto* cb = dynamic_cast<CComboBox*>(c); cb && cb->IsEditable()) return c;
+  }
+  return nullptr;
 }
 
 CWnd* CDialog::FindControl(int id) const {
@@ -160,6 +176,7 @@ void CDialog::GotoDlgCtrl(CWnd* ctrl) {
   if (!ctrl) return;
   ctrl->SetFocus();
   if (auto* e = dynamic_cast<CEdit*>(ctrl)) e->SetSel(0, -1);
+  if (auto* cb = dynamic_cast<wxComboBox*>(ctrl->GetWx())) cb->SelectAll();
 }
 
 CWnd* CDialog::GetFocus() { return m_focusId ? FindControl(m_focusId) : nullptr; }
@@ -218,7 +235,10 @@ void CDialog::EndDialog(int result) {
 
 BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
 
-BOOL CDialog::OnHelpInfo(HELPINFO*) { return FALSE; }
+BOOL CDialog::OnHelpInfo(HELPINFO* info) {
+  if (m_helpPath.IsEmpty()) return FALSE;
+  return gui::HandleHelpRequest(info, m_helpPath);
+}
 
 // --- notifications and keys ---
 
@@ -323,8 +343,9 @@ bool CDialog::BuildWindow(bool) {
     m_wx = nullptr;
     m_visible = FALSE;
   });
-  m_controlsBuilt = true;
   CDialogLayout layout(*this, m_dialog);
+  if (m_controlsBuilt) layout.RefillLists();
+  m_controlsBuilt = true;
   BuildControls(layout);
   layout.Finish();
   m_dialog->SetTitle(gui::ToWx(m_text));
@@ -355,13 +376,7 @@ INT_PTR CDialog::DoModal() {
 INT_PTR CDialog::RunWindowModal() {
   if (!wxTheApp || !BuildWindow(true)) return -1;
   const BOOL defaultFocus = OnInitDialog();
-  if (defaultFocus && !m_focusId) {
-    for (auto& [id, ctrl] : m_controls)
-      if (dynamic_cast<CEdit*>(ctrl) && ctrl->IsWindowEnabled() && ctrl->IsWindowVisible()) {
-        GotoDlgCtrl(ctrl);
-        break;
-      }
-  }
+  if (defaultFocus && !m_focusId) GotoDlgCtrl(FirstTypingControl());
   if (!m_ended) {
     const gui::TipsAside aside(m_dialog);
     m_dialog->ShowModal();

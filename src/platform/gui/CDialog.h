@@ -33,7 +33,11 @@ public:
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
   // Keys seen before the dialog handles them; TRUE consumes the message.
   virtual BOOL PreTranslateMessage(MSG* msg);
+  // F1: the dialog's page of its program's help book (SetHelpPath), when it has one.
   virtual BOOL OnHelpInfo(HELPINFO* info);
+  // The page F1 shows, as "Book.chm::/page.htm".
+  void SetHelpPath(const char* helpPath) { m_helpPath = helpPath; }
+  const CString& GetHelpPath() const { return m_helpPath; }
 
   CWnd* GetDlgItem(int id);
   void SetDlgItemText(int id, const char* text);
@@ -91,6 +95,8 @@ public:
     return ref;
   }
   void SetFocusedControl(CWnd* ctrl, bool notify);
+  // The box that takes the keyboard at opening unless the dialog puts it elsewhere.
+  CWnd* FirstTypingControl() const;
   int FocusedId() const { return m_focusId; }
   // The ids of the radio button group that starts at firstId, in layout order.
   std::vector<int> RadioGroup(int firstId) const;
@@ -128,6 +134,7 @@ private:
   friend class DialogWindowBridge;
 
   std::map<int, CWnd*> m_controls;
+  std::vector<int> m_tabOrder;  // control ids in the order the layout declares them
   std::vector<std::unique_ptr<CWnd>> m_owned;
   std::map<std::pair<int, UINT>, std::function<void()>> m_handlers;
   std::vector<std::pair<int, bool>> m_radios;  // layout order, group start
@@ -136,5 +143,6 @@ private:
   int m_modalResult = 0;
   int m_focusId = 0;
   int m_defId = IDOK;
+  CString m_helpPath;
   wxDialog* m_dialog = nullptr;
 };

@@ -328,21 +328,43 @@ void CListModelCtrl::AdoptFrom(CWnd& other) {
   CWnd::AdoptFrom(other);
 }
 
+void CListModelCtrl::SetWindowText(const char* text) {
+  m_text = text;
+  ShowEntryText();
+}
+
+void CListModelCtrl::ShowEntryText() {
+  auto* cb = dynamic_cast<wxComboBox*>(m_wx);
+  if (!cb) return;
+  const wxString v = gui::ToWx(m_text);
+  if (cb->GetValue() == v) return;
+  m_syncing = true;
+  cb->ChangeValue(v);
+  m_syncing = false;
+}
+
+// Refilling the window's list empties an editable combo box's entry; the box keeps its text, as
+// the class library's does when items come after the text.
 void CListModelCtrl::SyncItems() {
   auto* c = dynamic_cast<wxItemContainer*>(m_wx);
   if (!c) return;
   wxArrayString items;
   for (const auto& it : m_items) items.Add(gui::ToWx(it.text));
+  m_syncing = true;
   c->Set(items);
   if (m_sel >= 0) c->SetSelection(m_sel);
+  m_syncing = false;
+  ShowEntryText();
 }
 
 void CListModelCtrl::SyncToWindow() {
   if (!m_wx) return;
   auto* c = dynamic_cast<wxItemContainer*>(m_wx);
   if (c && c->GetCount() != m_items.size()) SyncItems();
+  m_syncing = true;
   if (c) c->SetSelection(m_sel >= 0 ? m_sel : wxNOT_FOUND);
-  if (auto* cb = dynamic_cast<wxComboBox*>(m_wx)) cb->ChangeValue(gui::ToWx(m_text));
+  m_syncing = false;
+  ShowEntryText();
   m_wx->Enable(m_enabled);
   m_wx->Show(m_visible);
 }
@@ -358,6 +380,7 @@ void CListModelCtrl::BindWindowEvents() {
 void CListModelCtrl::OnWindowEvent(wxEvent& event) {
   const auto type = event.GetEventType();
   if (type == wxEVT_TEXT) {
+    if (m_syncing) return;
     bool ok = true;
     const CString typed = gui::FromWx(static_cast<wxComboBox*>(m_wx)->GetValue(), &ok);
     if (!ok) {

@@ -100,6 +100,8 @@ public:
   DWORD_PTR GetItemData(int index) const;
   // Selects as the user does: the selection changes and is notified.
   void Choose(int index);
+  // The text of the box (an editable combo box shows it in its entry), without notifying.
+  void SetWindowText(const char* text) override;
 
   void AdoptFrom(CWnd& other) override;
   void OnWindowEvent(wxEvent& event) override;
@@ -116,6 +118,11 @@ protected:
   struct Item { CString text; DWORD_PTR data = 0; };
   std::vector<Item> m_items;
   int m_sel = -1;
+
+private:
+  // Shows m_text in the entry of an editable combo box.
+  void ShowEntryText();
+  bool m_syncing = false;  // the window is being refilled; its own text events are no typing
 };
 
 class CComboBox : public CListModelCtrl {
@@ -125,6 +132,11 @@ public:
   // A drop-down list shows only its items; an editable combo box also takes typed text.
   void SetEditable(bool editable) { m_editable = editable; }
   bool IsEditable() const { return m_editable; }
+
+  void AdoptFrom(CWnd& other) override {
+    if (auto* c = dynamic_cast<CComboBox*>(&other)) m_editable = c->m_editable;
+    CListModelCtrl::AdoptFrom(other);
+  }
 
 protected:
   UINT SelChangeCode() const override { return CBN_SELCHANGE; }

@@ -199,6 +199,7 @@ CButton& CDialogLayout::Radio(int id, const char* text, bool groupStart) {
 CComboBox& CDialogLayout::Combo(int id, int widthChars, bool editable) {
   CComboBox& c = Declare<CComboBox>(id);
   c.SetEditable(editable);
+  if (m_refill) c.ResetContent();
   if (m_window) {
     const wxSize size(widthChars * CharWidth() + 40, -1);
     wxWindow* w = editable ? static_cast<wxWindow*>(new wxComboBox(m_window, gui::ToWxId(id), wxString(), wxDefaultPosition, size))
@@ -239,6 +240,7 @@ void KeepLinesShown(wxListBox* list, int lines) {
 
 CListBox& CDialogLayout::List(int id, int widthChars, int lines) {
   CListBox& c = Declare<CListBox>(id);
+  if (m_refill) c.ResetContent();
   if (m_window) {
     auto* w = new wxListBox(m_window, gui::ToWxId(id), wxDefaultPosition,
                             wxSize(widthChars * CharWidth() + 12, lines * m_window->GetCharHeight() + 8));

@@ -17,6 +17,9 @@ class CDialogLayout {
 public:
   CDialogLayout(CDialog& dlg, wxWindow* window);
   ~CDialogLayout();
+  // The controls were declared before without a window: the lists the declaration fills start
+  // empty again, so that no item is there twice.
+  void RefillLists() { m_refill = true; }
   bool HasWindow() const { return m_window != nullptr; }
 
   void Caption(const char* text);
@@ -69,4 +72,5 @@ private:
   std::vector<wxSizer*> m_stack;
   std::vector<wxWindow*> m_groupBoxes;  // the static box of each open group (null otherwise)
   std::vector<wxWindow*> m_overlays;
+  bool m_refill = false;
 };

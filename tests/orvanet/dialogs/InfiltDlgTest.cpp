@@ -41,7 +41,7 @@ CInfiltData Opening(const char* w, const char* h, const char* db, const char* rh
   return d;
 }
 
-TEST(InfiltDlg, OpensEmptyWithTheRoomAndNoModeChosen) {
+TEST(InfiltDlg, OpensEmptyWithTheRoomInCoolingMode) {
   Opened dlg;
   EXPECT_EQ(dlg.GetWindowText(), "隙間風計算");
   EXPECT_EQ(dlg.GetDlgItemText(CInfiltDlg::IDC_VOLUME), "300.0");
@@ -51,8 +51,11 @@ TEST(InfiltDlg, OpensEmptyWithTheRoomAndNoModeChosen) {
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(0, 4), "時間(秒)");
   EXPECT_EQ(dlg.m_nCurRow, 1);
   EXPECT_EQ(dlg.m_nCurCol, 1);
+  // The cooling button shown chosen is the mode: the opening calculation is usable at once.
+  EXPECT_EQ(dlg.IsDlgButtonChecked(CInfiltDlg::IDC_COOLING), static_cast<UINT>(BST_CHECKED));
+  EXPECT_EQ(dlg.m_nHeating, 0);
   EXPECT_FALSE(dlg.m_KindCombo.IsWindowEnabled());
-  EXPECT_FALSE(dlg.GetDlgItem(CInfiltDlg::IDC_OPENING_CALC)->IsWindowEnabled());
+  EXPECT_TRUE(dlg.GetDlgItem(CInfiltDlg::IDC_OPENING_CALC)->IsWindowEnabled());
   EXPECT_EQ(dlg.m_KindCombo.GetCount(), 3);
 }
 

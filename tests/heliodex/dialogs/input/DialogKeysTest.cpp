@@ -1,0 +1,137 @@
+// The solar library's dialogs used with real keys through the X server (under Xvfb): the solar
+// dialog's date set with the keyboard alone, Enter in its open calendar picking only the day;
+// the location editor showing the name it was given.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/combo.h>
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+#include "CCountryDlg.h"
+#include "CSunCalDlg.h"
+#include "SolarDialogFixtures.h"
+#include "WindowSteps.h"
+#include "WindowSystem.h"
+#include "WxText.h"
+
+namespace {
+
+using namespace window_steps;
+
+// Runs steps once dlg is on the screen; the steps end it.
+void WhileOpen(CDialog& dlg, const std::function<void()>& steps) {
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    steps();
+    if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  });
+  dlg.DoModal();
+  EXPECT_TRUE(ran);
+}
+
+wxComboCtrl* DateTextOf(CSunCalDlg& dlg) {
+  wxWindow* picker = dlg.GetDlgItem(CSunCalDlg::IDC_DATETIMEPICKER_SUN)->GetWx();
+  for (wxWindow* child : picker->GetChildren())
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) return combo;
+  return nullptr;
+}
+
+class SunDateKeys : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    solar_test::WriteText(folder.File("countrydata.cty"), std::string(solar_test::kTokyo) + solar_test::kSapporo);
+  }
+  TempFolder folder;
+};
+
+TEST_F(SunDateKeys, ATypedDateIsTheDate) {
+  CSunCalDlg dlg;
+  WhileOpen(dlg, [&] {
+    wxComboCtrl* date = DateTextOf(dlg);
+    ASSERT_NE(date, nullptr);
+    FocusWindow(date->GetTextCtrl());
+    date->GetTextCtrl()->SelectAll();
+    RealType("2025/3/20");
+    RealKey(WXK_TAB);
+    EXPECT_EQ(date->GetValue(), wxString("2025/03/20"));
+    ClickButton(dlg, IDOK);
+  });
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(dlg.m_nYear, 2025);
+  EXPECT_EQ(dlg.m_nMonth, 3);
+  EXPECT_EQ(dlg.m_nDay, 20);
+}
+
+TEST_F(SunDateKeys, UpAndDownStepTheDayAndKeepTheFocus) {
+  CSunCalDlg dlg;
+  wxWindow* focusBefore = nullptr;
+  wxWindow* focusAfter = nullptr;
+  WhileOpen(dlg, [&] {
+    dlg.m_dtpSun.Pick(2024, 2, 28);
+    wxComboCtrl* date = DateTextOf(dlg);
+    ASSERT_NE(date, nullptr);
+    FocusWindow(date->GetTextCtrl());
+    focusBefore = wxWindow::FindFocus();
+    RealKey(WXK_UP);
+    RealKey(WXK_UP);
+    RealKey(WXK_DOWN);
+    focusAfter = wxWindow::FindFocus();
+    EXPECT_EQ(date->GetValue(), wxString("2024/02/29"));
+    ClickButton(dlg, IDOK);
+  });
+  ASSERT_NE(focusBefore, nullptr);
+  EXPECT_EQ(focusAfter, focusBefore);
+  EXPECT_EQ(dlg.m_nMonth, 2);
+  EXPECT_EQ(dlg.m_nDay, 29);
+}
+
+TEST_F(SunDateKeys, EnterInTheOpenCalendarPicksTheDayOnly) {
+  CSunCalDlg dlg;
+  bool endedByEnter = true, calendarClosed = false;
+  WhileOpen(dlg, [&] {
+    dlg.m_dtpSun.Pick(2024, 6, 10);
+    wxComboCtrl* date = DateTextOf(dlg);
+    ASSERT_NE(date, nullptr);
+    FocusWindow(date->GetTextCtrl());
+    RealKey(WXK_DOWN, wxMOD_ALT);
+    gui::WaitForWindows(300);
+    ASSERT_TRUE(date->IsPopupShown()) << "the calendar did not open";
+    RealKey(WXK_RIGHT);
+    RealKey(WXK_RETURN);
+    gui::WaitForWindows(300);
+    endedByEnter = dlg.IsEnded();
+    calendarClosed = !date->IsPopupShown();
+    if (!endedByEnter) ClickButton(dlg, IDOK);
+  });
+  EXPECT_FALSE(endedByEnter);
+  EXPECT_TRUE(calendarClosed);
+  EXPECT_EQ(dlg.m_nMonth, 6);
+  EXPECT_EQ(dlg.m_nDay, 11);
+}
+
+// The name the host presets stands in the name box, before and after the places are listed.
+TEST(CountryKeys, ThePresetNameIsShownAndKept) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  solar_test::WriteText(folder.File("countrydata.cty"), std::string(solar_test::kTokyo) + solar_test::kSapporo);
+  CCountryDlg dlg;
+  dlg.m_strCountry = "新しい場所";
+  wxString shown;
+  int count = 0;
+  WhileOpen(dlg, [&] {
+    auto* name = dynamic_cast<wxComboBox*>(dlg.m_cmbCountry.GetWx());
+    ASSERT_NE(name, nullptr);
+    shown = name->GetValue();
+    count = static_cast<int>(name->GetCount());
+  });
+  EXPECT_EQ(shown, gui::ToWx("新しい場所"));
+  EXPECT_EQ(count, 2);
+}
+
+}  // namespace
