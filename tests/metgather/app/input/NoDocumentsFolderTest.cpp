@@ -22,9 +22,19 @@ namespace {
 using namespace window_steps;
 using namespace program_steps;
 
+// The agency's day page with every hour observed. The stored page marks some cells as not
+// observed (hour 6's dry bulb and humidity, hour 8's humidity); served for every day, those hours
+// would be missing in every year, and such a year is refused.
 std::string DayPage() {
   std::ifstream in(METGATHER_TEST_DATA "/hourly_full.html", std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string page(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+  const char* const notObserved[] = {"///", "\xC3\x97", ""};  // the last: an empty cell
+  for (const char* mark : notObserved) {
+    const std::string cell = std::string("class=\"data_0_0\">") + mark + "<";
+    for (std::size_t at; (at = page.find(cell)) != std::string::npos;)
+      page.replace(at, cell.size(), "class=\"data_0_0\">20<");
+  }
+  return page;
 }
 
 TEST(NoDocumentsFolder, AYearIsFetchedIntoTheDocumentsFolderTheProgramMakes) {

@@ -15,6 +15,8 @@
 #include "COrvanetApp.h"
 #include "CStartDlg.h"
 #include "CTotalDlg.h"
+#include "DataFolder.h"
+#include "Folders.h"
 #include "PopupMenu.h"
 #include "ProgramSteps.h"
 #include "ShellIds.h"
@@ -205,9 +207,11 @@ TEST_F(KeptWork, TheTreeMarksTheRoomsABatchCalculatedAlsoWhenTheTotalIsCancelled
 }
 
 TEST_F(KeptWork, ABatchWithoutAYearlyFileShowsNoHalfMadeTotal) {
-  StartWithProject("日本-大阪");
+  // A listed station the programs ship no yearly outdoor file for.
+  ASSERT_FALSE(platform::FileExists(platform::JoinPath(platform::ShippedDataFolder(), "日本-旭川.kvd")));
+  StartWithProject("日本-旭川");
   const std::vector<std::string> before = Report();
-  messages.Expect("Can not find a file (日本-大阪.kvd Files ), Serch other folder ?", IDNO, MB_YESNO | MB_ICONEXCLAMATION);
+  messages.Expect("Can not find a file (日本-旭川.kvd Files ), Serch other folder ?", IDNO, MB_YESNO | MB_ICONEXCLAMATION);
   messages.Expect(kStopped, IDOK, MB_ICONEXCLAMATION);
   messages.Expect(kStopped, IDOK, MB_ICONEXCLAMATION);
   bool batch = false;
