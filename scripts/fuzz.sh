@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of files that come from outside with libFuzzer (clang, ASan, UBSan).
 #   scripts/fuzz.sh [seconds per reader, default 600] [reader ...]
-# Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile (all by default), run side
+# Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile SettingsFile UserImages (all by
+# default), run side
 # by side. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left
 # in build-fuzz/found/<reader>. An input that breaks a reader belongs in the kept corpus once the
 # reader is mended, so the replay tests keep it mended.
@@ -12,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile)
+[ ${#readers[@]} -gt 0 ] || readers=(LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile SettingsFile UserImages)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_FUZZERS=ON -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
