@@ -11,7 +11,7 @@ jobs=$(nproc)
 # the leak checker reports by the hundred. A fault ends the test.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-SLOW_UNDER_SANITIZERS='^(StartToFinish|FirstUse)\.'
+SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd|MainProgram)\.'
 
 run_tests() {
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
