@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-# Leaks are not checked: wxWidgets, GTK and fontconfig keep caches until the process ends, which
-# the leak checker reports by the hundred. A fault ends the test.
+# Leaks are not checked: the toolkit (GTK, fontconfig) keeps its caches until the process ends.
+# Faults of memory use and undefined behaviour end the test that meets them.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd|MainProgram)\.'
