@@ -25,7 +25,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 run_tests --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DBUILD_GUI=ON -DBUILD_BENCHMARKS=OFF \
-  >/dev/null
+# Line tables (-g1) are all a sanitizer report needs, and they take a third less compile time.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DENABLE_SANITIZERS=ON -DBUILD_GUI=ON -DBUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 run_tests --test-dir build-asan --output-on-failure -j "$jobs" -E "$SLOW_UNDER_SANITIZERS"
