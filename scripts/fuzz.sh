@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fuzzes the readers of files that come from outside with libFuzzer (clang, ASan, UBSan).
 #   scripts/fuzz.sh [seconds per reader, default 600] [reader ...]
-# Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc (all by
-# default), run side by side; ProjectCalc opens a project and calculates its rooms. Each starts
-# from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
+# Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc SettingsFile
+# UserImages (all by default), run side by side; ProjectCalc opens a project and calculates its
+# rooms. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
 # build-fuzz/found/<reader>. An input that breaks a reader belongs in the kept corpus once the
 # reader is mended, so the replay tests keep it mended.
 # clang keeps narrow literals in UTF-8 (it has no CP932 execution charset): the fuzzers exercise the
@@ -13,7 +13,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 readers=("$@")
-[ ${#readers[@]} -gt 0 ] || readers=(LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc)
+[ ${#readers[@]} -gt 0 ] || readers=(LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc
+  SettingsFile UserImages)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_FUZZERS=ON -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF >/dev/null

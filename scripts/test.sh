@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build (windows under Xvfb when there is no
-# display), then the libraries without windows under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs every test twice: the normal build, then the same programs, windows
+# included, under AddressSanitizer and UndefinedBehaviorSanitizer. Windows run under Xvfb when
+# there is no display. The slowest start-to-finish runs of whole programs (SLOW_UNDER_SANITIZERS)
+# run only in the normal build; every other test runs in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
+# Leaks are not checked: the toolkit (GTK, fontconfig) keeps its caches until the process ends.
+# Faults of memory use and undefined behaviour end the test that meets them.
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd|MainProgram)\.'
+
+run_tests() {
+  if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+  else
+    ctest "$@"
+  fi
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
+run_tests --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DBUILD_GUI=OFF \
-  -DBUILD_BENCHMARKS=OFF >/dev/null
+# Line tables (-g1) are all a sanitizer report needs, and they take a third less compile time.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+  -DENABLE_SANITIZERS=ON -DBUILD_GUI=ON -DBUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j "$jobs"
-
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$jobs"
-else
-  ctest --test-dir build --output-on-failure -j "$jobs"
-fi
+run_tests --test-dir build-asan --output-on-failure -j "$jobs" -E "$SLOW_UNDER_SANITIZERS"

@@ -33,6 +33,9 @@ std::string ReadAll(int fd) {
   if (start.uid != 0 && (setgid(start.uid) != 0 || setuid(start.uid) != 0)) _exit(126);
   std::vector<std::string> env;
   for (const auto& [name, value] : start.environment) env.push_back(name + "=" + value);
+  // The sanitizer build's settings are the test run's, not part of what the program is given.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* v = std::getenv(name); v && !start.environment.count(name)) env.push_back(std::string(name) + "=" + v);
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   for (const auto& a : start.args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
