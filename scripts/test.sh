@@ -13,7 +13,9 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd|MainProgram)\.'
 
+# A test that hangs fails after ten minutes instead of holding the whole run.
 run_tests() {
+  set -- --timeout 600 "$@"
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
   else
