@@ -135,7 +135,11 @@ void CStartDlg::OnOK()
         GotoDlgCtrl(&m_cmbProject);
         return;
     }
-    // The project's location is the record picked (or kept from the project being edited).
+    // The project's location is the record picked (or kept from the project being edited); a
+    // place shown chosen at opening counts as picked.
+    const int shown = m_cmbCountry.GetCurSel();
+    if (CString(m_Items.GetCountryName()).IsEmpty() && shown >= 0 && shown < m_arrCountry.GetSize())
+        m_Items.GetCountryData(m_arrCountry[shown]);
     if (CString(m_Items.GetCountryName()).IsEmpty()) {
         AfxMessageBox(kNoLocation, MB_ICONEXCLAMATION);
         GotoDlgCtrl(&m_cmbCountry);
