@@ -35,7 +35,11 @@ void CWriteFile::WriteData(const char* defaultName, const CHyxChart& chart) {
   m_ResultOfRun.Copy(chart.m_ArchiveResultOfRun);
   CStdioFile file;
   CExFileControl opener;
-  if (opener.OpenDataFileSaveNew(defaultName, nullptr, "txt", file)) {
+  // The chart belongs to no project: its export is proposed in the user's documents, never in
+  // the program's hidden data folder (the current folder).
+  const CString documents = platform::DocumentsFolder();
+  platform::CreateFolders(documents);
+  if (opener.OpenDataFileSaveNew(defaultName, documents, "txt", file)) {
     const LocalTime now = ports::Clock().Now();
     CString date;
     date.Format("%04d %02d %02d", now.year, now.month, now.day);

@@ -1,9 +1,13 @@
 #include "CGridEditDlg.h"
 
+#include <algorithm>
+
 #include <wx/event.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include "DataExchange.h"
+#include "WxText.h"
 
 namespace {
 struct GridEditTexts {
@@ -45,6 +49,32 @@ void CGridEditDlg::AddGridAndEdit(CDialogLayout& layout, long widthTwips) {
   const int height = static_cast<int>(rowsTwips * 96 / 1440) + 6;
   layout.Grid(m_settings.gridId, width, height);
   layout.OverlayEdit(m_settings.editId);
+}
+
+long CGridEditDlg::ColumnTwipsFor(const char* widest, long atLeast) const {
+  auto* edit = dynamic_cast<wxTextCtrl*>(m_edit.GetWx());
+  if (!edit) return atLeast;
+  const int text = edit->GetTextExtent(gui::ToWx(widest)).x;
+  // The edit box is one pixel narrower than its cell. Before the dialog is shown the theme
+  // reports a frame some pixels slimmer than the one it draws, hence the allowance.
+  const int pixels = std::max(edit->GetSizeFromTextSize(text).x + 8, text + 8) + 2;
+  const int ppi = m_grid.PixelsPerInchX();
+  return std::max(atLeast, static_cast<long>((pixels * 1440L + ppi - 1) / ppi));
+}
+
+void CGridEditDlg::FitGridToColumns() {
+  wxWindow* grid = m_grid.GetWx();
+  if (!grid) return;
+  long twips = 0;
+  for (long c = 0; c < m_grid.GetCols(); ++c) twips += m_grid.GetColWidth(c);
+  const int wanted = static_cast<int>(twips * m_grid.PixelsPerInchX() / 1440) + 24;
+  if (grid->GetSize().x >= wanted) return;
+  grid->SetMinSize(wxSize(wanted, grid->GetSize().y));
+  grid->SetSize(wxSize(wanted, grid->GetSize().y));
+  if (wxWindow* top = wxGetTopLevelParent(grid)) {
+    top->Layout();
+    top->Fit();
+  }
 }
 
 short CGridEditDlg::ColumnAlignment(int) const { return flexAlignCenterCenter; }

@@ -72,6 +72,12 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   // The grid (sized for the visible rows and widthTwips) and the edit box above it.
   void AddGridAndEdit(CDialogLayout& layout, long widthTwips);
+  // The width, in twips, a column needs at least so that widest shows whole in its cell and in
+  // the edit box laid over it, measured with the edit box's font and frame (atLeast without a
+  // window).
+  long ColumnTwipsFor(const char* widest, long atLeast) const;
+  // Widens the grid's window, and the dialog around it, to show all its columns.
+  void FitGridToColumns();
 
   // --- what each dialog supplies ---
   virtual int GetRecordCount() const = 0;

@@ -73,6 +73,8 @@ void CRoomDataDlg::BuildControls(CDialogLayout& l) {
 
 BOOL CRoomDataDlg::OnInitDialog() {
   CGridEditDlg::OnInitDialog();
+  FitGridToColumns();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   m_toolTip.Create(this);
   m_toolTip.AddTool(&m_grid, "部屋のデータをグリッドに入力してください。");
   m_toolTip.AddTool(GetDlgItem(IDC_SIMPLE_CALC),
@@ -81,8 +83,20 @@ BOOL CRoomDataDlg::OnInitDialog() {
 }
 
 void CRoomDataDlg::SetGridHeader() {
+  // The area and height columns are as wide as the widest number of the rooms shows (a project
+  // written elsewhere may hold any size).
+  CString widestArea, widestHeight;
+  for (int i = 0; i < m_arrRoomData.GetSize(); ++i) {
+    const CString area = Formatted("%9s", 1, m_arrRoomData[i].m_strArea);
+    const CString height = Formatted("%6s", 1, m_arrRoomData[i].m_strHeight);
+    if (area.GetLength() > widestArea.GetLength()) widestArea = area;
+    if (height.GetLength() > widestHeight.GetLength()) widestHeight = height;
+  }
   for (int c = 1; c < 8; ++c) {
-    m_grid.SetColWidth(c, kColumns[c].width);
+    long width = kColumns[c].width;
+    if (c == kAreaCol) width = ColumnTwipsFor(widestArea, width);
+    if (c == kHeightCol) width = ColumnTwipsFor(widestHeight, width);
+    m_grid.SetColWidth(c, width);
     m_gc.SetTextCenter(m_grid, 0, c, kColumns[c].header);
   }
 }

@@ -64,12 +64,16 @@ void CTimePatternDlg::BuildControls(CDialogLayout& l) {
 
 BOOL CTimePatternDlg::OnInitDialog() {
   CGridEditDlg::OnInitDialog();
+  FitGridToColumns();
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   return TRUE;
 }
 
 void CTimePatternDlg::SetGridHeader() {
+  // Each hour as wide as a three-digit percentage needs, in its cell and in the edit box.
+  const long width = ColumnTwipsFor("100", kColumnTwips);
   for (int c = 0; c < kHours; ++c) {
-    m_grid.SetColWidth(c, kColumnTwips);
+    m_grid.SetColWidth(c, width);
     CString hour;
     hour.Format("%02d", c + 1);
     m_grid.SetTextMatrix(0, c, hour);

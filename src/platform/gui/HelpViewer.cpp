@@ -2,9 +2,14 @@
 
 #include <wx/app.h>
 #include <wx/html/helpctrl.h>
+#include <wx/display.h>
 #include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlcell.h>
+#include <wx/html/htmlwin.h>
 #include <wx/sysopt.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -85,6 +90,23 @@ HelpController* ControllerFor(const CString& book) {
   return c.get();
 }
 
+// The viewer opens as wide as the page laid out needs (a table is not cut at the right edge),
+// within the screen.
+void WidenToPage(wxHtmlHelpController& help) {
+  wxHtmlHelpFrame* frame = help.GetFrame();
+  if (!frame || !frame->GetHelpWindow()) return;
+  wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
+  const wxHtmlContainerCell* cell = html ? html->GetInternalRepresentation() : nullptr;
+  if (!cell) return;
+  const int missing = cell->GetWidth() - html->GetClientSize().x;
+  if (missing <= 0) return;
+  const int display = wxDisplay::GetFromWindow(frame);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+  const wxSize size = frame->GetSize();
+  frame->SetSize(std::min(size.x + missing, area.width), size.y);
+  if (frame->GetRect().GetRight() > area.GetRight()) frame->Move(std::max(area.x, area.GetRight() - frame->GetSize().x), frame->GetPosition().y);
+}
+
 }  // namespace
 
 BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
@@ -95,7 +117,9 @@ BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
   if (!help) return FALSE;
   help->ShowHiddenViewer();
   wxLogNull quiet;  // a missing page is no message
-  return page.IsEmpty() ? help->DisplayContents() : help->Display(ToWx(page));
+  const bool shown = page.IsEmpty() ? help->DisplayContents() : help->Display(ToWx(page));
+  if (shown) WidenToPage(*help);
+  return shown;
 }
 
 BOOL ShowHelp(const CString& file, const CString& page) {

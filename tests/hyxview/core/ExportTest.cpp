@@ -7,6 +7,7 @@
 #include "HyxTexts.h"
 #include "CWriteFile.h"
 #include "SaveFaults.h"
+#include "ScopedHome.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -174,6 +175,23 @@ TEST(TextExport, EveryFailedStepKeepsTheFormerFileAndIsReported) {
     files.Answer(IDOK, path);
     CWriteFile().WriteData("HyxData", c);
   });
+}
+
+// The export is proposed in the documents folder, not in the current (data) folder.
+TEST(TextExport, TheSaveDialogStartsInTheDocumentsFolder) {
+  TempFolder folder;
+  const ScopedHome home(folder.File("home"));
+  TestChart c;
+  c.AddData(Point(1, "RM", 26, 18.7, 50, 14.8, 12.5, 0.0105, 1.17));
+  ScriptedFileDialog files;
+  files.Answer(IDCANCEL);
+  ScriptedMessageBox box;
+  box.Expect(hyxtext::kAskWriteFile, IDYES, MB_YESNO);
+  c.CloseChart();
+  ASSERT_EQ(files.Requests().size(), 1u);
+  EXPECT_EQ(files.Requests()[0].initialName, platform::JoinPath(platform::DocumentsFolder(), "HyxData"));
+  EXPECT_EQ(platform::FolderOf(platform::DocumentsFolder()), folder.File("home"));
+  EXPECT_TRUE(platform::FolderExists(platform::DocumentsFolder()));
 }
 
 TEST(TextExport, CancelledSaveWritesNothing) {

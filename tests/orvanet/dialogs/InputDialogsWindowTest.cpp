@@ -146,6 +146,29 @@ TEST(InputDialogsWindow, TheHumidityAndSelectionDialogsOpenAndClose) {
   EXPECT_LT(inlet.m_dSupplyDb, 26.0);
 }
 
+// The usage pattern shows 100 % whole in every hour's cell and in the edit box over it, and the
+// grid shows all 24 hours.
+TEST(InputDialogsWindow, TheUsagePatternShowsAHundredWhole) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CTimePatternDlg pattern;
+  for (int& p : pattern.m_nPattern) p = 100;
+  EXPECT_EQ(OpenAndClose(pattern, "使用時間帯 (%)", IDOK, [&] {
+              auto* g = dynamic_cast<wxGrid*>(pattern.m_grid.GetWx());
+              auto* edit = dynamic_cast<wxTextCtrl*>(pattern.m_edit.GetWx());
+              ASSERT_NE(g, nullptr);
+              ASSERT_NE(edit, nullptr);
+              gui::ProcessPendingEvents();
+              EXPECT_EQ(edit->GetValue(), wxString("100"));
+              const int text = g->GetTextExtent("100").x;
+              for (int c = 0; c < 24; ++c) EXPECT_GE(g->GetColSize(c), text + 6) << c;
+              EXPECT_GE(edit->GetSize().x, edit->GetSizeFromTextSize(edit->GetTextExtent("100").x).x);
+              // The last hour is inside the grid's window, not cut at its edge.
+              EXPECT_LE(g->CellToRect(1, 23).GetRight(), g->GetClientSize().x);
+              EXPECT_TRUE(Screenshot(pattern, "usage-pattern.png", 300));
+            }),
+            IDOK);
+}
+
 // The unit selection's room list shows a floor whole beside the item's picture, and its
 // pressure box the whole number.
 TEST(InputDialogsWindow, TheSelectionOptionsShowTheWholeFloorAndPressure) {

@@ -142,6 +142,33 @@ TEST(ShownNumbersWindow, TheLightingHeatIsShownInTheDisplayUnit) {
   }
 }
 
+// A room size stored by another program, beyond what can be typed, is shown whole in the room list.
+TEST(ShownNumbersWindow, TheRoomListShowsAHugeCeilingHeightWhole) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CRoomDataDlg dlg;
+  CRoomData room;
+  room.m_strFloor = "1";
+  room.m_strRoom = "倉庫";
+  room.m_strArea = "1000000000";
+  room.m_strHeight = "1000000000";
+  room.m_strRoomDb = "26";
+  room.m_strRoomRh = "50";
+  dlg.m_arrRoomData.Add(room);
+  EXPECT_EQ(RunInWindow(dlg, IDCANCEL,
+                [&] {
+                  auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+                  ASSERT_NE(g, nullptr);
+                  for (int col : {CRoomDataDlg::kAreaCol, CRoomDataDlg::kHeightCol}) {
+                    const wxString shown = g->GetCellValue(1, col).Strip(wxString::both);
+                    EXPECT_TRUE(shown.StartsWith("1,000,000,000")) << shown;
+                    EXPECT_GE(g->GetColSize(col), g->GetTextExtent(shown).x + 4) << col;
+                    EXPECT_LE(g->CellToRect(1, col).GetRight(), g->GetClientSize().x) << col;
+                  }
+                  EXPECT_TRUE(Screenshot(dlg, "room-list-huge-height.png", 300));
+                }),
+            IDCANCEL);
+}
+
 TEST(ShownNumbersWindow, ARoomAtZeroDegreesIsRefusedInTheRoomList) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   CRoomDataDlg dlg;

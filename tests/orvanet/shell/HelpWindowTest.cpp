@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 #include <wx/toolbar.h>
+#include <wx/html/htmlcell.h>
 
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
@@ -50,6 +51,23 @@ TEST(HelpBook, CalculationPageStatesTheIntendedDepartures) {
                            "14,354 W", "2,790 W", "× 1.04 です", "38.5 K", "欠測", "3.5 ℃ / 30 %", "14.96",
                            "0.7207"})
     EXPECT_TRUE(shown.text.Contains(gui::ToWx(text))) << text;
+}
+
+// A page with a wide table opens in a viewer wide enough for it: nothing is cut at the right.
+TEST(HelpBook, TheLocationPageTableIsShownWhole) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(gui::ShowHelp("Orvanet.chm", "weather.htm"));
+  gui::ProcessPendingEvents();
+  bool seen = false;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) {
+      wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
+      ASSERT_NE(html->GetInternalRepresentation(), nullptr);
+      EXPECT_LE(html->GetInternalRepresentation()->GetWidth(), html->GetClientSize().x);
+      seen = true;
+    }
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(ShownHelpPage(), "weather.htm");
 }
 
 }  // namespace
