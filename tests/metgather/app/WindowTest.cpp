@@ -339,6 +339,14 @@ long long ResidentBytes() {
   return resident * ::sysconf(_SC_PAGESIZE);
 }
 
+// What one page may add to the program. AddressSanitizer's red zones and its quarantine of freed
+// memory roughly triple what the same page costs; an unbounded page still takes gigabytes.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long long kPageBudget = 120LL << 20;
+#else
+constexpr long long kPageBudget = 40LL << 20;
+#endif
+
 std::string Repeat(const std::string& piece, int times) {
   std::string out;
   out.reserve(piece.size() * times);
@@ -379,7 +387,7 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
     const long long before = ResidentBytes();
     const std::string url = server.Base() + target;
     ASSERT_EQ(Show(*view, url), CMetgatherView::Outcome::tooLarge);
-    EXPECT_LT(ResidentBytes() - before, 40LL << 20);
+    EXPECT_LT(ResidentBytes() - before, kPageBudget);
     const wxString text = view->ToText();
     EXPECT_NE(text.Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND) << text;
     EXPECT_NE(text.Find(wxString::FromUTF8(url)), wxNOT_FOUND) << text;
@@ -388,7 +396,7 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
   ASSERT_EQ(Show(*view, server.Base() + "/within"), CMetgatherView::Outcome::shown);
   view->Refresh();
   Pump();
-  EXPECT_LT(ResidentBytes() - before, 40LL << 20);
+  EXPECT_LT(ResidentBytes() - before, kPageBudget);
   EXPECT_NE(view->ToText().Find(gui::ToWx("深い")), wxNOT_FOUND);
   EXPECT_NE(view->ToText().Find(gui::ToWx("升")), wxNOT_FOUND);
   EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/within").c_str()));
