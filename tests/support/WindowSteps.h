@@ -10,12 +10,27 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <set>
+
 #include "CDialog.h"
 #include "CString.h"
 #include "Folders.h"
 #include "WindowSystem.h"
 
 namespace window_steps {
+
+// The texts of each list or combo box of the window that stand there more than once.
+inline std::set<wxString> RepeatedEntries(wxWindow* dialog) {
+  std::set<wxString> repeated;
+  for (wxWindow* w : dialog->GetChildren()) {
+    auto* items = dynamic_cast<wxItemContainer*>(w);
+    if (!items) continue;
+    std::set<wxString> seen;
+    for (unsigned i = 0; i < items->GetCount(); ++i)
+      if (!seen.insert(items->GetString(i)).second) repeated.insert(items->GetString(i));
+  }
+  return repeated;
+}
 
 // A click on button id, with what it set off run before this returns.
 inline void ClickButton(CDialog& dlg, int id) {
