@@ -20,6 +20,9 @@ constexpr int kPageMargin = 800;
 // Lines the simple list's title and column heads take on its first printed page, in its
 // 225-twip lines (three title lines of up to 250 twips and five lines of heads).
 constexpr int kSimpleHeadLines = 9;
+// A wheel notch's rotation, and the scroll units the toolkit moves a window for one.
+constexpr int kWheelNotch = 120;
+constexpr int kWheelLinesPerNotch = 3;
 
 }  // namespace
 
@@ -158,6 +161,15 @@ CPoint COrvanetView::DrawTotalWithPlants(CDC* dc, CPoint pos) {
 bool COrvanetView::LineMeetsClip(const CRect& clip, int y) const {
   const int high = std::max(clip.top, clip.bottom), low = std::min(clip.top, clip.bottom);
   return y - 2 * m_nLineHeight <= high && y + m_nLineHeight >= low;
+}
+
+// Whether any of the lines 0 to lines below top meets the exposed area, with LineMeetsClip's
+// margins (true where the device has no exposed area).
+bool COrvanetView::LinesMeetClip(CDC* dc, int top, int lines) const {
+  CRect clip;
+  if (!dc->GetClipBox(&clip)) return true;
+  const int high = std::max(clip.top, clip.bottom), low = std::min(clip.top, clip.bottom);
+  return top - (lines + 2) * m_nLineHeight <= high && top + m_nLineHeight >= low;
 }
 
 CPoint COrvanetView::DrawSimpleList(CDC* dc, CPoint pos) {
@@ -303,16 +315,12 @@ void COrvanetView::OnMouseWheel(int delta) {
   canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
   if (unitY < 1) return;
   const int page = canvas->GetClientSize().y / unitY;
+  const int moved = page + kWheelLinesPerNotch * std::abs(delta) / kWheelNotch;
   const wxPoint start = canvas->GetViewStart();
-  // The page and the usual wheel scrolling after it are painted once: every scroll repaints the
-  // whole pane, so the pane shows nothing until the notch is done. Then it is painted at once,
-  // not at the toolkit's next frame, which may be most of a frame later.
-  canvas->Freeze();
-  canvas->CallAfter([canvas] {
-    if (canvas->IsFrozen()) canvas->Thaw();
-    canvas->Update();
-  });
-  canvas->Scroll(start.x, delta < 0 ? start.y + page : std::max(0, start.y - page));
+  // The page and the wheel lines in one scroll (the window stops it at the page's end), painted
+  // before the next event is looked at: the pane shows the notch's page at once, and only once.
+  canvas->Scroll(start.x, delta < 0 ? start.y + moved : std::max(0, start.y - moved));
+  canvas->Update();
 }
 
 void COrvanetView::BindWindowEvents() {
@@ -320,7 +328,11 @@ void COrvanetView::BindWindowEvents() {
   if (!window || m_bWindowBound) return;
   m_bWindowBound = true;
   window->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) {
+    // A sideways wheel scrolls as usual; the upright one scrolls here, wheel lines included.
+    if (e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+      e.Skip();
+      return;
+    }
     OnMouseWheel(e.GetWheelRotation());
-    e.Skip();  // then the canvas scrolls as usual
   });
 }

@@ -31,7 +31,8 @@ public:
   void OnFont10();
   BOOL OnUpdateFont8() const { return m_nFontSize == 8; }
   BOOL OnUpdateFont10() const { return m_nFontSize == 10; }
-  // Wheel turned by delta (negative: towards the user): one page first, then the usual scrolling.
+  // Wheel turned by delta (negative: towards the user; 120 a notch): one page first, then the
+  // toolkit's usual wheel lines.
   void OnMouseWheel(int delta);
 
   // Print and print preview of this view, for the main frame's commands.
@@ -110,6 +111,7 @@ private:
   CPoint DrawRoomDetails(CDC* dc, CPoint pos);
   CPoint DrawTotalWithPlants(CDC* dc, CPoint pos);
   bool LineMeetsClip(const CRect& clip, int y) const;
+  bool LinesMeetClip(CDC* dc, int top, int lines) const;
   CPoint DrawSimpleList(CDC* dc, CPoint pos);
   void PrintContent(CDC* dc, CPoint pos, int page);
   CPoint DrawEquipBypassLine(class CSectionPainter& p);

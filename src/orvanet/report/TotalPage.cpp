@@ -17,6 +17,9 @@ namespace {
 
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr int kComponents = 6;  // skin, lighting, people, machine, infiltration, outdoor air
+// Lines taken by the component table (labels and values) and by the hours of the peak month.
+constexpr int kValueLines = 18;
+constexpr int kHourLines = 32;
 
 struct Components {
   double v[kComponents] = {};
@@ -109,9 +112,16 @@ CPoint COrvanetView::DrawTotalPage(CDC* dc, CPoint pos) {
   const COrvanetDoc& doc = *GetDocument();
   CPoint next = DrawTotalTitle(dc, pos);
   if (doc.m_bViewTotal != 1 || doc.m_ResultArray.GetSize() < 1) return next;
-  DrawTotalLabels(dc, next);
-  next = DrawTotalValues(dc, next);
-  return DrawPeakMonthHours(dc, next);
+  // A table outside the exposed area is passed over: measuring its columns and formatting its
+  // values costs more than drawing the lines that are seen.
+  if (LinesMeetClip(dc, next.y, kValueLines)) {
+    DrawTotalLabels(dc, next);
+    DrawTotalValues(dc, next);
+  }
+  next.y -= kValueLines * m_nLineHeight;
+  if (LinesMeetClip(dc, next.y, kHourLines)) DrawPeakMonthHours(dc, next);
+  next.y -= kHourLines * m_nLineHeight;
+  return next;
 }
 
 CPoint COrvanetView::DrawTotalTitle(CDC* dc, CPoint pos) {
@@ -173,7 +183,7 @@ CPoint COrvanetView::DrawTotalValues(CDC* dc, CPoint pos) {
     p.RightAtX(c.peakKw, 16 + 2 * k, Kw(v));
     p.RightAtX(c.tonsAt, 16 + 2 * k, c.tons[static_cast<size_t>(k)]);
   }
-  return p.Below(18);
+  return p.Below(kValueLines);
 }
 
 CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
@@ -187,8 +197,11 @@ CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
   const char* heads[] = {"（時）", "スキン", "照明", "人間", "機械", "隙間風", "外気", "合計"};
   for (int i = 0; i < 8; ++i) p.Right(cols[i], 6, heads[i]);
   auto shown = [kcal](double v) { return kcal ? Nci(0, v) : Nci(3, v * 0.001162790698); };
+  CRect clip;
+  dc->GetClipBox(&clip);
   for (int h = 1; h <= 24; ++h) {
     const int line = 6 + h;
+    if (!LineMeetsClip(clip, p.Line(line))) continue;  // an hour outside the exposed area
     const Components c = HourAt(doc, h, doc.m_nTotalPeakMonth);
     p.Font(CSectionPainter::kBold);
     p.Right(1, line, Fmt("%02d", h));
@@ -196,7 +209,7 @@ CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
     for (int i = 0; i < kComponents; ++i) p.Right(cols[i + 1], line, Fmt("%8s", shown(c.v[i]).GetString()));
     p.Right(49, line, Fmt("%10s", shown(c.Sum()).GetString()));
   }
-  return p.Below(32);
+  return p.Below(kHourLines);
 }
 
 CPoint COrvanetView::DrawPlantLine(CDC* dc, CPoint pos, int item) {

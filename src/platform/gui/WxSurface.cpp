@@ -3,10 +3,14 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/dcprint.h>
+#include <wx/display.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "GuiFonts.h"
 #include "WxText.h"
@@ -70,7 +74,11 @@ wxImage ToImage(const platform::Bitmap& b) {
 }  // namespace gui
 
 CWxSurface::CWxSurface(wxDC& dc, CSize ppi, CSize size, bool printing)
-    : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing), m_printerDc(dynamic_cast<wxPrinterDC*>(&dc) != nullptr) {}
+    : m_dc(dc), m_ppi(ppi), m_size(size), m_printing(printing), m_printerDc(dynamic_cast<wxPrinterDC*>(&dc) != nullptr) {
+  if (!m_printerDc) m_gc = dc.GetGraphicsContext();
+  // Windows and memory bitmaps may lay text out apart (font options of their surfaces).
+  m_deviceKind = typeid(dc).name();
+}
 
 CWxSurface::~CWxSurface() = default;
 
@@ -87,10 +95,17 @@ bool CWxSurface::ClipBox(CRect* box) const {
 
 double CWxSurface::DcPpi() {
   if (m_dcPpi == 0) {
-    const double ppi = m_printerDc ? PrinterFontPpi() : m_dc.GetPPI().y;
+    const double ppi = m_printerDc ? PrinterFontPpi() : OwnPpi();
     m_dcPpi = ppi > 0 ? ppi : 96;
   }
   return m_dcPpi;
+}
+
+// A window's context gives the resolution of the monitor the window stands on, asking the X
+// server where the window is (a round trip on every paint); with one monitor it is that one's.
+double CWxSurface::OwnPpi() const {
+  if (m_dc.GetWindow() && wxDisplay::GetCount() == 1) return wxDisplay(0u).GetPPI().y;
+  return m_dc.GetPPI().y;
 }
 
 // A printer's context lays its fonts out at a resolution of its own, not the one it reports for
@@ -190,6 +205,10 @@ void CWxSurface::UsePenAndBrush(const DrawOp& op) {
 
 CSize CWxSurface::MeasureText(const CString& text, const LOGFONT& font, int pixels) {
   UseFont(font, pixels);
+  if (m_gc) {
+    const MeasuredText& t = Measured(text);
+    return CSize(static_cast<int>(std::ceil(t.width)), static_cast<int>(std::ceil(t.height)));
+  }
   wxCoord w = 0, h = 0;
   Extent(gui::ToWx(text), &w, &h);
   return CSize(w, h);
@@ -209,9 +228,59 @@ bool CWxSurface::TextMissesClip(const DrawOp& op) const {
   return right < m_clip.left || left > m_clip.right || bottom < m_clip.top || top > m_clip.bottom;
 }
 
+// The text converted for the toolkit and its extent in the font in use, kept across surfaces: a
+// window's every paint makes a surface, and laying a text out costs more than drawing it.
+const CWxSurface::MeasuredText& CWxSurface::Measured(const CString& text) {
+  static std::unordered_map<std::string, MeasuredText> measured;
+  const auto& [face, bold, italic, underlined, pixels] = m_key;
+  std::string key = m_deviceKind;
+  key += '\n' + face + (bold ? "b" : "") + (italic ? "i" : "") + (underlined ? "u" : "") + std::to_string(pixels) + '@' +
+         std::to_string(DcPpi()) + '\n';
+  key.append(text.GetString(), static_cast<size_t>(text.GetLength()));
+  auto it = measured.find(key);
+  if (it != measured.end()) return it->second;
+  if (measured.size() > 100000) measured.clear();
+  MeasuredText m{gui::ToWx(text), 0, 0, 0};
+  m_gc->GetTextExtent(m.text, &m.width, &m.height, &m.descent, nullptr);
+  return measured.emplace(std::move(key), std::move(m)).first->second;
+}
+
+void CWxSurface::UseTextColour(COLORREF colour) {
+  if (m_textColourKnown && m_textColour == colour) return;
+  m_dc.SetTextForeground(Colour(colour));
+  m_textColour = colour;
+  m_textColourKnown = true;
+}
+
+// As the wxDC draws a text on its graphics context, with the extent measured once: the background
+// of an opaque text filled over the text's extent, then the text.
+void CWxSurface::DrawTextOnGc(const DrawOp& op) {
+  const MeasuredText& t = Measured(op.text);
+  CPoint p = op.device[0];
+  if ((op.align & (TA_CENTER | TA_BASELINE)) != 0) {
+    // Whole pixels, as the wxDC gives extents.
+    const int w = static_cast<int>(std::ceil(t.width)), h = static_cast<int>(std::ceil(t.height));
+    if ((op.align & TA_CENTER) == TA_CENTER) p.x -= w / 2;
+    else if (op.align & TA_RIGHT) p.x -= w;
+    if ((op.align & TA_BASELINE) == TA_BASELINE) p.y -= h - static_cast<int>(std::ceil(t.descent));
+    else if (op.align & TA_BOTTOM) p.y -= h;
+  }
+  UseTextColour(op.textColour);
+  if (op.bkMode == OPAQUE) {
+    UsePen(*wxTRANSPARENT_PEN, PenKey(0, 0, wxPENSTYLE_TRANSPARENT));
+    UseBrush(false, op.bkColour);
+    m_gc->DrawRectangle(p.x, p.y, t.width, t.height);
+  }
+  m_gc->DrawText(t.text, p.x, p.y);
+}
+
 void CWxSurface::DrawText(const DrawOp& op) {
   if (TextMissesClip(op)) return;
   UseFont(op.font, op.fontPixels);
+  if (m_gc) {
+    DrawTextOnGc(op);
+    return;
+  }
   const wxString text = gui::ToWx(op.text);
   CPoint p = op.device[0];
   // Left-aligned text at its top needs no measuring.

@@ -3,6 +3,7 @@
 #include <wx/brush.h>
 #include <wx/font.h>
 #include <wx/pen.h>
+#include <wx/string.h>
 
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 
 class wxBitmap;
 class wxDC;
+class wxGraphicsContext;
 class wxMemoryDC;
 class wxImage;
 
@@ -36,24 +38,38 @@ private:
   // Face, bold, italic, underlined, character height in device pixels.
   using FontKey = std::tuple<std::string, bool, bool, bool, int>;
   using PenKey = std::tuple<COLORREF, int, int>;
+  // A text as the graphics context draws it, with its extent there in the font it was measured in.
+  struct MeasuredText {
+    wxString text;
+    double width, height, descent;
+  };
 
   void UseFont(const LOGFONT& font, int pixels);
   wxFont MakeFont(const FontKey& key, double ppi);
   wxFont SharedFont(const FontKey& key, double ppi);
   void Extent(const wxString& text, wxCoord* w, wxCoord* h, wxCoord* descent = nullptr);
   double DcPpi();
+  double OwnPpi() const;
   double PrinterFontPpi();
   void UsePen(const wxPen& pen, const PenKey& key);
   void UseBrush(bool null, COLORREF colour);
   void UsePenAndBrush(const DrawOp& op);
   bool TextMissesClip(const DrawOp& op) const;
+  const MeasuredText& Measured(const CString& text);
+  void UseTextColour(COLORREF colour);
   void DrawText(const DrawOp& op);
+  void DrawTextOnGc(const DrawOp& op);
   void DrawArc(const DrawOp& op, bool pie);
 
   wxDC& m_dc;
   CSize m_ppi, m_size;
   bool m_printing;
   bool m_printerDc;
+  // Where the wxDC draws through a graphics context (windows, memory bitmaps), texts go to it
+  // directly: the wxDC would lay each text out three times (to fill its background, to draw it
+  // and to track the drawn area), and the surface measures a text once per font and device.
+  wxGraphicsContext* m_gc = nullptr;
+  std::string m_deviceKind;
   bool m_clipped = false;
   CRect m_clip;
   // The wxDC's own resolution (an X server round trip to ask), asked once.
@@ -67,7 +83,8 @@ private:
   std::unique_ptr<wxBitmap> m_measureBitmap;
   std::unique_ptr<wxMemoryDC> m_measureDc;
   std::map<FontKey, wxFont> m_measureFonts;
-  bool m_penKnown = false, m_brushKnown = false;
+  bool m_penKnown = false, m_brushKnown = false, m_textColourKnown = false;
+  COLORREF m_textColour = 0;
   PenKey m_pen;
   std::tuple<bool, COLORREF> m_brush;
 };
