@@ -12,6 +12,7 @@
 #include "CDC.h"
 #include "WindowSystem.h"
 #include "WxSurface.h"
+#include "WxText.h"
 
 namespace {
 
@@ -161,6 +162,86 @@ TEST(WxSurface, AnExposedAreaShowsWhatTheWholeDrawingShowsThere) {
   const CRect corner(0, 0, 20, 20);
   const std::vector<unsigned char> little = Render(false, &corner, 0);
   EXPECT_NE(Part(little, 150, 300, 400, 600), Part(Render(false, nullptr, 0), 150, 300, 400, 600));
+}
+
+// Texts of both faces and weights in every alignment, transparent and opaque, some on a coloured
+// background of their own.
+void DrawTextSampler(CDC& dc) {
+  CFont fonts[3];
+  fonts[0].CreateFont(-14, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FF_SWISS, "MS Pゴシック");
+  fonts[1].CreateFont(-15, 0, 0, 0, FW_BOLD, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FF_SWISS, "MS Pゴシック");
+  fonts[2].CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, FF_MODERN, "MS ゴシック");
+  const UINT aligns[] = {TA_LEFT | TA_TOP,      TA_RIGHT | TA_TOP,      TA_CENTER | TA_BASELINE,
+                         TA_LEFT | TA_BOTTOM,   TA_CENTER | TA_TOP,     TA_RIGHT | TA_BASELINE};
+  const char* texts[] = {"最大負荷 1,234 Kcal/h", "W1 壁 12.5", "   1,234.567", "（時）", "Ag"};
+  for (int i = 0; i < 30; ++i) {
+    dc.SelectObject(&fonts[i % 3]);
+    dc.SetTextAlign(aligns[i % 6]);
+    dc.SetBkMode(i % 2 ? OPAQUE : TRANSPARENT);
+    dc.SetBkColor(i % 4 == 1 ? RGB(255, 255, 160) : RGB(255, 255, 255));
+    dc.SetTextColor(i % 3 == 1 ? RGB(0, 0, 255) : RGB(0, 0, 0));
+    dc.TextOut(200, 20 + i * 19, texts[i % 5]);
+  }
+}
+
+wxColour Wx(COLORREF c) { return wxColour(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// A text op drawn with the wxDC's own text drawing, in the font the surface makes for it.
+void DrawWithWxDc(wxDC& dc, const DrawOp& op) {
+  wxFontInfo info;
+  info.FaceName(gui::FaceFor(op.font.lfFaceName));
+  if (op.font.lfWeight >= 600) info.Bold();
+  wxFont font(info);
+  font.SetFractionalPointSize(op.fontPixels * 72.0 / dc.GetPPI().y);
+  dc.SetFont(font);
+  const wxString text = gui::ToWx(op.text);
+  wxCoord w = 0, h = 0, descent = 0;
+  dc.GetTextExtent(text, &w, &h, &descent);
+  wxPoint p(op.device[0].x, op.device[0].y);
+  if ((op.align & TA_CENTER) == TA_CENTER) p.x -= w / 2;
+  else if (op.align & TA_RIGHT) p.x -= w;
+  if ((op.align & TA_BASELINE) == TA_BASELINE) p.y -= h - descent;
+  else if (op.align & TA_BOTTOM) p.y -= h;
+  dc.SetTextForeground(Wx(op.textColour));
+  dc.SetTextBackground(Wx(op.bkColour));
+  dc.SetBackgroundMode(op.bkMode == OPAQUE ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  dc.DrawText(text, p);
+}
+
+// The pixels of the text sampler on a grey 400 x 600 bitmap, drawn by the surface or by the wxDC;
+// extents: the surface's measures of the texts beside the wxDC's.
+std::vector<unsigned char> RenderTexts(bool bySurface, std::vector<std::pair<CSize, CSize>>* extents = nullptr) {
+  CRecordingSurface recording(CSize(96, 96), CSize(400, 600));
+  CDC recorder(recording);
+  DrawTextSampler(recorder);
+  wxBitmap bitmap(400, 600, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(wxBrush(wxColour(200, 200, 200)));
+    dc.Clear();
+    CWxSurface surface(dc, CSize(96, 96), CSize(400, 600));
+    for (const DrawOp& op : recording.Ops()) {
+      if (bySurface) surface.Draw(op);
+      else DrawWithWxDc(dc, op);
+      if (!extents) continue;
+      const CSize measured = surface.MeasureText(op.text, op.font, op.fontPixels);
+      wxCoord w = 0, h = 0;
+      dc.GetTextExtent(gui::ToWx(op.text), &w, &h);
+      extents->emplace_back(measured, CSize(w, h));
+    }
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  return std::vector<unsigned char>(image.GetData(), image.GetData() + 400 * 600 * 3);
+}
+
+TEST(WxSurface, TextsShowWhatTheWxDcDrawsInTheSameFonts) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  std::vector<std::pair<CSize, CSize>> extents;
+  const std::vector<unsigned char> own = RenderTexts(false);
+  // Twice: the second time every extent comes from what the surface measured before.
+  for (int round = 0; round < 2; ++round) EXPECT_EQ(RenderTexts(true, &extents), own) << round;
+  for (const auto& [measured, wx] : extents) EXPECT_EQ(measured, wx);
+  EXPECT_NE(std::count(own.begin(), own.end(), 160), 0) << "a coloured text background was drawn";
 }
 
 TEST(Drawing, IsotropicKeepsOneScaleAndSaveRestoreBringsBackTheState) {
