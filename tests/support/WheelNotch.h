@@ -75,14 +75,17 @@ public:
     XFlush(m_display);
   }
   // One notch: towards the user (down) or away from the user (up).
-  void Notch(bool down) {
-    const unsigned button = down ? 5 : 4;
+  void Notch(bool down) { Click(down ? 5 : 4); }
+  // One notch of a sideways wheel (or a tilted one), to the right or to the left.
+  void SidewaysNotch(bool right) { Click(right ? 7 : 6); }
+
+private:
+  void Click(unsigned button) {
     XTestFakeButtonEvent(m_display, button, True, CurrentTime);
     XTestFakeButtonEvent(m_display, button, False, CurrentTime);
     XFlush(m_display);
   }
 
-private:
   Display* m_display;
 };
 
