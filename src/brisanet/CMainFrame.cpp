@@ -162,9 +162,7 @@ void CMainFrame::OnFileOpen() {
   request.defExt = "sun";
   request.filter = "Sun Files (*.sun)|*.sun||";
   request.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
-  // Beside the file last opened, else in the documents folder: never the hidden data folder.
-  const CString opened = m_doc.GetPathName();
-  request.initialName = platform::JoinPath(opened.IsEmpty() ? platform::DocumentsFolder() : platform::FolderOf(opened), "");
+  request.initialName = platform::JoinPath(platform::UserFileFolder(m_doc.GetPathName()), "");
   const FileDialogResult r = ports::RunFileDialog(request);
   if (r.answer == IDOK && GetFrame()) Remember(r.path);
 }

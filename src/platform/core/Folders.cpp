@@ -108,6 +108,11 @@ CString DocumentsFolder() {
   return FromNativePath(d.empty() ? Home() + "/Documents" : d);
 }
 
+CString UserFileFolder(const CString& documentPath) {
+  const CString folder = FolderOf(documentPath);
+  return folder.IsEmpty() ? DocumentsFolder() : folder;
+}
+
 CString ProgramFolder() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);

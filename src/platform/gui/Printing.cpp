@@ -1,11 +1,15 @@
 // Printing and print preview of a view, over the same drawing code as the screen.
+#include <gtk/gtk.h>
 #include <wx/dcscreen.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cmath>
 
 #include "DocView.h"
+#include "FileNameText.h"
+#include "Folders.h"
 #include "WxSurface.h"
 #include "WxText.h"
 
@@ -90,10 +94,40 @@ wxPrintData& SharedPrintData() {
   return data;
 }
 
+// The name a printed file is proposed under: the document's file name without its extension,
+// or its title while it has no file.
+CString PrintedFileName(const CDocument& doc) {
+  CString name = platform::FileNameOf(doc.GetPathName());
+  const int dot = name.ReverseFind('.');
+  if (dot > 0) name = name.Left(dot);
+  return platform::ToFileNameText(name.IsEmpty() ? doc.GetTitle() : name);
+}
+
+// The toolkit's file printer proposes "output" in the current folder, which is the programs'
+// hidden data folder. Each print proposes the document's name beside it instead (in the
+// documents folder while it has no file). The file the last print went to is dropped, as the
+// toolkit would propose it again whatever the document.
+void ProposePrintedFile(wxPrintData& data, const CDocument* doc) {
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+  if (!settings) return;
+  gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+  CString folder = platform::UserFileFolder(doc ? doc->GetPathName() : CString());
+  // A project folder gone since the project was opened cannot take the file.
+  if (!platform::FolderExists(folder)) folder = platform::DocumentsFolder();
+  platform::CreateFolders(folder);
+  // The GTK 3 file printer takes the folder as a path (a URI there gives it no file at all).
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, platform::NativePath(folder).c_str());
+  const CString name = doc ? PrintedFileName(*doc) : CString();
+  if (name.IsEmpty()) gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME);
+  else gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, platform::NativePath(name).c_str());
+}
+
 }  // namespace
 
 void CView::OnFilePrint() {
   wxPrintDialogData data(SharedPrintData());
+  ProposePrintedFile(data.GetPrintData(), GetDocument());
   wxPrinter printer(&data);
   ViewPrintout printout(*this, false);
   if (printer.Print(GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr, &printout, true))

@@ -8,10 +8,12 @@
 
 #include "../BrisanetFixtures.h"
 #include "CBrisanetApp.h"
+#include "CBrisanetDoc.h"
 #include "CBrisanetView.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CSunCalDlg.h"
+#include "FileNameText.h"
 #include "Folders.h"
 #include "PrintedPages.h"
 #include "BrisanetCommands.h"
@@ -58,6 +60,39 @@ TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
     printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page),
                                             printed_pages::PreviewTexts(*app.GetView(), page, paper));
   }
+  frame->GetFrame()->Close(true);
+  gui::ProcessPendingEvents();
+  app.ExitInstance();
+}
+
+// The tables belong to no file: Print to File proposes their title in the documents folder (made
+// when missing), never a file in the data folder the program keeps current.
+TEST(BrisanetPrint, PrintToFileProposesTheTitleInTheDocumentsFolder) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
+    return IDOK;
+  });
+  CBrisanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CDialog::SetModalRunner(previous);
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_TRUE(frame && frame->GetFrame());
+  gui::WaitForWindows(300);
+  const CString title = app.GetDocument()->GetTitle();
+  ASSERT_FALSE(title.IsEmpty());
+  ASSERT_EQ(platform::GetCurrentFolder(), app.GetDocument()->m_strDataFolder);
+
+  const printed_pages::ProposedPrint printed = printed_pages::PrintWithProposedFile([&] {
+    wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+    frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+  });
+  const CString documents = platform::JoinPath(home.Path(), "Documents");
+  EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(documents, platform::ToFileNameText(title) + ".pdf")));
+  EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
+  EXPECT_FALSE(platform::FileExists(platform::JoinPath(app.GetDocument()->m_strDataFolder, "output.pdf")));
   frame->GetFrame()->Close(true);
   gui::ProcessPendingEvents();
   app.ExitInstance();

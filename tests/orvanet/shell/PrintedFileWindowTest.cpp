@@ -1,0 +1,128 @@
+// Print to a file from the program's own print command, through the toolkit's print dialog: the
+// file printer proposes the project's name beside the project file, or in the documents folder
+// for a project never saved, and never a file in the hidden data folder.
+#include <filesystem>
+
+#include <wx/frame.h>
+
+#include "CMainFrame.h"
+#include "COrvanetApp.h"
+#include "CStartDlg.h"
+#include "ControlIds.h"
+#include "DataFolder.h"
+#include "Folders.h"
+#include "PrintedPages.h"
+#include "ScopedHome.h"
+#include "ShellIds.h"
+#include "ShellTestDoc.h"
+#include "WindowSystem.h"
+#include "WxText.h"
+
+namespace {
+
+
+// The PDF files anywhere under folder.
+std::vector<std::string> PdfFilesIn(const CString& folder) {
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(platform::NativePath(folder), ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    if (it->path().extension() == ".pdf") found.push_back(it->path().string());
+  return found;
+}
+
+printed_pages::ProposedPrint PrintFromTheMenu(CMainFrame& frame) {
+  return printed_pages::PrintWithProposedFile([&] {
+    wxCommandEvent print(wxEVT_MENU, gui::ToWxId(shell::ID_REPORT_PRINT));
+    frame.GetFrame()->GetEventHandler()->ProcessEvent(print);
+  });
+}
+
+void Close(COrvanetApp& app) {
+  CDialog::SetModalRunner(nullptr);
+  app.GetDocument()->SetModifiedFlag(FALSE);
+  app.GetMainFrame()->GetFrame()->Close();
+  gui::WaitForWindows(200);
+  app.CloseMainWindow();
+  gui::ProcessPendingEvents();
+}
+
+TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  const ScopedHome scoped(home.Path());
+  const CString projects = home.File("設計");
+  ASSERT_TRUE(platform::CreateFolders(projects));
+  const CString project = platform::JoinPath(projects, "office.air");
+  {
+    COrvanetDoc d;
+    d.m_strProject = "事務所ビル";
+    d.m_strLocation = "Tokyo";
+    d.m_Location.SetCountryName("Tokyo");
+    d.m_Location.SetOaDb(33.0);
+    d.m_Location.SetOaWb(27.0);
+    CAirconData room;
+    room.m_strFloor = "1";
+    room.m_strRoom = "事務室";
+    room.m_strArea = "120";
+    d.m_RoomArray.Add(room);
+    d.SaveProjectFile(project);
+  }
+  const CString started = home.File("started here");
+  ASSERT_TRUE(platform::CreateFolders(started));
+  platform::SetCurrentFolder(started);
+
+  COrvanetApp app;
+  app.m_args = {project};
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  gui::WaitForWindows(300);
+  const CString data = platform::DataFolder();
+  ASSERT_EQ(platform::GetCurrentFolder(), data) << "the program keeps its data folder current";
+
+  const printed_pages::ProposedPrint printed = PrintFromTheMenu(*frame);
+  EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(projects, "office.pdf")));
+  EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
+  EXPECT_TRUE(PdfFilesIn(data).empty()) << PdfFilesIn(data).front();
+  EXPECT_TRUE(PdfFilesIn(started).empty());
+
+  // Printed again, the same file is proposed: the toolkit's last file does not stick to it.
+  std::filesystem::remove(printed.file);
+  EXPECT_EQ(PrintFromTheMenu(*frame).file, printed.file);
+  Close(app);
+}
+
+TEST(PrintedFile, ANewProjectIsPrintedIntoTheDocumentsFolder) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  const ScopedHome scoped(home.Path());
+  const CString started = home.File("started here");
+  ASSERT_TRUE(platform::CreateFolders(started));
+  platform::SetCurrentFolder(started);
+
+  CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    auto& setup = dynamic_cast<CStartDlg&>(d);
+    setup.OnInitDialog();
+    setup.m_cmbCountry.Choose(0);
+    setup.SetDlgItemText(CStartDlg::IDC_PROJECT, "新館");
+    setup.ClickButton(IDOK);
+    return setup.GetModalResult();
+  });
+  COrvanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CDialog::SetModalRunner(nullptr);
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(app.GetDocument()->GetPathName().IsEmpty());
+  gui::WaitForWindows(300);
+  const CString data = platform::DataFolder();
+
+  const printed_pages::ProposedPrint printed = PrintFromTheMenu(*frame);
+  EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(home.File("Documents"), "新館.pdf")));
+  EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
+  EXPECT_TRUE(PdfFilesIn(data).empty()) << PdfFilesIn(data).front();
+  Close(app);
+}
+
+}  // namespace
