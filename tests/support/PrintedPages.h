@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -229,6 +230,19 @@ inline PdfPages ReadPdf(const std::string& pdfPath) {
       pages.words.push_back(PdfWord{page, detail::Unescape(m[5]), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
     }
   }
+  return pages;
+}
+
+// The number of pages of a PDF file as pdfinfo reads it; -1 when it cannot.
+inline int PdfPageCount(const std::string& pdfPath) {
+  const std::string command = "pdfinfo '" + pdfPath + "' 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return -1;
+  char line[512];
+  int pages = -1;
+  while (std::fgets(line, sizeof line, out))
+    if (std::strncmp(line, "Pages:", 6) == 0) pages = std::atoi(line + 6);
+  pclose(out);
   return pages;
 }
 

@@ -28,8 +28,12 @@ public:
     info.m_nCurPage = 1;
     CDC dc(trial);
     m_view.OnBeginPrinting(&dc, &info);
-    m_view.PrintPage(trial, info);
-    m_info.SetMaxPage(info.GetMaxPage());
+    const bool firstPrinted = m_view.PrintPage(trial, info) != FALSE;
+    // A view with nothing to print, or one that never tells its length, gives one page as the
+    // class library does: never a count of none, which the printer refuses, nor the 65535
+    // pages of the unset count.
+    const UINT pages = info.GetMaxPage();
+    m_info.SetMaxPage(!firstPrinted || pages == 0 || pages == kUnknownLength ? 1 : pages);
   }
 
   void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
@@ -67,6 +71,7 @@ public:
   }
 
 private:
+  static constexpr UINT kUnknownLength = 0xFFFF;  // the count a view has not set
   // The page is laid out at one resolution whatever the printer's (a file printer may work at
   // 300 dpi, the preview at 600): measured texts round alike, and the paper shows what the
   // preview does; the printer's context is scaled to it.

@@ -86,6 +86,9 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
   EXPECT_TRUE(PdfFilesIn(data).empty()) << PdfFilesIn(data).front();
   EXPECT_TRUE(PdfFilesIn(started).empty());
+  // No room is chosen: the report has nothing to print and gives one empty page, as the
+  // preview does.
+  EXPECT_EQ(printed_pages::PdfPageCount(printed.file), 1);
 
   // Printed again, the same file is proposed: the toolkit's last file does not stick to it.
   std::filesystem::remove(printed.file);
