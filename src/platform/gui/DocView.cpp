@@ -96,11 +96,15 @@ bool CDocument::MayOverwrite(const CString& path) const {
 
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
+  ForgetFile();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+void CDocument::ForgetFile() {
   m_path.Empty();
   m_diskPath.Empty();
   m_disk = DiskState();
-  SetModifiedFlag(FALSE);
-  return TRUE;
 }
 
 BOOL CDocument::OnOpenDocument(const char* path) {

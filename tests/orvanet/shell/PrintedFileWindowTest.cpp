@@ -1,7 +1,10 @@
 // Print to a file from the program's own print command, through the toolkit's print dialog: the
 // file printer proposes the project's name beside the project file, or in the documents folder
-// for a project never saved, and never a file in the hidden data folder.
+// for a project never saved, and never a file in the hidden data folder. A new project started
+// after an opened one has no file of its own.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <wx/frame.h>
 
@@ -14,6 +17,7 @@
 #include "PrintedPages.h"
 #include "ScopedHome.h"
 #include "ShellIds.h"
+#include "ScriptedPorts.h"
 #include "ShellTestDoc.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -31,11 +35,33 @@ std::vector<std::string> PdfFilesIn(const CString& folder) {
   return found;
 }
 
+std::string ReadBytes(const CString& path) {
+  std::ifstream in(platform::NativePath(path), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 printed_pages::ProposedPrint PrintFromTheMenu(CMainFrame& frame) {
   return printed_pages::PrintWithProposedFile([&] {
     wxCommandEvent print(wxEVT_MENU, gui::ToWxId(shell::ID_REPORT_PRINT));
     frame.GetFrame()->GetEventHandler()->ProcessEvent(print);
   });
+}
+
+// The user fills the set-up dialog of a new project with its name and ends it with OK.
+void AnswerSetUp(const char* project) {
+  CDialog::SetModalRunner([project](CDialog& d) -> INT_PTR {
+    auto& setup = dynamic_cast<CStartDlg&>(d);
+    setup.OnInitDialog();
+    setup.m_cmbCountry.Choose(0);
+    setup.SetDlgItemText(CStartDlg::IDC_PROJECT, project);
+    setup.ClickButton(IDOK);
+    return setup.GetModalResult();
+  });
+}
+
+void Command(CMainFrame& frame, int id) {
+  wxCommandEvent command(wxEVT_MENU, gui::ToWxId(id));
+  frame.GetFrame()->GetEventHandler()->ProcessEvent(command);
 }
 
 void Close(COrvanetApp& app) {
@@ -93,6 +119,30 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   // Printed again, the same file is proposed: the toolkit's last file does not stick to it.
   std::filesystem::remove(printed.file);
   EXPECT_EQ(PrintFromTheMenu(*frame).file, printed.file);
+  // The project's results file is proposed beside it too.
+  EXPECT_EQ(app.GetDocument()->m_strDocFolder, projects);
+
+  // A new project has no file: it is printed into the documents folder under its own name, and
+  // a save asks where, leaving the project opened before as it was.
+  const std::string before = ReadBytes(project);
+  AnswerSetUp("新館");
+  Command(*frame, shell::ID_FILE_NEW);
+  CDialog::SetModalRunner(nullptr);
+  ASSERT_EQ(app.GetDocument()->m_strProject, "新館");
+  const CString documents = home.File("Documents");
+  EXPECT_EQ(PrintFromTheMenu(*frame).file, platform::NativePath(platform::JoinPath(documents, "新館.pdf")));
+  EXPECT_EQ(app.GetDocument()->m_strDocFolder, documents);
+  {
+    ScriptedFileDialog saveAs;
+    saveAs.Answer(IDCANCEL);
+    Command(*frame, shell::ID_FILE_SAVE);
+    EXPECT_EQ(saveAs.Requests().size(), 1u) << "the save asked for no file";
+    if (!saveAs.Requests().empty())
+      EXPECT_EQ(saveAs.Requests()[0].initialName, platform::JoinPath(documents, "新館"));
+    else
+      saveAs.Show(FileDialogRequest());
+  }
+  EXPECT_EQ(ReadBytes(project), before);
   Close(app);
 }
 
@@ -104,14 +154,7 @@ TEST(PrintedFile, ANewProjectIsPrintedIntoTheDocumentsFolder) {
   ASSERT_TRUE(platform::CreateFolders(started));
   platform::SetCurrentFolder(started);
 
-  CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
-    auto& setup = dynamic_cast<CStartDlg&>(d);
-    setup.OnInitDialog();
-    setup.m_cmbCountry.Choose(0);
-    setup.SetDlgItemText(CStartDlg::IDC_PROJECT, "新館");
-    setup.ClickButton(IDOK);
-    return setup.GetModalResult();
-  });
+  AnswerSetUp("新館");
   COrvanetApp app;
   ASSERT_TRUE(app.InitInstance());
   CDialog::SetModalRunner(nullptr);
