@@ -3,7 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/printdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -149,12 +148,8 @@ BOOL CMainFrame::OpenRecentFile(int index) {
 
 void CMainFrame::OnFilePrintPreview() { m_view.OnFilePrintPreview(); }
 
-void CMainFrame::OnFilePageSetup() {
-  static wxPrintData settings;
-  wxPrintDialogData data(settings);
-  wxPrintDialog dialog(GetFrame(), &data);
-  if (dialog.ShowModal() == wxID_OK) settings = dialog.GetPrintDialogData().GetPrintData();
-}
+// The printer, paper and orientation chosen here are the ones the print command uses.
+void CMainFrame::OnFilePageSetup() { gui::ShowPageSetup(GetFrame()); }
 
 void CMainFrame::OnFileOpen() {
   FileDialogRequest request;
