@@ -110,7 +110,10 @@ CString DocumentsFolder() {
 
 CString UserFileFolder(const CString& documentPath) {
   const CString folder = FolderOf(documentPath);
-  return folder.IsEmpty() ? DocumentsFolder() : folder;
+  if (!folder.IsEmpty()) return folder;
+  const CString documents = DocumentsFolder();
+  CreateFolders(documents);
+  return documents;
 }
 
 CString ProgramFolder() {

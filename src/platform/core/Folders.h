@@ -31,7 +31,8 @@ CString ApplicationDataFolder();
 // The XDG documents folder (user-dirs.dirs), else ~/Documents.
 CString DocumentsFolder();
 // Where a file the user makes from a document is proposed: beside the document, or in the
-// documents folder for one never saved. Never the current folder, the programs' data folder.
+// documents folder (made when missing, as the desktop would) for one never saved. Never the
+// current folder, which is the programs' hidden data folder.
 CString UserFileFolder(const CString& documentPath);
 // The folder of the running program.
 CString ProgramFolder();

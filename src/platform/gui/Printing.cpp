@@ -119,8 +119,7 @@ void ProposePrintedFile(wxPrintData& data, const CDocument* doc) {
   gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
   CString folder = platform::UserFileFolder(doc ? doc->GetPathName() : CString());
   // A project folder gone since the project was opened cannot take the file.
-  if (!platform::FolderExists(folder)) folder = platform::DocumentsFolder();
-  platform::CreateFolders(folder);
+  if (!platform::FolderExists(folder)) folder = platform::UserFileFolder(CString());
   // The GTK 3 file printer takes the folder as a path (a URI there gives it no file at all).
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, platform::NativePath(folder).c_str());
   const CString name = doc ? PrintedFileName(*doc) : CString();

@@ -104,6 +104,7 @@ TEST(Folders, UserFilesGoBesideTheDocumentOrIntoTheDocumentsFolder) {
       {"office.air", documents},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::UserFileFolder(c.document), c.expected) << c.document;
+  EXPECT_TRUE(platform::FolderExists(documents)) << "the documents folder was not made";
 }
 
 // Names as the system gives them (UTF-8 or any bytes) come back exactly, and two names never meet.
