@@ -140,6 +140,8 @@ void CView::OnFilePrint() {
 
 void CView::OnFilePrintPreview() {
   wxPrintDialogData data(SharedPrintData());
+  // For the preview's own print button.
+  ProposePrintedFile(data.GetPrintData(), GetDocument());
   auto* preview = new wxPrintPreview(new ViewPrintout(*this, true), new ViewPrintout(*this, false), &data);
   if (!preview->IsOk()) {
     delete preview;

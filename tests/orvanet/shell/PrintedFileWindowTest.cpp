@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include <wx/frame.h>
+#include <wx/prntbase.h>
 
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
@@ -130,6 +131,22 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   CDialog::SetModalRunner(nullptr);
   ASSERT_EQ(app.GetDocument()->m_strProject, "新館");
   const CString documents = home.File("Documents");
+  // The print preview's print button proposes the new project's file too, not the one printed last.
+  std::filesystem::remove(printed.file);
+  Command(*frame, shell::ID_REPORT_PREVIEW);
+  gui::WaitForWindows(300);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) preview = p;
+  ASSERT_NE(preview, nullptr);
+  const printed_pages::ProposedPrint fromPreview = printed_pages::PrintWithProposedFile([&] {
+    wxCommandEvent button(wxEVT_BUTTON, wxID_PREVIEW_PRINT);
+    preview->GetControlBar()->GetEventHandler()->ProcessEvent(button);
+  });
+  EXPECT_EQ(fromPreview.file, platform::NativePath(platform::JoinPath(documents, "新館.pdf")));
+  preview->Close(true);
+  gui::WaitForWindows(200);
+  std::filesystem::remove(fromPreview.file);
   EXPECT_EQ(PrintFromTheMenu(*frame).file, platform::NativePath(platform::JoinPath(documents, "新館.pdf")));
   EXPECT_EQ(app.GetDocument()->m_strDocFolder, documents);
   {
