@@ -64,7 +64,7 @@ inline gboolean AnswerPrintDialog(gpointer data) {
   if (!dialog) return G_SOURCE_CONTINUE;
   const char* fileName = g_dgettext("gtk30", "Print to File");
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
-  // The dialog opens with the last print's printer and file; the file is set every time.
+  // The dialog opens with the last print's printer; the file is set every time.
   if (!script->settingsGiven || !printer || std::string(gtk_printer_get_name(printer)) != fileName) {
     if (!script->settingsGiven || script->ticks % 10 == 1) {
       script->settingsGiven = true;
