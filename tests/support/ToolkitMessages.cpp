@@ -13,8 +13,8 @@ namespace {
 std::atomic<ToolkitMessages*> g_collector{nullptr};
 
 std::string Calls() {
-  void* frames[40];
-  const int count = backtrace(frames, 40);
+  void* frames[100];
+  const int count = backtrace(frames, 100);
   char** names = backtrace_symbols(frames, count);
   std::string calls;
   for (int i = 0; names && i < count; ++i) calls += std::string("\n    ") + names[i];

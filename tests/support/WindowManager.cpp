@@ -1,5 +1,6 @@
 #include "WindowManager.h"
 
+#include <gdk/gdkx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <spawn.h>
@@ -86,4 +87,10 @@ OwnWindowManager::~OwnWindowManager() {
   }
   std::error_code ec;
   if (!m_home.empty()) std::filesystem::remove_all(m_home, ec);
+}
+
+bool OwnWindowManager::SeenByToolkit() {
+  GdkScreen* screen = gdk_screen_get_default();
+  return screen && GDK_IS_X11_SCREEN(screen) &&
+         gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS"));
 }

@@ -15,6 +15,8 @@ public:
   OwnWindowManager& operator=(const OwnWindowManager&) = delete;
 
   bool Running() const { return m_ready; }
+  // True when the toolkit knows the manager, so that a first show waits for the frame's sizes.
+  static bool SeenByToolkit();
   const std::string& Error() const { return m_error; }
 
 private:

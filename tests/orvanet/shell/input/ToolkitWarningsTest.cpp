@@ -4,6 +4,8 @@
 // widget was laid out in less room than it needs.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/html/helpfrm.h>
+#include <wx/prntbase.h>
 #include <wx/scrolwin.h>
 #include <wx/splitter.h>
 
@@ -27,9 +29,6 @@
 #include "WindowManager.h"
 #include "WxText.h"
 // The X server's own headers last: their macros clash with names above.
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
-
 #include "WheelNotch.h"
 
 namespace {
@@ -51,8 +50,7 @@ protected:
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
     ASSERT_TRUE(manager->Running()) << manager->Error();
     // As on the user's desktop, a frame's first show waits for the manager's frame sizes.
-    ASSERT_TRUE(gdk_x11_screen_supports_net_wm_hint(gdk_screen_get_default(),
-                                                    gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS")));
+    ASSERT_TRUE(OwnWindowManager::SeenByToolkit());
   }
   void TearDown() override {
     if (app.GetMainFrame()) {
@@ -79,6 +77,8 @@ protected:
   void EnterRooms();
   void ScrollReportPane();
   void ResizeFrame();
+  void OpenHelp();
+  void OpenPreview();
 
   static std::unique_ptr<OwnWindowManager> manager;
   FreshUser user;
@@ -179,6 +179,40 @@ void ToolkitWarnings::ResizeFrame() {
   gui::WaitForWindows(300);
 }
 
+// The top-level window of type W once it is on the screen (null when none came up in 5 s).
+template <class W>
+W* ShownWindow() {
+  for (int tries = 0; tries < 50; ++tries) {
+    for (wxWindow* w : wxTopLevelWindows)
+      if (auto* shown = dynamic_cast<W*>(w); shown && shown->IsShown()) {
+        gui::WaitForWindows(300);
+        return shown;
+      }
+    gui::WaitForWindows(100);
+  }
+  return nullptr;
+}
+
+// The help book from the Help menu, in a frame of its own.
+void ToolkitWarnings::OpenHelp() {
+  ChooseMenuItem(Frame(), shell::ID_HELP_FINDER);
+  wxHtmlHelpFrame* help = ShownWindow<wxHtmlHelpFrame>();
+  ASSERT_NE(help, nullptr);
+  Screenshot(help, "orvanet-toolkit", "04-help");
+  help->Close(true);
+  gui::WaitForWindows(300);
+}
+
+// The sheet's print preview, in a frame of its own.
+void ToolkitWarnings::OpenPreview() {
+  ChooseMenuItem(Frame(), shell::ID_REPORT_PREVIEW);
+  wxPreviewFrame* preview = ShownWindow<wxPreviewFrame>();
+  ASSERT_NE(preview, nullptr);
+  Screenshot(preview, "orvanet-toolkit", "05-preview");
+  preview->Close(true);
+  gui::WaitForWindows(300);
+}
+
 TEST_F(ToolkitWarnings, MainProgramLaysOutEveryWindowInTheRoomItNeeds) {
   StartWithProjectSetUp();
   ExpectNoToolkitMessages("start");
@@ -188,6 +222,10 @@ TEST_F(ToolkitWarnings, MainProgramLaysOutEveryWindowInTheRoomItNeeds) {
   ExpectNoToolkitMessages("wheel");
   ResizeFrame();
   ExpectNoToolkitMessages("resize");
+  OpenHelp();
+  ExpectNoToolkitMessages("help");
+  OpenPreview();
+  ExpectNoToolkitMessages("preview");
 }
 
 }  // namespace
