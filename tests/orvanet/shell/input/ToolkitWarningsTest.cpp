@@ -13,6 +13,8 @@
 #include <string>
 
 #include "CGlassDlg.h"
+#include "CHyxDlg.h"
+#include "HyxTexts.h"
 #include "CMainFrame.h"
 #include "COperateDlg.h"
 #include "COrvanetApp.h"
@@ -78,6 +80,7 @@ protected:
   void ScrollReportPane();
   void ResizeFrame();
   void OpenHelp();
+  void UseChart();
   void OpenPreview();
 
   static std::unique_ptr<OwnWindowManager> manager;
@@ -203,6 +206,24 @@ void ToolkitWarnings::OpenHelp() {
   gui::WaitForWindows(300);
 }
 
+// The chart from the Tools menu, with one point calculated and drawn.
+void ToolkitWarnings::UseChart() {
+  bool charted = false;
+  WhenOpen<CHyxDlg>::Run([&](CHyxDlg& dlg) {
+    FocusWindow(dlg.GetDlgItem(CHyxDlg::IDC_DB)->GetWx());
+    RealType("25");
+    FocusWindow(dlg.GetDlgItem(CHyxDlg::IDC_RH)->GetWx());
+    RealType("50");
+    RealClick(dlg.GetDlgItem(CHyxDlg::IDC_CAL)->GetWx());
+    RealType("y");
+    Screenshot(dlg.GetWxDialog(), "orvanet-toolkit", "06-chart");
+    messages.Expect(hyxtext::kAskWriteFile, IDNO);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+  }, &charted);
+  ChooseMenuItem(Frame(), shell::ID_MANUAL_CHART);
+  EXPECT_TRUE(charted);
+}
+
 // The sheet's print preview, in a frame of its own.
 void ToolkitWarnings::OpenPreview() {
   ChooseMenuItem(Frame(), shell::ID_REPORT_PREVIEW);
@@ -226,6 +247,8 @@ TEST_F(ToolkitWarnings, MainProgramLaysOutEveryWindowInTheRoomItNeeds) {
   ExpectNoToolkitMessages("help");
   OpenPreview();
   ExpectNoToolkitMessages("preview");
+  UseChart();
+  ExpectNoToolkitMessages("chart");
 }
 
 }  // namespace
