@@ -13,13 +13,20 @@ export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd|MainProgram)\.'
 
-# A test that hangs fails after ten minutes instead of holding the whole run.
+# A test that hangs fails after ten minutes instead of holding the whole run. Each run has a home
+# folder of its own: the programs the tests start neither read nor change the user's settings, data
+# folder, documents or desktop entries, and the second run does not see what the first left.
+homes=()
+trap 'rm -rf "${homes[@]}"' EXIT
 run_tests() {
-  set -- --timeout 600 "$@"
+  local home
+  home=$(mktemp -d)
+  homes+=("$home")
+  set -- env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" ctest --timeout 600 "$@"
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
   else
-    ctest "$@"
+    "$@"
   fi
 }
 

@@ -50,6 +50,7 @@ void CHyxGraph::Draw(CDC& dc, double P) {
   dc.SetBkMode(TRANSPARENT);
   UsePen(dc, 1, kBlack);
   m_mapping = ChartMapping::For(m_dDbMax, m_dDbMin, m_dXMax, m_dXMin);
+  m_labels = MarkerLabels(LabelBox{0, 0, ChartMapping::kExtent, ChartMapping::kExtent});
   DrawGrid(dc, P);
   DrawLabels(dc);
   DrawRhCurves(dc, P);
@@ -208,10 +209,16 @@ LogicalPoint CHyxGraph::DrawMarker(CDC& dc, double t, double x, int number) {
   dc.Ellipse(p.x - 6, p.y - 7, p.x + 6, p.y + 7);
   CString label;
   label.Format("%d", number);
-  dc.TextOut(p.x + 6, p.y - 2, label);
+  const CSize extent = dc.GetTextExtent(label);
+  const LabelBox box = m_labels.Place(p, extent.cx, extent.cy);
+  dc.TextOut(box.left, box.top, label);
   UseFont(dc, kLabelFace, kLabelHeight);
   UsePen(dc, 1, kBlack);
   return p;
+}
+
+void CHyxGraph::KeepClearOf(double t, double x) {
+  if (InRange(t, x)) m_labels.AddMarker(ToLogical(t, x));
 }
 
 ChartMapping CHyxGraph::Paint(CDC& dc, const CArray<CHyxData, CHyxData&>& points,
@@ -219,6 +226,12 @@ ChartMapping CHyxGraph::Paint(CDC& dc, const CArray<CHyxData, CHyxData&>& points
   const int saved = dc.SaveDC();
   CHyxGraph graph(dbMax, dbMin, xMax, xMin);
   graph.Draw(dc, P);
+  auto drawn = [](const CHyxData& p) {
+    const int style = p.GetStrStyle();
+    return style == STYLE_ONE_LINE || style == STYLE_TWO_LINES || style == STYLE_POINT;
+  };
+  for (int i = 0; i < points.GetSize(); ++i)
+    if (drawn(points[i])) graph.KeepClearOf(points[i].GetDb(), points[i].GetXi());
   for (int i = 0; i < points.GetSize(); ++i) {
     const CHyxData& p = points[i];
     switch (p.GetStrStyle()) {

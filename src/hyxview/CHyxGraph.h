@@ -10,6 +10,7 @@
 #include "CHyxChart.h"
 #include "CHyxData.h"
 #include "ChartMapping.h"
+#include "MarkerLabels.h"
 
 class CHyxGraph {
 public:
@@ -26,8 +27,11 @@ public:
   void DrawLabels(CDC& dc);
   void DrawRhCurves(CDC& dc, double P);
   void DrawLine(CDC& dc, double t1, double x1, double t2, double x2);
-  // The numbered marker; its logical position, (0, 0) outside the range.
+  // The numbered marker; its logical position, (0, 0) outside the range. Its number keeps clear
+  // of the numbers drawn before and of the markers named with KeepClearOf.
   LogicalPoint DrawMarker(CDC& dc, double t, double x, int number);
+  // A marker drawn (or to be drawn) at this state, which numbers keep clear of.
+  void KeepClearOf(double t, double x);
   LogicalPoint ToLogical(double t, double x) const { return m_mapping.ToLogical(t, x); }
   const ChartMapping& Mapping() const { return m_mapping; }
 
@@ -51,6 +55,7 @@ private:
 
   double m_dDbMax, m_dDbMin, m_dXMax, m_dXMin;
   ChartMapping m_mapping;
+  MarkerLabels m_labels{LabelBox{0, 0, ChartMapping::kExtent, ChartMapping::kExtent}};
   CPen m_pen;
   CFont m_font;
 };

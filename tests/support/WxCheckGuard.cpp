@@ -1,7 +1,10 @@
 // Compiled into every test program built with windows: a failed wxWidgets check fails the
 // running test (with where it failed) instead of asking for a click or passing unseen.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 #include <wx/debug.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
 namespace {
@@ -13,10 +16,30 @@ void FailRunningTest(const wxString& file, int line, const wxString& func, const
       << msg.utf8_str();
 }
 
+// wxWidgets shows a logged error or warning in a message box at the next idle time: in the programs
+// a box the user never asked for, in a test program a modal wait that stops every later test. Such a
+// message fails the test that caused it; the rest goes to the test's output.
+class FailOnLoggedError : public wxLog {
+protected:
+  void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo& info) override {
+    if (level <= wxLOG_Warning)
+      ADD_FAILURE() << "wxWidgets logged " << (level == wxLOG_Warning ? "a warning" : "an error")
+                    << " for the user: " << msg.utf8_str();
+    else
+      wxLog::DoLogRecord(level, msg, info);
+  }
+  void DoLogTextAtLevel(wxLogLevel, const wxString& msg) override { fprintf(stderr, "%s\n", (const char*)msg.utf8_str()); }
+};
+
+void InstallGuards() {
+  wxSetAssertHandler(FailRunningTest);
+  if (!dynamic_cast<FailOnLoggedError*>(wxLog::GetActiveTarget())) delete wxLog::SetActiveTarget(new FailOnLoggedError);
+}
+
 // Installed again before every test, as a window system started by a test may have replaced it.
 class WxCheckGuard : public ::testing::EmptyTestEventListener {
-  void OnTestProgramStart(const ::testing::UnitTest&) override { wxSetAssertHandler(FailRunningTest); }
-  void OnTestStart(const ::testing::TestInfo&) override { wxSetAssertHandler(FailRunningTest); }
+  void OnTestProgramStart(const ::testing::UnitTest&) override { InstallGuards(); }
+  void OnTestStart(const ::testing::TestInfo&) override { InstallGuards(); }
 };
 
 const bool kInstalled = [] {

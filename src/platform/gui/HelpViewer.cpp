@@ -62,6 +62,58 @@ void LayOutBeforeShow(wxWindow* window) {
     if (!child->IsTopLevel()) LayOutBeforeShow(child);
 }
 
+// The viewer made as wide as the page laid out needs (a table is not cut at the right edge),
+// within the screen; a page wider than the screen is scrolled across. False when it cannot grow.
+bool WidenToPage(wxHtmlHelpFrame& frame, int missing) {
+  const int display = wxDisplay::GetFromWindow(&frame);
+  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+  const wxSize size = frame.GetSize();
+  const int width = std::min(size.x + missing, area.width);
+  if (width <= size.x) return false;
+  frame.SetSize(width, size.y);
+  if (frame.GetRect().GetRight() > area.GetRight())
+    frame.Move(std::max(area.x, area.GetRight() - frame.GetSize().x), frame.GetPosition().y);
+  return true;
+}
+
+// Fits the viewer to each page it comes up with, however the page was opened (a help request, a
+// link, the contents, the history), once the page is laid out in the shown viewer. Asked for from
+// a modal dialog the viewer runs its own event loop, so this happens while it is idle rather than
+// after the request. A page is fitted once: a viewer the user narrows afterwards stays narrow.
+class PageFitter {
+public:
+  explicit PageFitter(wxHtmlHelpFrame* frame) : m_frame(frame) {}
+  // The next page shown is fitted even when it is the one fitted last.
+  void Refit() { m_fitted = Key(); }
+  void OnIdle(wxIdleEvent& e) {
+    e.Skip();
+    Fit();
+  }
+  void Fit() {
+    wxHtmlWindow* html = m_frame->GetHelpWindow() ? m_frame->GetHelpWindow()->GetHtmlWindow() : nullptr;
+    const wxHtmlContainerCell* cell = html ? html->GetInternalRepresentation() : nullptr;
+    if (!cell || !m_frame->IsShown() || html->GetClientSize().x <= 0) return;
+    const Key shown{html->GetOpenedPage(), cell};
+    if (shown == m_fitted) return;
+    if (shown != m_trying) m_trying = shown, m_tries = 0;
+    // Widening may bring a scroll bar that takes some of the width: a few tries.
+    constexpr int kTries = 3;
+    const int missing = cell->GetWidth() - html->GetClientSize().x;
+    if (missing <= 0 || ++m_tries > kTries || !WidenToPage(*m_frame, missing)) m_fitted = shown;
+  }
+
+private:
+  struct Key {
+    wxString page;
+    const wxHtmlCell* cell = nullptr;
+    bool operator==(const Key& o) const { return page == o.page && cell == o.cell; }
+    bool operator!=(const Key& o) const { return !(*this == o); }
+  };
+  wxHtmlHelpFrame* m_frame;
+  Key m_fitted, m_trying;
+  int m_tries = 0;
+};
+
 // Asked for from a modal dialog, wxWidgets' viewer holds the input in an event loop of its own
 // until it is closed, and uses its window again when that loop ends: closed there, the window is
 // hidden instead of destroyed under that loop, and the next request shows it again.
@@ -70,6 +122,14 @@ public:
   HelpController() : wxHtmlHelpController(wxHF_DEFAULT_STYLE) {}
   void ShowHiddenViewer() {
     if (wxHtmlHelpFrame* frame = GetFrame(); frame && !frame->IsShown()) frame->Show();
+  }
+  void FitNextPage() {
+    if (m_fitter) m_fitter->Refit();
+  }
+  // A viewer that stays up once the request returns (not asked for from a modal dialog) is fitted
+  // at once.
+  void FitShownPage() {
+    if (m_fitter) m_fitter->Fit();
   }
 
 protected:
@@ -81,8 +141,13 @@ protected:
       frame->RemoveGrab();
       frame->Hide();
     });
+    m_fitter = std::make_shared<PageFitter>(frame);
+    frame->Bind(wxEVT_IDLE, [fitter = m_fitter](wxIdleEvent& e) { fitter->OnIdle(e); });
     return frame;
   }
+
+private:
+  std::shared_ptr<PageFitter> m_fitter;
 };
 
 // One viewer per book, kept for the life of the program as the help window is.
@@ -101,23 +166,6 @@ HelpController* ControllerFor(const CString& book) {
   return c.get();
 }
 
-// The viewer opens as wide as the page laid out needs (a table is not cut at the right edge),
-// within the screen.
-void WidenToPage(wxHtmlHelpController& help) {
-  wxHtmlHelpFrame* frame = help.GetFrame();
-  if (!frame || !frame->GetHelpWindow()) return;
-  wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
-  const wxHtmlContainerCell* cell = html ? html->GetInternalRepresentation() : nullptr;
-  if (!cell) return;
-  const int missing = cell->GetWidth() - html->GetClientSize().x;
-  if (missing <= 0) return;
-  const int display = wxDisplay::GetFromWindow(frame);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
-  const wxSize size = frame->GetSize();
-  frame->SetSize(std::min(size.x + missing, area.width), size.y);
-  if (frame->GetRect().GetRight() > area.GetRight()) frame->Move(std::max(area.x, area.GetRight() - frame->GetSize().x), frame->GetPosition().y);
-}
-
 }  // namespace
 
 BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
@@ -127,9 +175,10 @@ BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
   HelpController* help = ControllerFor(book);
   if (!help) return FALSE;
   help->ShowHiddenViewer();
+  help->FitNextPage();
   wxLogNull quiet;  // a missing page is no message
   const bool shown = page.IsEmpty() ? help->DisplayContents() : help->Display(ToWx(page));
-  if (shown) WidenToPage(*help);
+  if (shown) help->FitShownPage();
   return shown;
 }
 

@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <wx/image.h>
+#include <wx/log.h>
 
 #include <map>
 
@@ -25,6 +26,7 @@ const char* const* RegisteredPicture(UINT id) {
 bool LoadPicture(UINT id, platform::Bitmap& picture) {
   const char* const* xpm = RegisteredPicture(id);
   if (!xpm) return false;
+  wxLogNull quiet;  // the caller answers a picture that does not load; no box of wxWidgets' own
   const wxImage image(xpm);
   if (!image.IsOk()) return false;
   picture = ToBitmapDescription(image, 24);

@@ -9,16 +9,12 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
-#include "../BrisanetFixtures.h"
+#include "StartedSun.h"
 #include "BrisanetCommands.h"
-#include "CBrisanetApp.h"
-#include "CDialog.h"
 #include "CMainFrame.h"
-#include "CSunCalDlg.h"
 #include "ControlIds.h"
 #include "Folders.h"
 #include "HelpViewerPage.h"
-#include "ScriptedPorts.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
@@ -28,29 +24,15 @@ wxString FirstPageTitle() { return gui::ToWx("Sun（太陽輻射熱計算）ヘ�
 
 TEST(BrisanetHelp, TheHelpMenuAndTheToolbarButtonShowTheBook) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  TempFolder home;
-  ScopedHome scoped(home.Path());
-  ScriptedProgramStart start;
-  CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
-    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) {
-      sun->m_nYear = 2023;
-      sun->m_nMonth = 7;
-      sun->m_nDay = 15;
-    }
-    return IDOK;
-  });
-  CBrisanetApp app;
-  ASSERT_TRUE(app.InitInstance());
-  CDialog::SetModalRunner(previous);
-  wxFrame* frame = app.GetMainFrame()->GetFrame();
-  frame->Raise();
-  gui::WaitForWindows(300);
+  StartedSun sun;
+  ASSERT_TRUE(sun.Started());
+  wxFrame* frame = sun.Frame();
 
   // The start registered the program and its file type for the user.
-  std::ifstream in(platform::NativePath(home.Path() + "/.local/share/mime/packages/brisanet.xml"));
+  std::ifstream in(platform::NativePath(sun.Home() + "/.local/share/mime/packages/brisanet.xml"));
   const std::string types((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(types.find("<glob pattern=\"*.sun\""), std::string::npos) << types;
-  EXPECT_TRUE(platform::FileExists(home.Path() + "/.local/share/applications/brisanet.desktop"));
+  EXPECT_TRUE(platform::FileExists(sun.Home() + "/.local/share/applications/brisanet.desktop"));
 
   wxCommandEvent topics(wxEVT_MENU, gui::ToWxId(brisanet::ID_HELP_FINDER));
   topics.SetEventObject(frame);
@@ -69,10 +51,6 @@ TEST(BrisanetHelp, TheHelpMenuAndTheToolbarButtonShowTheBook) {
   EXPECT_EQ(ShownHelpText().title, FirstPageTitle());
 
   EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1), wxGetKeyState(WXK_CAPITAL) ? wxString("CAP") : wxString());
-
-  frame->Close(true);
-  gui::ProcessPendingEvents();
-  app.ExitInstance();
 }
 
 }  // namespace
