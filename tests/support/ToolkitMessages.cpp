@@ -11,6 +11,7 @@
 namespace {
 
 std::atomic<ToolkitMessages*> g_collector{nullptr};
+std::mutex g_noting;  // a message may come from any thread
 
 std::string Calls() {
   void* frames[100];
@@ -38,7 +39,10 @@ GLogWriterOutput Writer(GLogLevelFlags level, const GLogField* fields, gsize cou
       if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = static_cast<const char*>(fields[i].value);
       if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = static_cast<const char*>(fields[i].value);
     }
-    if (Watched(domain)) collector->Note(domain, level, message);
+    if (Watched(domain)) {
+      const std::lock_guard<std::mutex> lock(g_noting);
+      collector->Note(domain, level, message);
+    }
   }
   return g_log_writer_default(level, fields, count, nullptr);
 }
