@@ -39,12 +39,8 @@ void WriteRows(CStdioFile& file, const Table& a, const Table* b, int m) {
 
 }  // namespace
 
-// The system makes the documents folder when it is missing; so do we.
-CString CBrisaneDataWriteFile::GetDocumentsFolder() const {
-  CString folder = platform::DocumentsFolder();
-  if (!platform::FolderExists(folder)) platform::CreateFolders(folder);
-  return folder;
-}
+// The tables have no file of their own: the documents folder, made when missing.
+CString CBrisaneDataWriteFile::GetDocumentsFolder() const { return platform::UserFileFolder(CString()); }
 
 int CBrisaneDataWriteFile::SaveSunFile(const char* name, CBrisanetTables* doc) {
   CStdioFile file;

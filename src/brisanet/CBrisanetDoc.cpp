@@ -53,7 +53,7 @@ void CBrisanetDoc::OnCountryData() {
 // Save writes into the documents folder without a dialog: the user is told where the file went.
 void CBrisanetDoc::OnFileSave() {
   if (CBrisaneDataWriteFile().SaveSunFile(m_strTitle, this) != 1) return;
-  const CString path = platform::JoinPath(platform::DocumentsFolder(), platform::ToFileNameText(m_strTitle) + ".sun");
+  const CString path = platform::JoinPath(CBrisaneDataWriteFile().GetDocumentsFolder(), platform::ToFileNameText(m_strTitle) + ".sun");
   AfxMessageBox("「" + path + "」に保存しました。", MB_OK | MB_ICONINFORMATION);
 }
 

@@ -3,7 +3,6 @@
 #include <wx/artprov.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
-#include <wx/printdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -149,12 +148,8 @@ BOOL CMainFrame::OpenRecentFile(int index) {
 
 void CMainFrame::OnFilePrintPreview() { m_view.OnFilePrintPreview(); }
 
-void CMainFrame::OnFilePageSetup() {
-  static wxPrintData settings;
-  wxPrintDialogData data(settings);
-  wxPrintDialog dialog(GetFrame(), &data);
-  if (dialog.ShowModal() == wxID_OK) settings = dialog.GetPrintDialogData().GetPrintData();
-}
+// The printer, paper and orientation chosen here are the ones the print command uses.
+void CMainFrame::OnFilePageSetup() { gui::ShowPageSetup(GetFrame()); }
 
 void CMainFrame::OnFileOpen() {
   FileDialogRequest request;
@@ -162,9 +157,7 @@ void CMainFrame::OnFileOpen() {
   request.defExt = "sun";
   request.filter = "Sun Files (*.sun)|*.sun||";
   request.flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
-  // Beside the file last opened, else in the documents folder: never the hidden data folder.
-  const CString opened = m_doc.GetPathName();
-  request.initialName = platform::JoinPath(opened.IsEmpty() ? platform::DocumentsFolder() : platform::FolderOf(opened), "");
+  request.initialName = platform::JoinPath(platform::UserFileFolder(m_doc.GetPathName()), "");
   const FileDialogResult r = ports::RunFileDialog(request);
   if (r.answer == IDOK && GetFrame()) Remember(r.path);
 }

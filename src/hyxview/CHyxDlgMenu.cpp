@@ -94,9 +94,7 @@ void CHyxDlg::GetImageData(const CString& name) {
     dc.TextOut(10, 10, name);
     dc.SelectObject(old);
   }, 4);
-  const CString documents = platform::DocumentsFolder();
-  platform::CreateFolders(documents);
-  platform::SetCurrentFolder(documents);
+  platform::SetCurrentFolder(platform::UserFileFolder(CString()));
   CExFileControl().BitmapFileSave(name, &bitmap, 4);
   platform::SetCurrentFolder(folder);
 }

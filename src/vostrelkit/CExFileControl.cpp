@@ -154,13 +154,14 @@ int CExFileControl::OpenDataFileAppendWrite(const char* name, const char* folder
 
 CString CExFileControl::GetFullPass(const char* kind, const char* startFolder, const char* ext) {
   const CString previous = platform::GetCurrentFolder();
-  if (startFolder) platform::SetCurrentFolder(startFolder);
+  const bool inStartFolder = startFolder && platform::SetCurrentFolder(startFolder);
   CString filter;
   filter.Format("%s Files (*.%s)|*.%s|Text Files (*.txt)|*.txt||", Text(kind).GetString(),
                 Text(ext).GetString(), Text(ext).GetString());
   FileDialogRequest request;
   request.defExt = Text(ext);
-  request.initialName = Text(kind);
+  // The dialog starts in the start folder itself: it does not follow the current folder.
+  request.initialName = inStartFolder ? platform::JoinPath(startFolder, Text(kind)) : Text(kind);
   request.filter = filter;
   request.flags = OFN_HIDEREADONLY | OFN_CREATEPROMPT;
   FileDialogResult r = ports::RunFileDialog(request);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -63,7 +64,7 @@ inline gboolean AnswerPrintDialog(gpointer data) {
   if (!dialog) return G_SOURCE_CONTINUE;
   const char* fileName = g_dgettext("gtk30", "Print to File");
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
-  // The dialog opens with the last print's printer and file; the file is set every time.
+  // The dialog opens with the last print's printer; the file is set every time.
   if (!script->settingsGiven || !printer || std::string(gtk_printer_get_name(printer)) != fileName) {
     if (!script->settingsGiven || script->ticks % 10 == 1) {
       script->settingsGiven = true;
@@ -89,6 +90,69 @@ inline gboolean AnswerPrintDialog(gpointer data) {
   g_object_unref(settings);
   script->answered = true;
   gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  return G_SOURCE_REMOVE;
+}
+
+// Picks the printer named name in the print dialog's printer list, as a click on its row does.
+inline bool SelectListedPrinter(GtkWidget* widget, const char* name) {
+  if (GTK_IS_TREE_VIEW(widget)) {
+    GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
+    GtkTreeIter row;
+    for (bool more = model && gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row))
+      for (int column = 0; column < gtk_tree_model_get_n_columns(model); ++column) {
+        if (!g_type_is_a(gtk_tree_model_get_column_type(model, column), G_TYPE_OBJECT)) continue;
+        GObject* object = nullptr;
+        gtk_tree_model_get(model, &row, column, &object, -1);
+        const bool wanted = object && GTK_IS_PRINTER(object) && std::string(gtk_printer_get_name(GTK_PRINTER(object))) == name;
+        if (object) g_object_unref(object);
+        if (!wanted) continue;
+        gtk_tree_selection_select_iter(gtk_tree_view_get_selection(GTK_TREE_VIEW(widget)), &row);
+        return true;
+      }
+  }
+  bool found = false;
+  if (GTK_IS_CONTAINER(widget)) {
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* c = children; c && !found; c = c->next) found = SelectListedPrinter(GTK_WIDGET(c->data), name);
+    g_list_free(children);
+  }
+  return found;
+}
+
+struct ProposalScript {
+  std::string proposed;  // the file the file printer proposes, as a path
+  bool answered = false;
+  int ticks = 0;
+};
+
+// Picks the file printer from the list, notes the file it proposes and prints there, unless a
+// file is already there (then the dialog is cancelled: nothing of the user's is replaced).
+inline gboolean PrintToProposedFile(gpointer data) {
+  auto* script = static_cast<ProposalScript*>(data);
+  if (++script->ticks > 300) return G_SOURCE_REMOVE;
+  GList* windows = gtk_window_list_toplevels();
+  GtkPrintUnixDialog* dialog = nullptr;
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+      dialog = GTK_PRINT_UNIX_DIALOG(w->data);
+  g_list_free(windows);
+  if (!dialog) return G_SOURCE_CONTINUE;
+  const char* fileName = g_dgettext("gtk30", "Print to File");
+  GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
+  if (!printer || std::string(gtk_printer_get_name(printer)) != fileName) {
+    if (script->ticks % 10 == 1) SelectListedPrinter(GTK_WIDGET(dialog), fileName);
+    return G_SOURCE_CONTINUE;
+  }
+  GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+  const char* uri = gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+  if (gchar* path = uri ? g_filename_from_uri(uri, nullptr, nullptr) : nullptr) {
+    script->proposed = path;
+    g_free(path);
+  }
+  g_object_unref(settings);
+  script->answered = true;
+  const bool free = !script->proposed.empty() && access(script->proposed.c_str(), F_OK) != 0;
+  gtk_dialog_response(GTK_DIALOG(dialog), free ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
   return G_SOURCE_REMOVE;
 }
 
@@ -126,6 +190,27 @@ inline bool PrintThroughDialog(const std::function<void()>& print, const std::st
   return script.answered && detail::CompletePdf(pdfPath);
 }
 
+// What the print dialog's file printer proposes once the user picks it from the printer list,
+// and whether the print with that proposal left a complete PDF file there.
+struct ProposedPrint {
+  std::string file;  // empty when the dialog never showed the file printer
+  bool printed = false;
+};
+
+// Runs print (which opens the print dialog), picks the file printer and prints to the file it
+// proposes, leaving everything else as the dialog has it.
+inline ProposedPrint PrintWithProposedFile(const std::function<void()>& print) {
+  detail::ProposalScript script;
+  const guint source = g_timeout_add(100, detail::PrintToProposedFile, &script);
+  print();
+  ProposedPrint result;
+  result.file = script.proposed;
+  for (int i = 0; i < 200 && !result.file.empty() && !detail::CompletePdf(result.file); ++i) gui::WaitForWindows(50);
+  if (!script.answered) g_source_remove(source);
+  result.printed = !result.file.empty() && detail::CompletePdf(result.file);
+  return result;
+}
+
 // The words pdftotext finds on the printed pages with their boxes.
 inline PdfPages ReadPdf(const std::string& pdfPath) {
   PdfPages pages;
@@ -145,6 +230,19 @@ inline PdfPages ReadPdf(const std::string& pdfPath) {
       pages.words.push_back(PdfWord{page, detail::Unescape(m[5]), std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
     }
   }
+  return pages;
+}
+
+// The number of pages of a PDF file as pdfinfo reads it; -1 when it cannot.
+inline int PdfPageCount(const std::string& pdfPath) {
+  const std::string command = "pdfinfo '" + pdfPath + "' 2>/dev/null";
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return -1;
+  char line[512];
+  int pages = -1;
+  while (std::fgets(line, sizeof line, out))
+    if (std::strncmp(line, "Pages:", 6) == 0) pages = std::atoi(line + 6);
+  pclose(out);
   return pages;
 }
 

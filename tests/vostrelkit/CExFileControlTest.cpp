@@ -300,7 +300,8 @@ TEST_F(OpenerTest, GetFullPassCancelledGivesTheEmptyKindAndRestoresTheFolder) {
   EXPECT_TRUE(r.open);
   EXPECT_EQ(" Files (*.rec)|*.rec|Text Files (*.txt)|*.txt||", Printable(r.filter));
   EXPECT_EQ("rec", Printable(r.defExt));
-  EXPECT_EQ("", Printable(r.initialName));
+  EXPECT_EQ(Printable(data), Printable(platform::FolderOf(r.initialName))) << "the dialog starts in the start folder";
+  EXPECT_EQ("", Printable(platform::FileNameOf(r.initialName)));
   EXPECT_EQ(static_cast<DWORD>(OFN_HIDEREADONLY | OFN_CREATEPROMPT), r.flags);
 }
 

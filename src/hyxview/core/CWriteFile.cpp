@@ -37,8 +37,7 @@ void CWriteFile::WriteData(const char* defaultName, const CHyxChart& chart) {
   CExFileControl opener;
   // The chart belongs to no project: its export is proposed in the user's documents, never in
   // the program's hidden data folder (the current folder).
-  const CString documents = platform::DocumentsFolder();
-  platform::CreateFolders(documents);
+  const CString documents = platform::UserFileFolder(CString());
   if (opener.OpenDataFileSaveNew(defaultName, documents, "txt", file)) {
     const LocalTime now = ports::Clock().Now();
     CString date;

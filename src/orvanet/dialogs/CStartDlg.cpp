@@ -84,7 +84,7 @@ BOOL CStartDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_strStartFolder = platform::GetCurrentFolder();
     m_strDataFolder = platform::InstallShippedData();
-    m_strDocFolder = platform::DocumentsFolder();
+    m_strDocFolder = platform::UserFileFolder(CString());
     CItems items;
     // Without its data folder the program lists no place rather than one from another folder.
     if (!platform::EnterDataFolder(m_strDataFolder)) return TRUE;

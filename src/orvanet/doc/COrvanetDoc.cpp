@@ -1,6 +1,7 @@
 #include "COrvanetDoc.h"
 
 #include "FileErrorMessage.h"
+#include "Folders.h"
 #include "Ports.h"
 
 IMPLEMENT_DYNCREATE(COrvanetDoc, CObject)
@@ -13,13 +14,26 @@ void COrvanetDoc::Serialize(CArchive& ar) { SerializeProject(ar); }
 
 void COrvanetDoc::SetTitle(const char* title) { CDocument::SetTitle(title); }
 
+void COrvanetDoc::SetPathName(const char* path, BOOL addToRecentFiles)
+{
+    CDocument::SetPathName(path, addToRecentFiles);
+    m_strDocFolder = platform::UserFileFolder(GetPathName());
+}
+
 void COrvanetDoc::DeleteContents()
 {
     ResetData();
     CDocument::DeleteContents();
 }
 
-BOOL COrvanetDoc::OnNewDocument() { return NewProject(); }
+// The new project has no file yet: a save asks for one rather than writing over the project
+// opened before it.
+BOOL COrvanetDoc::OnNewDocument()
+{
+    if (!NewProject()) return FALSE;
+    ForgetFile();
+    return TRUE;
+}
 
 // A project just read is what its file holds: the framework's open clears the modified flag
 // that reading set, so closing or starting a new project straight after opening does not ask

@@ -24,6 +24,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void SetTitle(const char* title) override;
+    // The project's own files (results) are proposed beside its file.
+    void SetPathName(const char* path, BOOL addToRecentFiles = TRUE) override;
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;

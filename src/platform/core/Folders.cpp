@@ -108,6 +108,14 @@ CString DocumentsFolder() {
   return FromNativePath(d.empty() ? Home() + "/Documents" : d);
 }
 
+CString UserFileFolder(const CString& documentPath) {
+  const CString folder = FolderOf(documentPath);
+  if (!folder.IsEmpty()) return folder;
+  const CString documents = DocumentsFolder();
+  CreateFolders(documents);
+  return documents;
+}
+
 CString ProgramFolder() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);

@@ -30,6 +30,10 @@ CString HomeFolder();
 CString ApplicationDataFolder();
 // The XDG documents folder (user-dirs.dirs), else ~/Documents.
 CString DocumentsFolder();
+// Where a file the user makes from a document is proposed: beside the document, or in the
+// documents folder (made when missing, as the desktop would) for one never saved. Never the
+// current folder, which is the programs' hidden data folder.
+CString UserFileFolder(const CString& documentPath);
 // The folder of the running program.
 CString ProgramFolder();
 

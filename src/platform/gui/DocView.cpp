@@ -96,11 +96,15 @@ bool CDocument::MayOverwrite(const CString& path) const {
 
 BOOL CDocument::OnNewDocument() {
   DeleteContents();
+  ForgetFile();
+  SetModifiedFlag(FALSE);
+  return TRUE;
+}
+
+void CDocument::ForgetFile() {
   m_path.Empty();
   m_diskPath.Empty();
   m_disk = DiskState();
-  SetModifiedFlag(FALSE);
-  return TRUE;
 }
 
 BOOL CDocument::OnOpenDocument(const char* path) {
@@ -154,9 +158,7 @@ BOOL CDocument::DoSave(const char* path) {
     request.defExt = m_ext;
     request.filter = m_filter;
     // The title may be a project name with folder separators; it proposes a name only.
-    // Beside the project, or in the documents folder for a new one: never the hidden data folder.
-    const CString folder = m_path.IsEmpty() ? platform::DocumentsFolder() : platform::FolderOf(m_path);
-    request.initialName = platform::JoinPath(folder, platform::ToFileNameText(m_title));
+    request.initialName = platform::JoinPath(platform::UserFileFolder(m_path), platform::ToFileNameText(m_title));
     request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
     const FileDialogResult r = ports::RunFileDialog(request);
     if (r.answer != IDOK) return FALSE;

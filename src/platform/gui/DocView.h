@@ -83,6 +83,10 @@ public:
   // The file dialog's filter and extension of the documents ("Name (*.ext)|*.ext||", "ext").
   void SetFileType(const char* filter, const char* ext) { m_filter = filter; m_ext = ext; }
 
+protected:
+  // The document no longer belongs to a file: the next save asks for one.
+  void ForgetFile();
+
 private:
   // The file as it was when last read or written here, to see a change made by another program.
   struct DiskState {

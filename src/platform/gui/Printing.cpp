@@ -1,11 +1,15 @@
 // Printing and print preview of a view, over the same drawing code as the screen.
+#include <gtk/gtk.h>
 #include <wx/dcscreen.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cmath>
 
 #include "DocView.h"
+#include "FileNameText.h"
+#include "Folders.h"
 #include "WxSurface.h"
 #include "WxText.h"
 
@@ -24,8 +28,12 @@ public:
     info.m_nCurPage = 1;
     CDC dc(trial);
     m_view.OnBeginPrinting(&dc, &info);
-    m_view.PrintPage(trial, info);
-    m_info.SetMaxPage(info.GetMaxPage());
+    const bool firstPrinted = m_view.PrintPage(trial, info) != FALSE;
+    // A view with nothing to print, or one that never tells its length, gives one page as the
+    // class library does: never a count of none, which the printer refuses, nor the 65535
+    // pages of the unset count.
+    const UINT pages = info.GetMaxPage();
+    m_info.SetMaxPage(!firstPrinted || pages == 0 || pages == kUnknownLength ? 1 : pages);
   }
 
   void GetPageInfo(int* minPage, int* maxPage, int* from, int* to) override {
@@ -63,6 +71,7 @@ public:
   }
 
 private:
+  static constexpr UINT kUnknownLength = 0xFFFF;  // the count a view has not set
   // The page is laid out at one resolution whatever the printer's (a file printer may work at
   // 300 dpi, the preview at 600): measured texts round alike, and the paper shows what the
   // preview does; the printer's context is scaled to it.
@@ -90,10 +99,39 @@ wxPrintData& SharedPrintData() {
   return data;
 }
 
+// The name a printed file is proposed under: the document's file name without its extension,
+// or its title while it has no file.
+CString PrintedFileName(const CDocument& doc) {
+  CString name = platform::FileNameOf(doc.GetPathName());
+  const int dot = name.ReverseFind('.');
+  if (dot > 0) name = name.Left(dot);
+  return platform::ToFileNameText(name.IsEmpty() ? doc.GetTitle() : name);
+}
+
+// The toolkit's file printer proposes "output" in the current folder, which is the programs'
+// hidden data folder. Each print proposes the document's name beside it instead (in the
+// documents folder while it has no file). The file the last print went to is dropped, as the
+// toolkit would propose it again whatever the document.
+void ProposePrintedFile(wxPrintData& data, const CDocument* doc) {
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+  if (!settings) return;
+  gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_URI);
+  CString folder = platform::UserFileFolder(doc ? doc->GetPathName() : CString());
+  // A project folder gone since the project was opened cannot take the file.
+  if (!platform::FolderExists(folder)) folder = platform::UserFileFolder(CString());
+  // The GTK 3 file printer takes the folder as a path (a URI there gives it no file at all).
+  gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_DIR, platform::NativePath(folder).c_str());
+  const CString name = doc ? PrintedFileName(*doc) : CString();
+  if (name.IsEmpty()) gtk_print_settings_unset(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME);
+  else gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, platform::NativePath(name).c_str());
+}
+
 }  // namespace
 
 void CView::OnFilePrint() {
   wxPrintDialogData data(SharedPrintData());
+  ProposePrintedFile(data.GetPrintData(), GetDocument());
   wxPrinter printer(&data);
   ViewPrintout printout(*this, false);
   if (printer.Print(GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr, &printout, true))
@@ -102,6 +140,8 @@ void CView::OnFilePrint() {
 
 void CView::OnFilePrintPreview() {
   wxPrintDialogData data(SharedPrintData());
+  // For the preview's own print button.
+  ProposePrintedFile(data.GetPrintData(), GetDocument());
   auto* preview = new wxPrintPreview(new ViewPrintout(*this, true), new ViewPrintout(*this, false), &data);
   if (!preview->IsOk()) {
     delete preview;

@@ -93,7 +93,7 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
   CString folder = platform::FolderOf(request.initialName);
   // The current folder is the programs' hidden data folder: a dialog without a folder of its own
   // starts in the user's documents.
-  if (folder.IsEmpty()) folder = platform::DocumentsFolder();
+  if (folder.IsEmpty()) folder = platform::UserFileFolder(CString());
   const CString name = platform::FileNameOf(request.initialName);
   wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
                    ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),

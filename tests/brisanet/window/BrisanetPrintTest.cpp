@@ -8,10 +8,12 @@
 
 #include "../BrisanetFixtures.h"
 #include "CBrisanetApp.h"
+#include "CBrisanetDoc.h"
 #include "CBrisanetView.h"
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CSunCalDlg.h"
+#include "FileNameText.h"
 #include "Folders.h"
 #include "PrintedPages.h"
 #include "BrisanetCommands.h"
@@ -58,6 +60,114 @@ TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
     printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page),
                                             printed_pages::PreviewTexts(*app.GetView(), page, paper));
   }
+  frame->GetFrame()->Close(true);
+  gui::ProcessPendingEvents();
+  app.ExitInstance();
+}
+
+// The tables belong to no file: Print to File proposes their title in the documents folder (made
+// when missing), never a file in the data folder the program keeps current.
+TEST(BrisanetPrint, PrintToFileProposesTheTitleInTheDocumentsFolder) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
+    return IDOK;
+  });
+  CBrisanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CDialog::SetModalRunner(previous);
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_TRUE(frame && frame->GetFrame());
+  gui::WaitForWindows(300);
+  const CString title = app.GetDocument()->GetTitle();
+  ASSERT_FALSE(title.IsEmpty());
+  ASSERT_EQ(platform::GetCurrentFolder(), app.GetDocument()->m_strDataFolder);
+
+  const printed_pages::ProposedPrint printed = printed_pages::PrintWithProposedFile([&] {
+    wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+    frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+  });
+  const CString documents = platform::JoinPath(home.Path(), "Documents");
+  EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(documents, platform::ToFileNameText(title) + ".pdf")));
+  EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
+  EXPECT_FALSE(platform::FileExists(platform::JoinPath(app.GetDocument()->m_strDataFolder, "output.pdf")));
+  frame->GetFrame()->Close(true);
+  gui::ProcessPendingEvents();
+  app.ExitInstance();
+}
+
+struct SetupScript {
+  GtkPageOrientation orientation;
+  bool pageSetupShown = false, printDialogShown = false;
+  int ticks = 0;
+};
+
+// Turns the paper in the page setup dialog and ends it with OK; a print dialog in its place is
+// cancelled.
+gboolean ChooseOrientation(gpointer data) {
+  auto* script = static_cast<SetupScript*>(data);
+  if (++script->ticks > 300) return G_SOURCE_REMOVE;
+  GList* windows = gtk_window_list_toplevels();
+  GtkWidget* shown = nullptr;
+  for (GList* w = windows; w; w = w->next)
+    if ((GTK_IS_PAGE_SETUP_UNIX_DIALOG(w->data) || GTK_IS_PRINT_UNIX_DIALOG(w->data)) &&
+        gtk_widget_get_visible(GTK_WIDGET(w->data)))
+      shown = GTK_WIDGET(w->data);
+  g_list_free(windows);
+  if (!shown) return G_SOURCE_CONTINUE;
+  if (GTK_IS_PRINT_UNIX_DIALOG(shown)) {
+    script->printDialogShown = true;
+    gtk_dialog_response(GTK_DIALOG(shown), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+  }
+  script->pageSetupShown = true;
+  auto* dialog = GTK_PAGE_SETUP_UNIX_DIALOG(shown);
+  GtkPageSetup* setup = gtk_page_setup_copy(gtk_page_setup_unix_dialog_get_page_setup(dialog));
+  gtk_page_setup_set_orientation(setup, script->orientation);
+  gtk_page_setup_unix_dialog_set_page_setup(dialog, setup);
+  g_object_unref(setup);
+  gtk_dialog_response(GTK_DIALOG(shown), GTK_RESPONSE_OK);
+  return G_SOURCE_REMOVE;
+}
+
+// The printer settings command sets up the paper the print command then prints on: it is the
+// page setup, not a second print dialog whose choices no print ever sees.
+TEST(BrisanetPrint, ThePrinterSettingsChooseThePaperOfThePrint) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
+    return IDOK;
+  });
+  CBrisanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CDialog::SetModalRunner(previous);
+  CMainFrame* frame = app.GetMainFrame();
+  ASSERT_TRUE(frame && frame->GetFrame());
+  gui::WaitForWindows(300);
+
+  auto setUpPaper = [&](GtkPageOrientation orientation) {
+    SetupScript script{orientation};
+    const guint source = g_timeout_add(100, ChooseOrientation, &script);
+    wxCommandEvent setup(wxEVT_MENU, brisanet::ID_FILE_PAGE_SETUP);
+    frame->GetFrame()->GetEventHandler()->ProcessEvent(setup);
+    if (!script.pageSetupShown && !script.printDialogShown) g_source_remove(source);
+    EXPECT_TRUE(script.pageSetupShown);
+    EXPECT_FALSE(script.printDialogShown);
+  };
+  setUpPaper(GTK_PAGE_ORIENTATION_LANDSCAPE);
+
+  const printed_pages::ProposedPrint printed = printed_pages::PrintWithProposedFile([&] {
+    wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+    frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+  });
+  ASSERT_TRUE(printed.printed) << printed.file;
+  const printed_pages::PdfPages pages = printed_pages::ReadPdf(printed.file);
+  EXPECT_GT(pages.width, pages.height) << "the page is not landscape";
+  setUpPaper(GTK_PAGE_ORIENTATION_PORTRAIT);  // the settings outlive the window
   frame->GetFrame()->Close(true);
   gui::ProcessPendingEvents();
   app.ExitInstance();

@@ -201,6 +201,7 @@ TEST_F(Commands, ProgramsStartFromTheProgramsFolderAndTheRecordFileOpensInTheEdi
   EXPECT_EQ(editor.opened[0], folder.File("total.rec"));
   EXPECT_EQ(editor.emptyOpened, 1) << "after Cancel the editor opens without a file";
   EXPECT_TRUE(files.Requests()[0].open);
+  EXPECT_EQ(platform::FolderOf(files.Requests()[0].initialName), folder.Path()) << "the dialog starts in the project's folder";
 }
 
 TEST_F(Commands, WinterSwitch) {

@@ -87,6 +87,26 @@ TEST(Folders, ARelativeXdgFolderIsIgnored) {
   EXPECT_EQ(platform::DocumentsFolder(), folder.Path() + "/Documents");
 }
 
+// A file made from a document is proposed beside it; a document without a folder of its own
+// sends it to the documents folder, never to the current folder.
+TEST(Folders, UserFilesGoBesideTheDocumentOrIntoTheDocumentsFolder) {
+  TempFolder folder;
+  ScopedEnv home("HOME", folder.Path());
+  ScopedEnv config("XDG_CONFIG_HOME", folder.Path());
+  const CString documents = folder.Path() + "/Documents";
+  const struct {
+    const char* document;
+    CString expected;
+  } cases[] = {
+      {"/projects/設計/office.air", "/projects/設計"},
+      {"/office.air", "/"},
+      {"", documents},
+      {"office.air", documents},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::UserFileFolder(c.document), c.expected) << c.document;
+  EXPECT_TRUE(platform::FolderExists(documents)) << "the documents folder was not made";
+}
+
 // Names as the system gives them (UTF-8 or any bytes) come back exactly, and two names never meet.
 TEST(Folders, EveryNameTheSystemGivesComesBackAsItWas) {
   const std::string names[] = {
