@@ -10,7 +10,7 @@ PACKAGES=(
   libwxgtk3.2-dev libgtk-3-dev libcurl4-openssl-dev libx11-dev
   poppler-utils
   fonts-ipafont-gothic
-  xvfb xauth libxtst-dev
+  xvfb xauth libxtst-dev openbox
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev
 )

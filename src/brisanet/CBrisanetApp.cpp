@@ -8,6 +8,7 @@
 #include "DataFolder.h"
 #include "DesktopRegistration.h"
 #include "Folders.h"
+#include "FrameShow.h"
 
 const char* const kBrisanetRegistryKey = "アプリケーション ウィザードで生成されたローカル アプリケーション";
 
@@ -43,7 +44,7 @@ BOOL CBrisanetApp::InitInstance() {
   if (!m_frame->Create()) return FALSE;
   m_pMainWnd = m_frame.get();
   m_view->OnInitialUpdate();
-  m_frame->GetFrame()->Show();
+  gui::ShowFrame(m_frame->GetFrame());
   m_frame->GetFrame()->Raise();
   return TRUE;
 }

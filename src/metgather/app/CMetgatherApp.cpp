@@ -6,6 +6,7 @@
 #include "DataFolder.h"
 #include "DesktopRegistration.h"
 #include "Folders.h"
+#include "FrameShow.h"
 #include "CMetgatherView.h"
 #include "ObservationQuery.h"
 
@@ -45,10 +46,11 @@ BOOL CMetgatherApp::InitInstance() {
   m_doc.m_strServer = LoadServer();
   m_doc.OnNewDocument();
   m_pFrame = new CMainFrame(m_doc, *this);
+  // Shown before the window object takes it (which would show it as it is).
+  gui::ShowFrame(m_pFrame);
   m_mainWnd.SetWindowText("無題 - Metgather");
   m_mainWnd.Attach(m_pFrame);
   m_pMainWnd = &m_mainWnd;
-  m_pFrame->Show();
   // The index page is fetched once the window is up, so that the window shows at once.
   CMainFrame* frame = m_pFrame;
   m_pFrame->CallAfter([frame] { frame->GetView()->OnInitialUpdate(); });

@@ -6,11 +6,13 @@
 #include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/scrolbar.h>
 #include <wx/splitter.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "ControlIds.h"
+#include "FrameShow.h"
 #include "GuiApp.h"
 #include "GuiFonts.h"
 #include "KeyCodes.h"
@@ -19,6 +21,16 @@
 
 namespace {
 int WxId(UINT id) { return gui::ToWxId(static_cast<int>(id)); }
+
+// The least room a pane with scroll bars can be laid out in: a scroll bar's own least length and,
+// across it, the other bar and the pane's border. GTK gives a bar less room than that a negative
+// size, and complains.
+int LeastPaneSize(wxWindow* parent) {
+  auto* bar = new wxScrollBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSB_HORIZONTAL);
+  const wxSize size = bar->GetBestSize();
+  bar->Destroy();
+  return size.x + 2 * size.y;
+}
 }  // namespace
 
 CFrameWnd::CFrameWnd() {
@@ -229,6 +241,8 @@ void CFrameWnd::ToggleBar(wxWindow* bar) {
 
 BOOL CFrameWnd::CreateView(CView& view) {
   view.CreateWindowIn(m_frame);
+  const int least = LeastPaneSize(m_frame);
+  KeepRoomForPanes(wxSize(least, least));
   m_panes[0] = &view;
   m_activeView = &view;
   if (m_document && !view.GetDocument()) m_document->AddView(&view);
@@ -240,7 +254,9 @@ BOOL CFrameWnd::CreateSplitter(CView& left, CView& right, int leftWidth) {
   wxWindow* l = left.CreateWindowIn(m_splitter);
   wxWindow* r = right.CreateWindowIn(m_splitter);
   m_splitter->SplitVertically(l, r, leftWidth);
-  m_splitter->SetMinimumPaneSize(40);
+  const int least = LeastPaneSize(m_splitter);
+  m_splitter->SetMinimumPaneSize(least);
+  KeepRoomForPanes(wxSize(2 * least + m_splitter->GetSashSize(), least));
   m_panes[0] = &left;
   m_panes[1] = &right;
   m_activeView = &left;
@@ -254,6 +270,9 @@ BOOL CFrameWnd::CreateSplitter(CView& left, CView& right, int leftWidth) {
   }
   return TRUE;
 }
+
+// The frame is not made smaller than its bars and panes need (the user's drags stop there).
+void CFrameWnd::KeepRoomForPanes(wxSize panes) { m_frame->SetMinClientSize(panes); }
 
 CView* CFrameWnd::GetPane(int row, int col) const {
   return row == 0 && col >= 0 && col < 2 ? m_panes[col] : nullptr;
@@ -291,7 +310,7 @@ BOOL CFrameWnd::RouteUpdate(CCmdUI* ui) {
 
 void CFrameWnd::ShowMaximized() {
   m_visible = TRUE;
-  m_frame->Show();
+  gui::ShowFrame(m_frame);
   m_frame->Maximize();
   // The active view takes the keyboard, as a frame's view does when it is activated; otherwise
   // GTK gives it to the first toolbar button, and Return or Space would press it.

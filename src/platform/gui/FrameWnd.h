@@ -16,6 +16,7 @@ class wxToolBar;
 class wxSplitterWindow;
 class wxUpdateUIEvent;
 class wxWindow;
+class wxSize;
 
 struct MenuItem {
   UINT id = 0;          // 0: a separator
@@ -79,6 +80,7 @@ private:
   void OnUpdateUI(wxUpdateUIEvent& e);
   void ToggleBar(wxWindow* bar);
   void ShowRecentFiles();
+  void KeepRoomForPanes(wxSize panes);
 
   wxFrame* m_frame = nullptr;
   wxToolBar* m_toolBar = nullptr;

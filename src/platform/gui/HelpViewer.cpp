@@ -52,6 +52,16 @@ namespace {
 // the viewer's own table knows the book's pages as HTML.
 void UseViewersOwnPageTypes() { wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1); }
 
+// Lays out window and every window in it. Shown for the first time, a window has GTK lay out its
+// native controls at the sizes they have at that moment; in the viewer's search page the result
+// list still has its first size then (42 x 63), too small for its scroll bars, as the page is laid
+// out only by a later size event.
+void LayOutBeforeShow(wxWindow* window) {
+  window->Layout();
+  for (wxWindow* child : window->GetChildren())
+    if (!child->IsTopLevel()) LayOutBeforeShow(child);
+}
+
 // The viewer made as wide as the page laid out needs (a table is not cut at the right edge),
 // within the screen; a page wider than the screen is scrolled across. False when it cannot grow.
 bool WidenToPage(wxHtmlHelpFrame& frame, int missing) {
@@ -125,6 +135,7 @@ public:
 protected:
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+    LayOutBeforeShow(frame);
     frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& e) {
       if (!frame->IsGrabbed()) return e.Skip();
       frame->RemoveGrab();

@@ -19,28 +19,17 @@
 #include "Folders.h"
 #include "PopupMenu.h"
 #include "ProgramSteps.h"
+#include "ProjectTree.h"
 #include "ShellIds.h"
 
 namespace {
 
 using namespace window_steps;
 using namespace program_steps;
+using namespace project_tree;
 
 constexpr const char kProgram[] = "orvanet";
 const char kStopped[] = "外気温度データがないか破損しています、計算を中断します。";
-
-HTREEITEM FindNode(CTreeCtrl& tree, HTREEITEM parent, const char* text) {
-  for (HTREEITEM i = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i))
-    if (tree.GetItemText(i) == text) return i;
-  return nullptr;
-}
-
-void ClickLabel(CTreeCtrl& tree, HTREEITEM item, int button = wxMOUSE_BTN_LEFT) {
-  ASSERT_NE(item, nullptr);
-  CRect r;
-  ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
-  RealClick(tree.GetWx(), wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
-}
 
 int Image(CTreeCtrl& tree, HTREEITEM item) {
   int image = -1, selected = -1;

@@ -29,6 +29,7 @@
 #include "HelpViewerPage.h"
 #include "HyxTexts.h"
 #include "ProgramSteps.h"
+#include "ProjectTree.h"
 #include "ShellIds.h"
 #include "WxText.h"
 
@@ -36,6 +37,7 @@ namespace {
 
 using namespace window_steps;
 using namespace program_steps;
+using namespace project_tree;
 
 constexpr const char kProgram[] = "orvanet";
 constexpr int kPersonsEdit = 1032;  // number of persons in the other loads dialog
@@ -43,53 +45,6 @@ constexpr int kPersonsEdit = 1032;  // number of persons in the other loads dial
 wxFrame* FrameOf(COrvanetApp& app) { return app.GetMainFrame()->GetFrame(); }
 
 void Shot(COrvanetApp& app, const char* name) { Screenshot(FrameOf(app), kProgram, name); }
-
-// Types the texts into the grid dialog's edit box, one cell after the other (Right between them),
-// and ends the row with Enter.
-void TypeRow(CGridEditDlg& dlg, std::initializer_list<const char*> cells) {
-  FocusWindow(dlg.m_edit.GetWx());
-  bool first = true;
-  for (const char* text : cells) {
-    if (!first) RealKey(WXK_RIGHT);
-    first = false;
-    RealType(text);
-  }
-  RealKey(WXK_RETURN);
-}
-
-// The tree node under parent whose label is text (null when none).
-HTREEITEM FindNode(CTreeCtrl& tree, HTREEITEM parent, const char* text) {
-  for (HTREEITEM i = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); i; i = tree.GetNextSiblingItem(i))
-    if (tree.GetItemText(i) == text) return i;
-  return nullptr;
-}
-
-// A real click on the node's label.
-void ClickLabel(CTreeCtrl& tree, HTREEITEM item, int button = wxMOUSE_BTN_LEFT) {
-  ASSERT_NE(item, nullptr);
-  CRect r;
-  ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
-  RealClick(tree.GetWx(), wxPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), button);
-}
-
-// A real click on the node's expand button, found where the tree control says it is.
-void ClickExpandButton(CTreeCtrl& tree, HTREEITEM item) {
-  ASSERT_NE(item, nullptr);
-  CRect r;
-  ASSERT_TRUE(tree.GetItemRect(item, &r, TRUE));
-  auto* t = dynamic_cast<wxTreeCtrl*>(tree.GetWx());
-  ASSERT_NE(t, nullptr);
-  const int y = (r.top + r.bottom) / 2;
-  for (int x = 0; x < r.left; ++x) {
-    int flags = 0;
-    t->HitTest(wxPoint(x, y), flags);
-    if (flags & wxTREE_HITTEST_ONITEMBUTTON) {
-      RealClick(t, wxPoint(x, y));
-      return;
-    }
-  }
-  ADD_FAILURE() << "no expand button beside " << Printable(tree.GetItemText(item));
-}
 
 bool Holds(const std::vector<std::string>& texts, const std::string& part) {
   for (const std::string& t : texts)

@@ -1,0 +1,96 @@
+#include "WindowManager.h"
+
+#include <gdk/gdkx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// True once a window manager says on the root window that it runs (its check window).
+bool ManagerAnnounced(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                        &type, &format, &count, &after, &data);
+  const bool found = status == Success && type == XA_WINDOW && count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+}  // namespace
+
+OwnWindowManager::OwnWindowManager() {
+  char folder[] = "/tmp/window-manager-XXXXXX";
+  if (!mkdtemp(folder)) {
+    m_error = "no temporary folder";
+    return;
+  }
+  m_home = folder;
+  // The manager reads and writes its settings in a home of its own, not the tester's.
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "HOME=", 5) && std::strncmp(*e, "XDG_CONFIG_HOME=", 16) && std::strncmp(*e, "XDG_CACHE_HOME=", 15))
+      env.emplace_back(*e);
+  env.push_back("HOME=" + m_home);
+  env.push_back("XDG_CONFIG_HOME=" + m_home + "/config");
+  env.push_back("XDG_CACHE_HOME=" + m_home + "/cache");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char name[] = "openbox", sm[] = "--sm-disable";
+  char* argv[] = {name, sm, nullptr};
+  if (posix_spawnp(&m_pid, name, nullptr, nullptr, argv, envp.data()) != 0) {
+    m_pid = -1;
+    m_error = "openbox could not be started (scripts/install-deps.sh installs it)";
+    return;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    m_error = "no display";
+    return;
+  }
+  for (int i = 0; i < 200 && !m_ready; ++i) {
+    int status = 0;
+    if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_pid = -1;
+      m_error = "openbox ended at once";
+      break;
+    }
+    m_ready = ManagerAnnounced(display);
+    if (!m_ready) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  XCloseDisplay(display);
+  if (!m_ready && m_error.empty()) m_error = "openbox did not take the screen";
+}
+
+OwnWindowManager::~OwnWindowManager() {
+  if (m_pid > 0) {
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+  }
+  std::error_code ec;
+  if (!m_home.empty()) std::filesystem::remove_all(m_home, ec);
+}
+
+bool OwnWindowManager::SeenByToolkit() {
+  GdkScreen* screen = gdk_screen_get_default();
+  return screen && GDK_IS_X11_SCREEN(screen) &&
+         gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS"));
+}
