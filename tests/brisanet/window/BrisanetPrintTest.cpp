@@ -6,13 +6,11 @@
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
 
+#include "StartedSun.h"
 #include "../BrisanetFixtures.h"
 #include "CBrisanetApp.h"
 #include "CBrisanetDoc.h"
 #include "CBrisanetView.h"
-#include "CDialog.h"
-#include "CMainFrame.h"
-#include "CSunCalDlg.h"
 #include "FileNameText.h"
 #include "Folders.h"
 #include "PrintedPages.h"
@@ -20,35 +18,23 @@
 #include "BrisanetPage.h"
 #include "CBrisanetTables.h"
 #include "MeasuredTexts.h"
-#include "ScriptedPorts.h"
 #include "WindowSystem.h"
 
 namespace {
 
 TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  TempFolder home;
-  ScopedHome scoped(home.Path());
-  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
-    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) {
-      sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
-      sun->m_bAllMonth = 1;
-    }
-    return IDOK;
-  });
-  CBrisanetApp app;
-  ASSERT_TRUE(app.InitInstance());
-  CDialog::SetModalRunner(previous);
-  CMainFrame* frame = app.GetMainFrame();
-  ASSERT_TRUE(frame && frame->GetFrame());
-  gui::WaitForWindows(300);
+  StartedSun sun(/*allMonths=*/true);
+  ASSERT_TRUE(sun.Started());
+  CBrisanetApp& app = sun.App();
+  wxFrame* frame = sun.Frame();
 
   const std::string pdf =
       platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "printed-solar.pdf"));
   ASSERT_TRUE(printed_pages::PrintThroughDialog(
       [&] {
         wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
-        frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+        frame->GetEventHandler()->ProcessEvent(print);
       },
       pdf));
   const printed_pages::PdfPages printed = printed_pages::ReadPdf(pdf);
@@ -60,42 +46,28 @@ TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
     printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page),
                                             printed_pages::PreviewTexts(*app.GetView(), page, paper));
   }
-  frame->GetFrame()->Close(true);
-  gui::ProcessPendingEvents();
-  app.ExitInstance();
 }
 
 // The tables belong to no file: Print to File proposes their title in the documents folder (made
 // when missing), never a file in the data folder the program keeps current.
 TEST(BrisanetPrint, PrintToFileProposesTheTitleInTheDocumentsFolder) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  TempFolder home;
-  ScopedHome scoped(home.Path());
-  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
-    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
-    return IDOK;
-  });
-  CBrisanetApp app;
-  ASSERT_TRUE(app.InitInstance());
-  CDialog::SetModalRunner(previous);
-  CMainFrame* frame = app.GetMainFrame();
-  ASSERT_TRUE(frame && frame->GetFrame());
-  gui::WaitForWindows(300);
+  StartedSun sun;
+  ASSERT_TRUE(sun.Started());
+  CBrisanetApp& app = sun.App();
+  wxFrame* frame = sun.Frame();
   const CString title = app.GetDocument()->GetTitle();
   ASSERT_FALSE(title.IsEmpty());
   ASSERT_EQ(platform::GetCurrentFolder(), app.GetDocument()->m_strDataFolder);
 
   const printed_pages::ProposedPrint printed = printed_pages::PrintWithProposedFile([&] {
     wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
-    frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+    frame->GetEventHandler()->ProcessEvent(print);
   });
-  const CString documents = platform::JoinPath(home.Path(), "Documents");
+  const CString documents = platform::JoinPath(sun.Home(), "Documents");
   EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(documents, platform::ToFileNameText(title) + ".pdf")));
   EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
   EXPECT_FALSE(platform::FileExists(platform::JoinPath(app.GetDocument()->m_strDataFolder, "output.pdf")));
-  frame->GetFrame()->Close(true);
-  gui::ProcessPendingEvents();
-  app.ExitInstance();
 }
 
 struct SetupScript {
@@ -136,24 +108,16 @@ gboolean ChooseOrientation(gpointer data) {
 // page setup, not a second print dialog whose choices no print ever sees.
 TEST(BrisanetPrint, ThePrinterSettingsChooseThePaperOfThePrint) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  TempFolder home;
-  ScopedHome scoped(home.Path());
-  const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
-    if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) sun->m_nYear = 2023, sun->m_nMonth = 7, sun->m_nDay = 15;
-    return IDOK;
-  });
-  CBrisanetApp app;
-  ASSERT_TRUE(app.InitInstance());
-  CDialog::SetModalRunner(previous);
-  CMainFrame* frame = app.GetMainFrame();
-  ASSERT_TRUE(frame && frame->GetFrame());
-  gui::WaitForWindows(300);
+  StartedSun sun;
+  ASSERT_TRUE(sun.Started());
+  CBrisanetApp& app = sun.App();
+  wxFrame* frame = sun.Frame();
 
   auto setUpPaper = [&](GtkPageOrientation orientation) {
     SetupScript script{orientation};
     const guint source = g_timeout_add(100, ChooseOrientation, &script);
     wxCommandEvent setup(wxEVT_MENU, brisanet::ID_FILE_PAGE_SETUP);
-    frame->GetFrame()->GetEventHandler()->ProcessEvent(setup);
+    frame->GetEventHandler()->ProcessEvent(setup);
     if (!script.pageSetupShown && !script.printDialogShown) g_source_remove(source);
     EXPECT_TRUE(script.pageSetupShown);
     EXPECT_FALSE(script.printDialogShown);
@@ -162,15 +126,12 @@ TEST(BrisanetPrint, ThePrinterSettingsChooseThePaperOfThePrint) {
 
   const printed_pages::ProposedPrint printed = printed_pages::PrintWithProposedFile([&] {
     wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
-    frame->GetFrame()->GetEventHandler()->ProcessEvent(print);
+    frame->GetEventHandler()->ProcessEvent(print);
   });
   ASSERT_TRUE(printed.printed) << printed.file;
   const printed_pages::PdfPages pages = printed_pages::ReadPdf(printed.file);
   EXPECT_GT(pages.width, pages.height) << "the page is not landscape";
   setUpPaper(GTK_PAGE_ORIENTATION_PORTRAIT);  // the settings outlive the window
-  frame->GetFrame()->Close(true);
-  gui::ProcessPendingEvents();
-  app.ExitInstance();
 }
 
 // A month's page drawn with the screen's fonts: the table's unit keeps a clear line from every

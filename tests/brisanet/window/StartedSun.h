@@ -1,6 +1,7 @@
 #pragma once
 // The solar gain program started for a window test: a home folder of its own, programs it would
-// start kept from starting, and the date asked at start answered with 15 July 2023.
+// start kept from starting, and the date asked at start answered with 15 July 2023 (and with every
+// month when asked for).
 #include <wx/frame.h>
 
 #include "../BrisanetFixtures.h"
@@ -13,12 +14,13 @@
 
 class StartedSun {
 public:
-  StartedSun() : m_scoped(m_home.Path()) {
-    const CDialog::ModalRunner previous = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+  explicit StartedSun(bool allMonths = false) : m_scoped(m_home.Path()) {
+    const CDialog::ModalRunner previous = CDialog::SetModalRunner([allMonths](CDialog& d) -> INT_PTR {
       if (auto* sun = dynamic_cast<CSunCalDlg*>(&d)) {
         sun->m_nYear = 2023;
         sun->m_nMonth = 7;
         sun->m_nDay = 15;
+        if (allMonths) sun->m_bAllMonth = 1;
       }
       return IDOK;
     });
@@ -38,6 +40,7 @@ public:
   bool Started() const { return m_started; }
   const CString& Home() const { return m_home.Path(); }
   wxFrame* Frame() { return m_app.GetMainFrame()->GetFrame(); }
+  CBrisanetApp& App() { return m_app; }
 
 private:
   TempFolder m_home;

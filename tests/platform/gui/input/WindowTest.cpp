@@ -1,6 +1,7 @@
 // Real windows (under Xvfb in CI; skipped without a display): a modal dialog's checks, a
 // modeless progress dialog, the main frame with its splitter, and the print preview of a drawn
-// page, with a screenshot of it in the build folder.
+// page, with a screenshot of it in the build folder. Each test has a display of its own: a text
+// selected in another program's window would take the edit's selection away.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
