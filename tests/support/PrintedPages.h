@@ -50,17 +50,23 @@ struct DialogScript {
   int ticks = 0;
 };
 
-// Answers the print dialog once the file printer, chosen through the dialog's settings, is the
-// selected printer.
-inline gboolean AnswerPrintDialog(gpointer data) {
-  auto* script = static_cast<DialogScript*>(data);
-  if (++script->ticks > 300) return G_SOURCE_REMOVE;  // 30 s: the test fails on the missing file
+// The print dialog on the screen, or null while none is shown.
+inline GtkPrintUnixDialog* ShownPrintDialog() {
   GList* windows = gtk_window_list_toplevels();
   GtkPrintUnixDialog* dialog = nullptr;
   for (GList* w = windows; w; w = w->next)
     if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
       dialog = GTK_PRINT_UNIX_DIALOG(w->data);
   g_list_free(windows);
+  return dialog;
+}
+
+// Answers the print dialog once the file printer, chosen through the dialog's settings, is the
+// selected printer.
+inline gboolean AnswerPrintDialog(gpointer data) {
+  auto* script = static_cast<DialogScript*>(data);
+  if (++script->ticks > 300) return G_SOURCE_REMOVE;  // 30 s: the test fails on the missing file
+  GtkPrintUnixDialog* dialog = ShownPrintDialog();
   if (!dialog) return G_SOURCE_CONTINUE;
   const char* fileName = g_dgettext("gtk30", "Print to File");
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
@@ -130,12 +136,7 @@ struct ProposalScript {
 inline gboolean PrintToProposedFile(gpointer data) {
   auto* script = static_cast<ProposalScript*>(data);
   if (++script->ticks > 300) return G_SOURCE_REMOVE;
-  GList* windows = gtk_window_list_toplevels();
-  GtkPrintUnixDialog* dialog = nullptr;
-  for (GList* w = windows; w; w = w->next)
-    if (GTK_IS_PRINT_UNIX_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
-      dialog = GTK_PRINT_UNIX_DIALOG(w->data);
-  g_list_free(windows);
+  GtkPrintUnixDialog* dialog = ShownPrintDialog();
   if (!dialog) return G_SOURCE_CONTINUE;
   const char* fileName = g_dgettext("gtk30", "Print to File");
   GtkPrinter* printer = gtk_print_unix_dialog_get_selected_printer(dialog);
