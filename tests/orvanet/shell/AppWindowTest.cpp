@@ -170,25 +170,13 @@ TEST(AppWindow, AProjectOnTheCommandLineIsCalculatedWithTheProgramsData) {
   const CString elsewhere = home.File("projects");
   ASSERT_TRUE(platform::CreateFolders(elsewhere));
   const CString project = platform::JoinPath(elsewhere, "office.air");
-  {
-    COrvanetDoc d;
-    d.m_strProject = "事務所ビル";
-    d.m_strLocation = "Tokyo";
-    d.m_Location.SetCountryName("Tokyo");
-    d.m_Location.SetOaDb(33.0);
-    d.m_Location.SetOaWb(27.0);
-    CAirconData room;
-    room.m_strFloor = "1";
-    room.m_strRoom = "事務室";
-    room.m_strArea = "120";
-    room.m_strHeight = "2.7";
-    room.m_strRoomDb = "26";
-    room.m_strRoomRh = "50";
-    // The shipped outer wall, with the U the project was saved with.
-    room.m_WallArray.Add(WallRow("S", "OW1", "40", "2.8479", "A"));
-    d.m_RoomArray.Add(room);
-    d.SaveProjectFile(project);
-  }
+  CAirconData office = OfficeRoom();
+  office.m_strHeight = "2.7";
+  office.m_strRoomDb = "26";
+  office.m_strRoomRh = "50";
+  // The shipped outer wall, with the U the project was saved with.
+  office.m_WallArray.Add(WallRow("S", "OW1", "40", "2.8479", "A"));
+  SaveOfficeProject(project, office);
   const CString started = home.File("started here");
   ASSERT_TRUE(platform::CreateFolders(started));
   platform::SetCurrentFolder(started);

@@ -81,20 +81,7 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   const CString projects = home.File("設計");
   ASSERT_TRUE(platform::CreateFolders(projects));
   const CString project = platform::JoinPath(projects, "office.air");
-  {
-    COrvanetDoc d;
-    d.m_strProject = "事務所ビル";
-    d.m_strLocation = "Tokyo";
-    d.m_Location.SetCountryName("Tokyo");
-    d.m_Location.SetOaDb(33.0);
-    d.m_Location.SetOaWb(27.0);
-    CAirconData room;
-    room.m_strFloor = "1";
-    room.m_strRoom = "事務室";
-    room.m_strArea = "120";
-    d.m_RoomArray.Add(room);
-    d.SaveProjectFile(project);
-  }
+  SaveOfficeProject(project, OfficeRoom());
   const CString started = home.File("started here");
   ASSERT_TRUE(platform::CreateFolders(started));
   platform::SetCurrentFolder(started);

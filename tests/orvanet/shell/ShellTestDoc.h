@@ -14,6 +14,27 @@
 #include "PopupMenu.h"
 #include "ScriptedPorts.h"
 
+// The office of the window tests: 1F 事務室, 120 ㎡.
+inline CAirconData OfficeRoom() {
+  CAirconData room;
+  room.m_strFloor = "1";
+  room.m_strRoom = "事務室";
+  room.m_strArea = "120";
+  return room;
+}
+
+// Saves the project 事務所ビル in Tokyo (33.0 °C dry and 27.0 °C wet bulb outside) with the room.
+inline void SaveOfficeProject(const CString& path, const CAirconData& room) {
+  COrvanetDoc d;
+  d.m_strProject = "事務所ビル";
+  d.m_strLocation = "Tokyo";
+  d.m_Location.SetCountryName("Tokyo");
+  d.m_Location.SetOaDb(33.0);
+  d.m_Location.SetOaWb(27.0);
+  d.m_RoomArray.Add(room);
+  d.SaveProjectFile(path);
+}
+
 struct ReportStub : CView {
   struct Update {
     CView* sender;
