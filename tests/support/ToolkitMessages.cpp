@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -62,4 +63,9 @@ void ToolkitMessages::Note(const char* domain, int level, const char* message) {
                            (message ? message : "");
   m_messages.push_back(text);
   m_withCalls.push_back(text + Calls());
+}
+
+void ToolkitMessages::ExpectNoneSinceLastStep(const char* step) {
+  const std::lock_guard<std::mutex> lock(g_noting);
+  for (; m_checked < m_withCalls.size(); ++m_checked) ADD_FAILURE() << step << ": " << m_withCalls[m_checked];
 }

@@ -17,10 +17,14 @@ public:
   const std::vector<std::string>& Messages() const { return m_messages; }
   const std::vector<std::string>& WithCalls() const { return m_withCalls; }
 
+  // Fails the running test with each message noted since the last call, named by step.
+  void ExpectNoneSinceLastStep(const char* step);
+
   // Notes a message of domain at level (a GLib log level).
   void Note(const char* domain, int level, const char* message);
 
 private:
   std::vector<std::string> m_messages;
   std::vector<std::string> m_withCalls;
+  size_t m_checked = 0;
 };

@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "WindowSystem.h"
+
 #include <gdk/gdkx.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -93,4 +95,21 @@ bool OwnWindowManager::SeenByToolkit() {
   GdkScreen* screen = gdk_screen_get_default();
   return screen && GDK_IS_X11_SCREEN(screen) &&
          gdk_x11_screen_supports_net_wm_hint(screen, gdk_atom_intern_static_string("_NET_REQUEST_FRAME_EXTENTS"));
+}
+
+std::unique_ptr<OwnWindowManager>& SuiteWindowManager::Kept() {
+  static std::unique_ptr<OwnWindowManager> manager;
+  return manager;
+}
+
+void SuiteWindowManager::Start() {
+  Kept() = std::make_unique<OwnWindowManager>();
+  gui::EnsureWindowSystem();  // GDK asks the manager for its hints once, at its start
+}
+
+::testing::AssertionResult SuiteWindowManager::Framing() {
+  if (!Kept() || !Kept()->Running())
+    return ::testing::AssertionFailure() << (Kept() ? Kept()->Error() : std::string("no manager was started"));
+  if (!OwnWindowManager::SeenByToolkit()) return ::testing::AssertionFailure() << "the toolkit does not see the manager";
+  return ::testing::AssertionSuccess();
 }

@@ -5,7 +5,10 @@
 // manager supports and keeps the answer for a while. Only for programs built with windows.
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 class OwnWindowManager {
 public:
@@ -24,4 +27,18 @@ private:
   bool m_ready = false;
   std::string m_error;
   std::string m_home;  // the manager's own settings folder
+};
+
+// One manager for a whole test suite: Start() from SetUpTestSuite (before the window system),
+// Stop() from TearDownTestSuite, and ASSERT_TRUE(Framing()) in each test.
+class SuiteWindowManager {
+public:
+  static void Start();
+  static void Stop() { Kept().reset(); }
+  // Whether the manager runs and the toolkit knows it, so that a first show waits for the
+  // frame's sizes as on the user's desktop.
+  static ::testing::AssertionResult Framing();
+
+private:
+  static std::unique_ptr<OwnWindowManager>& Kept();
 };

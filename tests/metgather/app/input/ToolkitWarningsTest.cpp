@@ -21,32 +21,18 @@ using namespace program_steps;
 
 class DownloaderToolkitWarnings : public ::testing::Test {
 protected:
-  // The manager is there before the window system, which asks for its hints once.
-  static void SetUpTestSuite() {
-    manager = std::make_unique<OwnWindowManager>();
-    gui::EnsureWindowSystem();
-  }
-  static void TearDownTestSuite() { manager.reset(); }
+  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
+  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
   void SetUp() override {
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(manager->Running()) << manager->Error();
-    ASSERT_TRUE(OwnWindowManager::SeenByToolkit());
-  }
-  // The messages since the last step, each with the calls that raised it.
-  void ExpectNoToolkitMessages(const char* step) {
-    for (size_t i = seen; i < toolkit.WithCalls().size(); ++i) ADD_FAILURE() << step << ": " << toolkit.WithCalls()[i];
-    seen = toolkit.WithCalls().size();
+    ASSERT_TRUE(SuiteWindowManager::Framing());
   }
 
-  static std::unique_ptr<OwnWindowManager> manager;
   FreshUser user;
   ScriptedProgramStart start;
   ScriptedMessageBox messages;
   ToolkitMessages toolkit;
-  size_t seen = 0;
 };
-
-std::unique_ptr<OwnWindowManager> DownloaderToolkitWarnings::manager;
 
 TEST_F(DownloaderToolkitWarnings, FrameAndStationDialogLayOutInTheRoomTheyNeed) {
   CMetgatherApp app;
@@ -56,7 +42,7 @@ TEST_F(DownloaderToolkitWarnings, FrameAndStationDialogLayOutInTheRoomTheyNeed) 
   ASSERT_NE(frame, nullptr);
   gui::WaitForWindows(800);
   Screenshot(frame, "metgather-toolkit", "01-start");
-  ExpectNoToolkitMessages("start");
+  toolkit.ExpectNoneSinceLastStep("start");
 
   bool opened = false;
   WhenOpen<CSelectBlkDlg>::Run([](CSelectBlkDlg& dlg) { RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx()); }, &opened);
@@ -64,13 +50,13 @@ TEST_F(DownloaderToolkitWarnings, FrameAndStationDialogLayOutInTheRoomTheyNeed) 
   RealKey('O', wxMOD_CONTROL);
   gui::WaitForWindows(300);
   EXPECT_TRUE(opened);
-  ExpectNoToolkitMessages("station dialog");
+  toolkit.ExpectNoneSinceLastStep("station dialog");
 
   for (wxSize size : {wxSize(500, 400), wxSize(200, 150), wxSize(900, 700)}) {
     frame->SetSize(size);
     gui::WaitForWindows(300);
   }
-  ExpectNoToolkitMessages("resize");
+  toolkit.ExpectNoneSinceLastStep("resize");
 
   frame->Close(true);
   gui::WaitForWindows(100);

@@ -41,18 +41,12 @@ using namespace project_tree;
 
 class ToolkitWarnings : public ::testing::Test {
 protected:
-  // The manager is there before the window system, which asks for its hints once.
-  static void SetUpTestSuite() {
-    manager = std::make_unique<OwnWindowManager>();
-    gui::EnsureWindowSystem();
-  }
-  static void TearDownTestSuite() { manager.reset(); }
+  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
+  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
 
   void SetUp() override {
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(manager->Running()) << manager->Error();
-    // As on the user's desktop, a frame's first show waits for the manager's frame sizes.
-    ASSERT_TRUE(OwnWindowManager::SeenByToolkit());
+    ASSERT_TRUE(SuiteWindowManager::Framing());
   }
   void TearDown() override {
     if (app.GetMainFrame()) {
@@ -69,11 +63,6 @@ protected:
   HTREEITEM Room(const char* floor, const char* name) {
     return FindNode(Tree(), FindNode(Tree(), Tree().GetRootItem(), floor), name);
   }
-  // The messages since the last step, each with the calls that raised it.
-  void ExpectNoToolkitMessages(const char* step) {
-    for (size_t i = toolkitSeen; i < toolkit.WithCalls().size(); ++i) ADD_FAILURE() << step << ": " << toolkit.WithCalls()[i];
-    toolkitSeen = toolkit.WithCalls().size();
-  }
 
   void StartWithProjectSetUp();
   void EnterRooms();
@@ -83,16 +72,12 @@ protected:
   void UseChart();
   void OpenPreview();
 
-  static std::unique_ptr<OwnWindowManager> manager;
   FreshUser user;
   ScriptedProgramStart start;
   ScriptedMessageBox messages;
   ToolkitMessages toolkit;
-  size_t toolkitSeen = 0;
   COrvanetApp app;
 };
-
-std::unique_ptr<OwnWindowManager> ToolkitWarnings::manager;
 
 void ToolkitWarnings::StartWithProjectSetUp() {
   bool setUp = false;
@@ -236,19 +221,19 @@ void ToolkitWarnings::OpenPreview() {
 
 TEST_F(ToolkitWarnings, MainProgramLaysOutEveryWindowInTheRoomItNeeds) {
   StartWithProjectSetUp();
-  ExpectNoToolkitMessages("start");
+  toolkit.ExpectNoneSinceLastStep("start");
   EnterRooms();
-  ExpectNoToolkitMessages("dialogs");
+  toolkit.ExpectNoneSinceLastStep("dialogs");
   ScrollReportPane();
-  ExpectNoToolkitMessages("wheel");
+  toolkit.ExpectNoneSinceLastStep("wheel");
   ResizeFrame();
-  ExpectNoToolkitMessages("resize");
+  toolkit.ExpectNoneSinceLastStep("resize");
   OpenHelp();
-  ExpectNoToolkitMessages("help");
+  toolkit.ExpectNoneSinceLastStep("help");
   OpenPreview();
-  ExpectNoToolkitMessages("preview");
+  toolkit.ExpectNoneSinceLastStep("preview");
   UseChart();
-  ExpectNoToolkitMessages("chart");
+  toolkit.ExpectNoneSinceLastStep("chart");
 }
 
 }  // namespace
