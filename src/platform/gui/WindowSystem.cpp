@@ -1,12 +1,15 @@
 #include "WindowSystem.h"
 
+#include <gdk/gdk.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "Folders.h"
 #include "WxPorts.h"
@@ -17,10 +20,20 @@
 
 namespace gui {
 
+bool DisplayAnswers() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return false;
+  // Opened through GDK, the display becomes the one the toolkit then starts with.
+  for (int tries = 0; tries < 50; ++tries) {
+    if (gdk_display_get_default() || gdk_display_open(name)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return false;
+}
+
 bool EnsureWindowSystem() {
   static const bool started = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
+    if (!DisplayAnswers()) return false;
     static int argc = 1;
     static char name[] = "program";
     static char* argv[] = {name, nullptr};

@@ -8,6 +8,9 @@ namespace gui {
 
 // True when a display is there and wxWidgets is (now) running; installs the real ports.
 bool EnsureWindowSystem();
+// True once the X server named by DISPLAY takes the toolkit's connection, trying again for a few
+// seconds: a server that many test programs connect to at once may turn one away for a moment.
+bool DisplayAnswers();
 // Lets pending window events and deferred calls run.
 void ProcessPendingEvents();
 // Keeps processing events for about the given time (windows being painted).

@@ -30,14 +30,14 @@
 #include "LocalHttpServer.h"
 #include "ObservationQuery.h"
 #include "ScriptedPorts.h"
+#include "WindowSystem.h"
 #include "WxText.h"
 
 namespace {
 
 bool StartWindows() {
   static const bool started = [] {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
+    if (!gui::DisplayAnswers()) return false;
     static int argc = 1;
     static char name[] = "metgather_tests";
     static char* argv[] = {name, nullptr};
