@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 
+#include "ChartPainted.h"
 #include "CHyxDlg.h"
 #include "CHyxGraph.h"
 #include "MeasuredTexts.h"
@@ -19,17 +20,6 @@ using namespace window_steps;
 
 wxRect RectIn(wxWindow* w, wxWindow* top) {
   return wxRect(top->ScreenToClient(w->GetScreenPosition()), w->GetSize());
-}
-
-// Paints the chart as the canvas does, at the canvas's size, measuring every text.
-std::vector<MeasuredText> PaintMeasured(CHyxDlg& dlg, wxSize client) {
-  wxBitmap bitmap(client.x, client.y, 24);
-  wxMemoryDC dc(bitmap);
-  const wxSize ppi = dc.GetPPI();
-  MeasuringSurface surface(dc, CSize(ppi.x, ppi.y), CSize(client.x, client.y));
-  CDC cdc(surface);
-  CHyxGraph::PaintIn(cdc, CSize(client.x, client.y), dlg.Graph());
-  return surface.Texts();
 }
 
 TEST(ChartLayoutWindow, TheDrawingIsASquareAndEveryTextLiesInsideIt) {

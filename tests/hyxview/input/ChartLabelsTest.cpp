@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ChartPainted.h"
 #include "CHyxDlg.h"
 #include "CHyxGraph.h"
 #include "HyxTexts.h"
@@ -35,17 +36,6 @@ void AddPoint(CHyxDlg& dlg, const State& s) {
   }
   RealKey(WXK_RETURN);
   RealType("y");
-}
-
-// The chart painted at the canvas's size as the canvas paints it, every text measured.
-std::vector<MeasuredText> PaintMeasured(CHyxDlg& dlg, wxSize client) {
-  wxBitmap bitmap(client.x, client.y, 24);
-  wxMemoryDC dc(bitmap);
-  const wxSize ppi = dc.GetPPI();
-  MeasuringSurface surface(dc, CSize(ppi.x, ppi.y), CSize(client.x, client.y));
-  CDC cdc(surface);
-  CHyxGraph::PaintIn(cdc, CSize(client.x, client.y), dlg.Graph());
-  return surface.Texts();
 }
 
 // Pixels from p to the nearest point of box (0 inside it).
