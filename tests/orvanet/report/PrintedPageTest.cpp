@@ -19,11 +19,7 @@ std::string BuildFile(const char* name) {
 // Prints the project's report pane from a real main window and checks every page printed.
 void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
   CFrameWnd frame;
-  ASSERT_TRUE(frame.Create("Orvane", &p.doc, CSize(1000, 750)));
-  ASSERT_TRUE(frame.CreateSplitter(p.tree, p.view, 180));
-  p.view.OnInitialUpdate();
-  frame.GetFrame()->Show();
-  gui::WaitForWindows(300);
+  ASSERT_TRUE(p.ShowIn(frame));
   CObject* about = hint == -3 ? static_cast<CObject*>(&p.doc) : &p.doc.m_RoomArray[0];
   p.doc.UpdateAllViews(&p.tree, hint, about);
   gui::WaitForWindows(300);
@@ -44,13 +40,7 @@ void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
 TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ReportProject p;
-  p.AddComponent("W1");
-  CAirconData& room = p.AddRoom();
-  CWallData wall;
-  wall.m_strOrient = "S", wall.m_strType = "W1", wall.m_strArea = "12", wall.m_strU = "2", wall.m_strEtd = "12.5";
-  room.m_WallArray.Add(wall);
-  p.doc.m_strAuthor = "山田";
-  p.doc.m_bViewRoomSheet = 1, p.doc.m_bPrintRoomSheet = 1, p.doc.m_bDetail = 1;
+  p.AddRoomWithSouthWall();
   // Page 1: the sheet; page 2: the wall and window blocks.
   PrintAndCompare(p, 0, "printed-room-sheet.pdf");
   EXPECT_EQ(p.view.m_nPages, 2);

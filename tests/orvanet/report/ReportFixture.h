@@ -2,6 +2,7 @@
 // A project document with its two views (a stand-in tree first, the report view second), one
 // calculated room and helpers to find what a section drew at its logical position.
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "COrvanetDoc.h"
 #include "COrvanetView.h"
 #include "CCheckData.h"
+#include "FrameWnd.h"
 #include "ReportUnits.h"
 #include "ScriptedPorts.h"
+#include "WindowSystem.h"
 
 class TreeStandIn : public CView {
 public:
@@ -83,6 +86,28 @@ struct ReportProject {
     c.m_strU = "2.0000";
     for (double& f : c.m_dFactor) f = 0.04;
     doc.m_WallCompArray.Add(c);
+  }
+
+  // A room whose sheet is viewed and printed in detail, with one south wall of component W1
+  // (12 ㎡, U 2, ETD 12.5), by the author 山田.
+  CAirconData& AddRoomWithSouthWall() {
+    AddComponent("W1");
+    CAirconData& room = AddRoom();
+    CWallData wall;
+    wall.m_strOrient = "S", wall.m_strType = "W1", wall.m_strArea = "12", wall.m_strU = "2", wall.m_strEtd = "12.5";
+    room.m_WallArray.Add(wall);
+    doc.m_strAuthor = "山田";
+    doc.m_bViewRoomSheet = 1, doc.m_bPrintRoomSheet = 1, doc.m_bDetail = 1;
+    return room;
+  }
+
+  // Shows the report pane in a real main window beside the tree, as the program lays them out.
+  bool ShowIn(CFrameWnd& frame) {
+    if (!frame.Create("Orvane", &doc, CSize(1000, 750)) || !frame.CreateSplitter(tree, view, 180)) return false;
+    view.OnInitialUpdate();
+    frame.GetFrame()->Show();
+    gui::WaitForWindows(300);
+    return true;
   }
 
   std::vector<DrawOp> Texts() const { return surface.Texts(); }

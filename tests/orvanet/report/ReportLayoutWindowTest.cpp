@@ -52,11 +52,7 @@ void ExpectLinesClear(const std::vector<MeasuredText>& texts) {
 // Shows the project in the report pane of a real main window, keeps its picture, closes it.
 void ShowInWindow(ReportProject& p, int hint, const char* picture) {
   CFrameWnd frame;
-  ASSERT_TRUE(frame.Create("Orvane", &p.doc, CSize(1000, 750)));
-  ASSERT_TRUE(frame.CreateSplitter(p.tree, p.view, 180));
-  p.view.OnInitialUpdate();
-  frame.GetFrame()->Show();
-  gui::WaitForWindows(300);
+  ASSERT_TRUE(p.ShowIn(frame));
   p.doc.UpdateAllViews(&p.tree, hint, &p.doc.m_RoomArray[0]);
   frame.GetFrame()->Refresh();
   frame.GetFrame()->Update();

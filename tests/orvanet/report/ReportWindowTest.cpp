@@ -22,20 +22,10 @@ CString BuildFile(const char* name) {
 TEST(ReportWindow, ShowsACalculatedRoomAndItsPrintPreview) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ReportProject p;
-  p.AddComponent("W1");
-  CAirconData& room = p.AddRoom();
-  CWallData wall;
-  wall.m_strOrient = "S", wall.m_strType = "W1", wall.m_strArea = "12", wall.m_strU = "2", wall.m_strEtd = "12.5";
-  room.m_WallArray.Add(wall);
-  p.doc.m_strAuthor = "山田";
-  p.doc.m_bViewRoomSheet = 1, p.doc.m_bPrintRoomSheet = 1, p.doc.m_bDetail = 1;
+  p.AddRoomWithSouthWall();
 
   CFrameWnd frame;
-  ASSERT_TRUE(frame.Create("Orvane", &p.doc, CSize(1000, 750)));
-  ASSERT_TRUE(frame.CreateSplitter(p.tree, p.view, 180));
-  p.view.OnInitialUpdate();
-  frame.GetFrame()->Show();
-  gui::WaitForWindows(300);
+  ASSERT_TRUE(p.ShowIn(frame));
   // The calculation's announcement after the first painting, as in the program.
   p.doc.UpdateAllViews(&p.tree, 0, &p.doc.m_RoomArray[0]);
   gui::WaitForWindows(300);

@@ -41,11 +41,7 @@ struct ShownReport {
       p.AddRoom(name);
     }
     p.doc.m_bViewTotal = 1;
-    ASSERT_TRUE(frame.Create("Orvane", &p.doc, CSize(1000, 750)));
-    ASSERT_TRUE(frame.CreateSplitter(p.tree, p.view, 180));
-    p.view.OnInitialUpdate();
-    frame.GetFrame()->Show();
-    gui::WaitForWindows(300);
+    ASSERT_TRUE(p.ShowIn(frame));
     p.doc.UpdateAllViews(&p.tree, -1, &p.doc.m_RoomArray[0]);
     canvas = dynamic_cast<wxScrolledCanvas*>(p.view.GetWx());
     ASSERT_NE(canvas, nullptr);
