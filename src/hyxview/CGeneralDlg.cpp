@@ -155,7 +155,11 @@ void CGeneralDlg::OnCalculate() {
   Quantities q{check.atof_e(m_strHeat) / m_uQ, check.atof_e(m_strAirQty),
                check.atof_e(m_strEnthalpyDiff) / m_uH, check.atof_e(m_strTempDiff)};
   const double S = std::atof(m_strShf);
-  if (!Solve(q, S)) return;
+  // A pair without a formula leaves the user's entries in view rather than empty results.
+  if (!Solve(q, S)) {
+    ShowResults(false);
+    return;
+  }
   // A zero air volume, temperature difference or SHF leaves nothing to show.
   if (!std::isfinite(q.Q) || !std::isfinite(q.G) || !std::isfinite(q.dh) || !std::isfinite(q.dT)) {
     ShowResults(false);

@@ -76,8 +76,9 @@ CString CWriteFile::HeaderBlock(const CString& systemName, const CString& date, 
   line.Format("%2s,%5s,%6s,%6s,%6s,%6s,%9s,%9s,%9s,%8s\n", "No", "Name", "  DB  ", "  WB  ",
               "  RH  ", "Dew Pt", "  Entpy  ", "Entpy(SI)", "    Abs   ", "Density");
   block += line;
+  // The last column is the density the chart shows, kilograms of dry air per cubic metre.
   line.Format("%8s,%6s,%6s,%6s,%6s,%9s,%9s,%9s,%8s\n", "        ", " degC ", " degC ", " (%) ",
-              " degC ", "(Kcal/kg)", " (KJ/kg) ", "(Kg/Kg.DA)", "(m3/Kg)");
+              " degC ", "(Kcal/kg)", " (KJ/kg) ", "(Kg/Kg.DA)", "(Kg/m3)");
   block += line;
   block += kDashes;
   return block;

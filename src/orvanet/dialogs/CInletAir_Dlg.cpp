@@ -12,7 +12,7 @@ constexpr double kLowestSupply = 10.0; // °C, the process's lower temperature l
 }  // namespace
 
 CInletAir_Dlg::CInletAir_Dlg(CWnd* parent) : CDialog(IDD, parent) {
-  SetHelpPath("Orvanet.chm::/equip.htm");
+  SetHelpPath("Orvanet.chm::/inletair.htm");
   OnCommand(IDC_CALC, BN_CLICKED, &CInletAir_Dlg::OnCalc);
 }
 

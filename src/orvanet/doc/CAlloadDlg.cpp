@@ -53,7 +53,7 @@ CString Number(int value) {
 }  // namespace
 
 CAlloadDlg::CAlloadDlg(CWnd* parent) : CGridEditDlg(IDD, parent, BatchGrid()) {
-  SetHelpPath("Orvanet.chm::/period.htm");
+  SetHelpPath("Orvanet.chm::/batch.htm");
 }
 
 void CAlloadDlg::BuildControls(CDialogLayout& l) {

@@ -58,7 +58,7 @@ CString CloseAndSave(TestChart& c, const TempFolder& folder) {
 const char* const kHeaderTail =
     "----------------------------------------------------------------------------\r\n"
     "No, Name,  DB  ,  WB  ,  RH  ,Dew Pt,  Entpy  ,Entpy(SI),    Abs   , Density\r\n"
-    "        , degC , degC ,  (%) , degC ,(Kcal/kg), (KJ/kg) ,(Kg/Kg.DA), (m3/Kg)\r\n"
+    "        , degC , degC ,  (%) , degC ,(Kcal/kg), (KJ/kg) ,(Kg/Kg.DA), (Kg/m3)\r\n"
     "----------------------------------------------------------------------------\r\n";
 const char* const kDataEnd =
     "------------------------------- Data End -----------------------------------\r\n";

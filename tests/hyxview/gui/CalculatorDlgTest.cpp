@@ -96,6 +96,25 @@ TEST(GeneralDlg, ThirdQuantityIsEmptiedAndEnthalpyWithTemperatureHasNoFormula) {
   EXPECT_TRUE(dlg.GetDlgItemText(G::IDC_HI_RESULT).IsEmpty());
 }
 
+// Refused for want of a formula, the calculator goes on showing the two values the user typed,
+// not the empty result boxes.
+TEST(GeneralDlg, EnthalpyWithTemperatureKeepsTheTypedValuesInView) {
+  ToolChart t(0);
+  G dlg(&t.chart);
+  Open(dlg);
+  Type(dlg, G::IDC_HI_DIFF, "5");
+  Type(dlg, G::IDC_TEMP_DIFF, "10");
+  ScriptedMessageBox box;
+  box.Expect("この機能はありません　！", IDOK, MB_OK | MB_ICONQUESTION);
+  dlg.ClickButton(G::IDC_CALC);
+  for (int id : {G::IDC_HEAT, G::IDC_AIR_QTY, G::IDC_HI_DIFF, G::IDC_TEMP_DIFF, G::IDC_SHF})
+    EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+  for (int id : {G::IDC_HEAT_RESULT, G::IDC_AIR_RESULT, G::IDC_HI_RESULT, G::IDC_TEMP_RESULT, G::IDC_SHF_RESULT})
+    EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowVisible()) << id;
+  EXPECT_EQ(dlg.GetDlgItemText(G::IDC_HI_DIFF), "5");
+  EXPECT_EQ(dlg.GetDlgItemText(G::IDC_TEMP_DIFF), "10");
+}
+
 TEST(GeneralDlg, SiHeatIsConvertedAndShownInWattsRoundedUp) {
   ToolChart t(1);
   G dlg(&t.chart);
