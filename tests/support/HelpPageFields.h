@@ -19,6 +19,7 @@
 
 #include "CDialog.h"
 #include "DataExchange.h"
+#include "FlexGrid.h"
 #include "Folders.h"
 #include "HelpBooks.h"
 #include "Ports.h"
@@ -196,32 +197,41 @@ inline std::optional<Range> ExchangeRange(const DialogMaker& make, int id) {
   return std::nullopt;
 }
 
-// The range of values accepted by a dialog's own check: accepts types text into the field of a
-// fresh dialog and tells whether the dialog took it. The bounds are found by halving from the
-// value the field opens with towards values far below and far above it.
+// The range of values a dialog's own check accepts: takes tells whether a fresh dialog took a
+// value typed into the field. The bounds are found by halving between the value the field opens
+// with and values far below and far above it (whole numbers only for a field of whole numbers).
+inline std::optional<Range> ProbedRange(double start, bool whole, const std::function<bool(double)>& takes) {
+  if (!takes(start)) return std::nullopt;
+  const auto bound = [&](double far) {
+    if (takes(far)) return far;
+    double in = start, out = far;
+    while (std::fabs(out - in) > (whole ? 1.0 : 1e-12 * std::max(1.0, std::fabs(in)))) {
+      const double mid = whole ? std::floor((in + out) / 2) : (in + out) / 2;
+      if (mid == in || mid == out) break;
+      (takes(mid) ? in : out) = mid;
+    }
+    return whole ? in : std::round(in * 1e9) / 1e9;
+  };
+  return Range{bound(start - 1e6), bound(start + 1e6)};
+}
+
+inline CString NumberText(double v) {
+  CString text;
+  text.Format("%.12g", v);
+  return text;
+}
+
+// Types text into the field of a dialog opened for the probe and tells whether it was taken.
 using Acceptor = std::function<bool(CDialog&, const CString& text)>;
 
 inline std::optional<Range> AcceptedRange(const DialogMaker& make, int id, const Acceptor& accepts) {
   const auto takes = [&](double v) {
     std::unique_ptr<CDialog> dlg = OpenedHeadless(make);
     CapturedMessages messages;
-    CString text;
-    text.Format("%.12g", v);
-    dlg->SetDlgItemText(id, text);
-    return accepts(*dlg, text);
+    dlg->SetDlgItemText(id, NumberText(v));
+    return accepts(*dlg, NumberText(v));
   };
-  const double start = std::atof(OpenedHeadless(make)->GetDlgItemText(id));
-  if (!takes(start)) return std::nullopt;
-  const auto bound = [&](double far) {
-    if (takes(far)) return far;
-    double in = start, out = far;
-    for (int i = 0; i < 80; ++i) {
-      const double mid = (in + out) / 2;
-      (takes(mid) ? in : out) = mid;
-    }
-    return std::round(in * 1e9) / 1e9;
-  };
-  return Range{bound(start - 1e6), bound(start + 1e6)};
+  return ProbedRange(std::atof(OpenedHeadless(make)->GetDlgItemText(id)), false, takes);
 }
 
 // An edit of a form: its label, its text, and the range of its data exchange (or none).
@@ -234,6 +244,31 @@ inline Field Edit(int id) {
 inline Field Edit(int id, Acceptor accepts) {
   Field f = Edit(id);
   f.range = [id, accepts](const DialogMaker& make) { return AcceptedRange(make, id, accepts); };
+  return f;
+}
+
+// A cell of a text grid: the column's heading (row 0), the text of the cell at opening, and the
+// range of whole numbers typeCell lets the cell take (typeCell: types text into the cell of a
+// dialog opened for the probe, answering whether it was taken; null: no range).
+using CellTyper = std::function<bool(CDialog&, int col, int row, const CString& text)>;
+
+inline CString GridText(CDialog& dlg, int gridId, int row, int col) {
+  auto* grid = dynamic_cast<CMSFlexGrid*>(dlg.GetDlgItem(gridId));
+  return grid ? grid->GetTextMatrix(row, col) : CString("(no grid)");
+}
+
+inline Field GridCell(int gridId, int col, int row, CellTyper typeCell = nullptr) {
+  Field f{[=](CDialog& d) { return Utf8(GridText(d, gridId, 0, col)); },
+          [=](CDialog& d) { return Utf8(GridText(d, gridId, row, col)); }, nullptr};
+  if (typeCell)
+    f.range = [=](const DialogMaker& make) {
+      const auto takes = [&](double v) {
+        std::unique_ptr<CDialog> dlg = OpenedHeadless(make);
+        CapturedMessages messages;
+        return typeCell(*dlg, col, row, NumberText(v)) && messages.texts.empty();
+      };
+      return ProbedRange(std::atof(GridText(*OpenedHeadless(make), gridId, row, col)), true, takes);
+    };
   return f;
 }
 

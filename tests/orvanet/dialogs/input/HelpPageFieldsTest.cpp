@@ -3,6 +3,7 @@
 // real window and from the page the build ships.
 #include <gtest/gtest.h>
 
+#include "CAlloadDlg.h"
 #include "CAutoCalEqDlg.h"
 #include "CInletAir_Dlg.h"
 #include "COperateDlg.h"
@@ -13,6 +14,28 @@ namespace {
 using namespace help_fields;
 using A = CAutoCalEqDlg;
 using O = COperateDlg;
+using B = CAlloadDlg;
+
+// The batch dialog with one room, in grid row 1, as the document opens it.
+DialogMaker Batch() {
+  return [] {
+    auto dlg = std::make_unique<B>();
+    dlg->m_arrList.SetSize(1);
+    dlg->m_arrList[0].m_strFloor = "1";
+    dlg->m_arrList[0].m_strRoom = "事務室";
+    return std::unique_ptr<CDialog>(std::move(dlg));
+  };
+}
+
+// Types text into a cell of a table dialog as the user does: the cell made current, the text
+// typed into the edit box over it; a refusal is told in a message.
+bool TypeIntoCell(CDialog& dlg, int col, int row, const CString& text) {
+  auto& table = dynamic_cast<CGridEditDlg&>(dlg);
+  table.m_nCurCol = col;
+  table.m_nCurRow = row;
+  table.m_edit.Type(text);
+  return true;
+}
 
 const Row kRows[] = {
     {"Orvanet/equip.htm", Make<A>(), Edit(A::IDC_PRESSURE), kAll},
@@ -27,6 +50,11 @@ const Row kRows[] = {
     {"Orvanet/period.htm", Make<O>(), Edit(O::IDC_END_HOUR), kName | kDefault},
     {"Orvanet/period.htm", Make<O>(), Edit(O::IDC_ALTITUDE), kAll},
     {"Orvanet/period.htm", Make<O>(), Edit(O::IDC_ABSORP), kAll},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kStartMonthCol, 1, TypeIntoCell), kAll},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kEndMonthCol, 1, TypeIntoCell), kAll},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kStartHourCol, 1), kName | kDefault},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kEndHourCol, 1, TypeIntoCell), kAll},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kAltCol, 1), kName | kDefault},
 };
 
 TEST(HelpPageFields, EachFieldOfTheMainProgramsPagesIsTheDialogs) {
