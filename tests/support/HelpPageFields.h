@@ -8,6 +8,8 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
