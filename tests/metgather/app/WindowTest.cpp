@@ -405,6 +405,58 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
   Pump();
 }
 
+// Pages served to break the view by the way it reads tags: names that start with no letter, a
+// comment the view ends at "-- >", tables behind such a comment or each within a table's bound,
+// end tags searched back through every earlier tag, and cells the view nests though no tag pairs
+// them. Each is the notice within two seconds; the program grows by less than 100 MB, and the
+// window's thread is never held for a second, so Escape and the stop link are answered at once.
+TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswering) {
+  const std::string hiding = "<!-- -- >";
+  const std::map<std::string, std::string> hostile = {
+      {"/underscores", Repeat("<_>", 40000) + "x" + Repeat("</_>", 40000)},
+      {"/comment", hiding + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "-->"},
+      {"/hidden-tables", hiding + Repeat("<table><tr><td colspan=1000 rowspan=1000>x</td></tr></table>", 200) + "-->"},
+      {"/many-tables", Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900)},
+      {"/unpaired", Repeat("<_a>", 140000) + Repeat("</_b>", 140000)},
+      {"/open-cells", "<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>"},
+  };
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (hostile.count(target)) r.body = hostile.at(target);
+    else r.body = "<html><body><p>最初のページ</p></body></html>";
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  ASSERT_EQ(Show(*view, server.Base() + "/first"), CMetgatherView::Outcome::shown);
+  for (const auto& [target, page] : hostile) {
+    SCOPED_TRACE(target);
+    const long long before = ResidentBytes();
+    auto last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration held{};
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      const auto now = std::chrono::steady_clock::now();
+      held = std::max(held, now - last);
+      last = now;
+    });
+    timer.Start(20);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string url = server.Base() + target;
+    EXPECT_EQ(Show(*view, url), CMetgatherView::Outcome::tooLarge);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    timer.Stop();
+    EXPECT_LT(held, std::chrono::seconds(1));
+    EXPECT_LT(ResidentBytes() - before, 100LL << 20);
+    EXPECT_NE(view->ToText().Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND);
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+  }
+  SaveScreenshot(frame, "page-hostile-notice.png");
+  frame->Destroy();
+  Pump();
+}
+
 // An address that holds markup is shown as the address, not as the markup it holds.
 TEST_F(MainWindow, TheNoticeShowsTheAddressAsText) {
   LocalHttpServer server([](const std::string&) {

@@ -1,0 +1,70 @@
+#include "BoundedHtmlParser.h"
+
+#include <algorithm>
+
+BoundedHtmlParser::BoundedHtmlParser(wxHtmlWindowInterface* window, const metgather::PageBounds& bounds)
+    : wxHtmlWinParser(window), m_bounds(bounds) {}
+
+// The page's time starts before the parser reads its tags.
+void BoundedHtmlParser::InitParser(const wxString& source) {
+  m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_bounds.layoutMilliseconds);
+  m_excess = metgather::PageExcess::none;
+  m_nesting = 0;
+  m_tables.clear();
+  m_pageCells = 0;
+  wxHtmlWinParser::InitParser(source);
+}
+
+void BoundedHtmlParser::Stop(metgather::PageExcess excess) {
+  if (m_excess == metgather::PageExcess::none) m_excess = excess;
+  StopParsing();
+}
+
+bool BoundedHtmlParser::OutOfTime() {
+  if (std::chrono::steady_clock::now() < m_deadline) return false;
+  Stop(metgather::PageExcess::time);
+  return true;
+}
+
+// A cell as the table's grid takes it, checked before the view makes room for it.
+metgather::PageExcess BoundedHtmlParser::CellExcess(const wxHtmlTag& tag) {
+  if (m_tables.empty()) return metgather::PageExcess::none;
+  metgather::TableGrid& grid = m_tables.back();
+  const wxString name = tag.GetName();
+  if (name == "TR") {
+    grid.NextRow();
+    return metgather::PageExcess::none;
+  }
+  if (name != "TD" && name != "TH") return metgather::PageExcess::none;
+  int colspan = 1, rowspan = 1;
+  tag.GetParamAsInt("COLSPAN", &colspan);
+  tag.GetParamAsInt("ROWSPAN", &rowspan);
+  colspan = std::max(colspan, 1);
+  rowspan = std::max(rowspan, 1);
+  if (colspan > m_bounds.maxSpan || rowspan > m_bounds.maxSpan) return metgather::PageExcess::span;
+  if (grid.CellsWith(colspan, rowspan) > 4 * m_bounds.maxTableCells) return metgather::PageExcess::tableCells;
+  const long long before = grid.Cells();
+  grid.Place(colspan, rowspan);
+  if (grid.Cells() > m_bounds.maxTableCells) return metgather::PageExcess::tableCells;
+  m_pageCells += grid.Cells() - before;
+  return m_pageCells > m_bounds.maxPageCells ? metgather::PageExcess::pageCells : metgather::PageExcess::none;
+}
+
+// Every element the view goes into passes here, its inside parsed within this call.
+void BoundedHtmlParser::AddTag(const wxHtmlTag& tag) {
+  if (m_excess != metgather::PageExcess::none || OutOfTime()) return;
+  if (m_nesting >= m_bounds.maxNesting) return Stop(metgather::PageExcess::nesting);
+  if (const metgather::PageExcess excess = CellExcess(tag); excess != metgather::PageExcess::none)
+    return Stop(excess);
+  const bool table = tag.GetName() == "TABLE";
+  if (table) m_tables.emplace_back();
+  ++m_nesting;
+  wxHtmlWinParser::AddTag(tag);
+  --m_nesting;
+  if (table) m_tables.pop_back();
+}
+
+void BoundedHtmlParser::AddText(const wxString& text) {
+  if (m_excess != metgather::PageExcess::none || OutOfTime()) return;
+  wxHtmlWinParser::AddText(text);
+}
