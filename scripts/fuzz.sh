@@ -3,7 +3,8 @@
 #   scripts/fuzz.sh [seconds per reader, default 600] [reader ...]
 # Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc SettingsFile
 # UserImages PageView (all by default), run side by side; ProjectCalc opens a project and calculates
-# its rooms; PageView lays pages out in a window, under xvfb-run when there is no display. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
+# its rooms; PageView lays pages out in a window, under xvfb-run when there is no display. Each
+# starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
 # build-fuzz/found/<reader>. An input that breaks a reader belongs in the kept corpus once the
 # reader is mended, so the replay tests keep it mended.
 # clang keeps narrow literals in UTF-8 (it has no CP932 execution charset): the fuzzers exercise the
