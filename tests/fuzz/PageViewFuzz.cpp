@@ -7,6 +7,7 @@
 #include <wx/html/htmlpars.h>
 #include <wx/html/htmlwin.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "BoundedHtmlParser.h"
@@ -57,6 +58,7 @@ public:
 
 BoundedWindow* Window() {
   static BoundedWindow* window = []() -> BoundedWindow* {
+    if (!std::getenv("DISPLAY")) return nullptr;
     static int argc = 1;
     static char name[] = "PageView_fuzzer";
     static char* argv[] = {name, nullptr};
