@@ -21,6 +21,7 @@
 
 #include <wx/html/htmlcell.h>
 
+#include "BoundedHtmlParser.h"
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CMetgatherApp.h"
@@ -452,7 +453,58 @@ TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswerin
     EXPECT_NE(view->ToText().Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND);
     EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
   }
+  frame->Raise();
+  Pump();
   SaveScreenshot(frame, "page-hostile-notice.png");
+  frame->Destroy();
+  Pump();
+}
+
+// An HTML window with the view's bounded parser, under bounds of the test's own.
+class BoundedWindow : public wxHtmlWindow {
+public:
+  BoundedWindow(wxWindow* parent, const metgather::PageBounds& bounds) : wxHtmlWindow(parent) {
+    auto* parser = new BoundedHtmlParser(this, bounds);
+    parser->SetFS(m_Parser->GetFS());
+    delete m_Parser;
+    m_Parser = parser;
+  }
+  metgather::PageExcess Excess() const { return static_cast<BoundedHtmlParser*>(m_Parser)->Excess(); }
+};
+
+// The parser stops a page at the first bound it goes over while laying it out, and a page within
+// them all is laid out whole.
+TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
+  using metgather::PageExcess;
+  struct Case {
+    const char* what;
+    metgather::PageBounds bounds;
+    std::string page;
+    PageExcess expected;
+  };
+  metgather::PageBounds noTime, shallow, narrow, fewCells;
+  noTime.layoutMilliseconds = 0;
+  shallow.maxNesting = 5;
+  narrow.maxTableCells = 50;
+  fewCells.maxPageCells = 50;
+  const std::string tables = Repeat("<table><tr><td colspan=6 rowspan=5>x</td></tr></table>", 3);
+  const Case cases[] = {
+      {"time", noTime, "<p>" + Repeat("a ", 1000), PageExcess::time},
+      {"unclosed bold nests", shallow, Repeat("<b>", 6) + "x", PageExcess::nesting},
+      {"open cells nest", shallow, "<table><tr>" + Repeat("<td>x", 6) + "</tr></table>", PageExcess::nesting},
+      {"paragraphs do not", shallow, Repeat("<p>x", 50), PageExcess::none},
+      {"a table's grid", narrow, "<table><tr><td colspan=\"6\" rowspan=\"9\">x</td></tr></table>", PageExcess::tableCells},
+      {"all the tables' grids", fewCells, tables, PageExcess::pageCells},
+      {"within", metgather::PageBounds{}, tables + Repeat("<b>x</b>", 100), PageExcess::none},
+  };
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(600, 400));
+  frame->Show();
+  for (const Case& c : cases) {
+    auto* window = new BoundedWindow(frame, c.bounds);
+    window->SetPage(wxString::FromUTF8(c.page));
+    EXPECT_EQ(window->Excess(), c.expected) << c.what;
+    window->Destroy();
+  }
   frame->Destroy();
   Pump();
 }
