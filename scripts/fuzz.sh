@@ -28,10 +28,12 @@ for r in "${readers[@]}"; do
   mkdir -p "$work/corpus" "$work/crashes"
   cp -n tests/fuzz/corpus/"$r"/* "$work/corpus/" 2>/dev/null || true
   rm -rf "$work/crashes"/*
+  extra=()
+  [ -f "tests/fuzz/$r.dict" ] && extra=(-dict="$PWD/tests/fuzz/$r.dict")
   display=()
   [ "$r" = PageView ] && [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
   ASAN_OPTIONS=detect_leaks=0 "${display[@]}" "$PWD/build-fuzz/bin/${r}_fuzzer" "$work/corpus" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$work/crashes/" -print_final_stats=1 \
+    -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$work/crashes/" -print_final_stats=1 "${extra[@]}" \
     >"$work/log.txt" 2>&1 &
   pids+=($!)
 done
