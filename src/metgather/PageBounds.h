@@ -21,10 +21,11 @@ struct PageBounds {
   long long maxReadingSteps = 5000000;  // the view's searches while it reads the tags
   // While the view lays the page out:
   int maxNesting = 1000;        // elements it is inside at once (its recursion)
-  long layoutMilliseconds = 1000;
+  int maxListNesting = 10;      // lists inside lists: each level lays the ones inside out again
+  long layoutMilliseconds = 800;  // what is left of a second goes to placing what it built
 };
 
-enum class PageExcess { none, bytes, depth, elements, words, span, tableCells, pageCells, reading, tagName, nesting, time };
+enum class PageExcess { none, bytes, depth, elements, words, span, tableCells, pageCells, reading, tagName, nesting, lists, time };
 
 // The first bound the page goes over, reading its tags as the view does (MarkupReading.h). text is
 // what the view is given; the bytes' form takes UTF-8 (a byte that is not is read as a character

@@ -1,12 +1,13 @@
 // libFuzzer harness of the page check and the page view together: the check builds the same tree
 // of tags as the view's parser does, and a page the check lets through is laid out by the view's
-// bounded parser without a crash or a failed wxWidgets check. The layout needs a display; without
+// bounded parser in time, without a crash or a failed wxWidgets check. The layout needs a display; without
 // one only the trees are compared.
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/html/htmlpars.h>
 #include <wx/html/htmlwin.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -88,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const metgather::PageTree check = metgather::ReadPageTree(characters);
   fuzz::Require(view.tags == check.tags, "the check counts other tags than the view builds");
   fuzz::Require(view.depth == check.depth, "the check nests tags otherwise than the view");
-  if (window) window->SetPage(text);
+  if (!window) return 0;
+  // Well within a second in a plain build; sanitizers slow the layout several times.
+  const auto start = std::chrono::steady_clock::now();
+  window->SetPage(text);
+  fuzz::Require(std::chrono::steady_clock::now() - start < std::chrono::seconds(4), "a page laid out for seconds");
   return 0;
 }

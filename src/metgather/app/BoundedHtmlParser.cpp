@@ -10,6 +10,7 @@ void BoundedHtmlParser::InitParser(const wxString& source) {
   m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_bounds.layoutMilliseconds);
   m_excess = metgather::PageExcess::none;
   m_nesting = 0;
+  m_lists = 0;
   m_tables.clear();
   m_pageCells = 0;
   wxHtmlWinParser::InitParser(source);
@@ -57,9 +58,13 @@ void BoundedHtmlParser::AddTag(const wxHtmlTag& tag) {
   if (const metgather::PageExcess excess = CellExcess(tag); excess != metgather::PageExcess::none)
     return Stop(excess);
   const bool table = tag.GetName() == "TABLE";
+  const bool list = tag.GetName() == "UL" || tag.GetName() == "OL";
+  if (list && m_lists >= m_bounds.maxListNesting) return Stop(metgather::PageExcess::lists);
   if (table) m_tables.emplace_back();
   ++m_nesting;
+  m_lists += list ? 1 : 0;
   wxHtmlWinParser::AddTag(tag);
+  m_lists -= list ? 1 : 0;
   --m_nesting;
   if (table) m_tables.pop_back();
 }

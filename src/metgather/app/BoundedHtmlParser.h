@@ -1,7 +1,7 @@
 #pragma once
 // The page view's parser, kept within the page bounds while it lays a page out: it stops when the
-// elements it is inside at once, a table's grid or all the tables' grids would go past them, or
-// when the page has taken longer than its time. The view then shows a notice instead of the page,
+// elements or lists it is inside at once, a table's grid or all the tables' grids would go past
+// them, or when the page has taken longer than its time. The view then shows a notice instead of the page,
 // and its thread is never held longer than about that time.
 #include <wx/html/winpars.h>
 
@@ -32,6 +32,7 @@ private:
   std::chrono::steady_clock::time_point m_deadline;
   metgather::PageExcess m_excess = metgather::PageExcess::none;
   int m_nesting = 0;
+  int m_lists = 0;
   std::vector<metgather::TableGrid> m_tables;  // those the parser is inside
   long long m_pageCells = 0;
 };

@@ -409,8 +409,9 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
 // Pages served to break the view by the way it reads tags: names that start with no letter, a
 // comment the view ends at "-- >", tables behind such a comment or each within a table's bound,
 // end tags searched back through every earlier tag, and cells the view nests though no tag pairs
-// them. Each is the notice within two seconds; the program grows by less than 100 MB, and the
-// window's thread is never held for a second, so Escape and the stop link are answered at once.
+// them, and lists in lists, each laid out again by every list around it. Each is the notice within
+// two seconds; the program grows by less than 100 MB, and the window's thread is never held for a
+// second, so Escape and the stop link are answered at once.
 TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswering) {
   const std::string hiding = "<!-- -- >";
   const std::map<std::string, std::string> hostile = {
@@ -420,6 +421,7 @@ TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswerin
       {"/many-tables", Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900)},
       {"/unpaired", Repeat("<_a>", 140000) + Repeat("</_b>", 140000)},
       {"/open-cells", "<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>"},
+      {"/nested-lists", Repeat("<ul><li>", 24) + "x" + Repeat("</li></ul>", 24)},
   };
   LocalHttpServer server([&](const std::string& target) {
     HttpReply r;
@@ -482,7 +484,8 @@ TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
     std::string page;
     PageExcess expected;
   };
-  metgather::PageBounds noTime, shallow, narrow, fewCells;
+  metgather::PageBounds noTime, shallow, narrow, fewCells, fewLists;
+  fewLists.maxListNesting = 2;
   noTime.layoutMilliseconds = 0;
   shallow.maxNesting = 5;
   narrow.maxTableCells = 50;
@@ -493,6 +496,8 @@ TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
       {"unclosed bold nests", shallow, Repeat("<b>", 6) + "x", PageExcess::nesting},
       {"open cells nest", shallow, "<table><tr>" + Repeat("<td>x", 6) + "</tr></table>", PageExcess::nesting},
       {"paragraphs do not", shallow, Repeat("<p>x", 50), PageExcess::none},
+      {"lists in lists", fewLists, "<ul><li>a<ol><li>b<ul><li>c</ul></ol></ul>", PageExcess::lists},
+      {"lists side by side", fewLists, Repeat("<ul><li>a<ol><li>b</ol></ul>", 20), PageExcess::none},
       {"a table's grid", narrow, "<table><tr><td colspan=\"6\" rowspan=\"9\">x</td></tr></table>", PageExcess::tableCells},
       {"all the tables' grids", fewCells, tables, PageExcess::pageCells},
       {"within", metgather::PageBounds{}, tables + Repeat("<b>x</b>", 100), PageExcess::none},
