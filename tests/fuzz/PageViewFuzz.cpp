@@ -1,7 +1,7 @@
 // libFuzzer harness of the page check and the page view together: the check builds the same tree
 // of tags as the view's parser does, and a page the check lets through is laid out by the view's
-// bounded parser in time, without a crash or a failed wxWidgets check. The layout needs a display; without
-// one only the trees are compared.
+// bounded parser in time, without a crash or a failed wxWidgets check. The layout needs a display;
+// without one only the trees are compared.
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/html/htmlpars.h>
