@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+namespace {
+constexpr std::chrono::milliseconds kAskEvery{20};
+constexpr std::size_t kTextPiece = 4096;
+}
+
 BoundedHtmlParser::BoundedHtmlParser(wxHtmlWindowInterface* window, const metgather::PageBounds& bounds)
     : wxHtmlWinParser(window), m_bounds(bounds) {}
 
 // The page's time starts before the parser reads its tags.
 void BoundedHtmlParser::InitParser(const wxString& source) {
-  m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_bounds.layoutMilliseconds);
+  const auto now = std::chrono::steady_clock::now();
+  m_deadline = now + std::chrono::milliseconds(m_bounds.layoutMilliseconds);
+  m_nextAsk = now + kAskEvery;
   m_excess = metgather::PageExcess::none;
+  m_cancelled = false;
   m_nesting = 0;
   m_lists = 0;
   m_tables.clear();
@@ -21,9 +29,18 @@ void BoundedHtmlParser::Stop(metgather::PageExcess excess) {
   StopParsing();
 }
 
-bool BoundedHtmlParser::OutOfTime() {
-  if (std::chrono::steady_clock::now() < m_deadline) return false;
-  Stop(metgather::PageExcess::time);
+bool BoundedHtmlParser::Interrupted() {
+  if (m_cancelled) return true;
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= m_deadline) {
+    Stop(metgather::PageExcess::time);
+    return true;
+  }
+  if (!m_asked || now < m_nextAsk) return false;
+  m_nextAsk = now + kAskEvery;
+  if (!m_asked()) return false;
+  m_cancelled = true;
+  StopParsing();
   return true;
 }
 
@@ -53,7 +70,7 @@ metgather::PageExcess BoundedHtmlParser::CellExcess(const wxHtmlTag& tag) {
 
 // Every element the view goes into passes here, its inside parsed within this call.
 void BoundedHtmlParser::AddTag(const wxHtmlTag& tag) {
-  if (m_excess != metgather::PageExcess::none || OutOfTime()) return;
+  if (m_excess != metgather::PageExcess::none || Interrupted()) return;
   if (m_nesting >= m_bounds.maxNesting) return Stop(metgather::PageExcess::nesting);
   if (const metgather::PageExcess excess = CellExcess(tag); excess != metgather::PageExcess::none)
     return Stop(excess);
@@ -69,7 +86,18 @@ void BoundedHtmlParser::AddTag(const wxHtmlTag& tag) {
   if (table) m_tables.pop_back();
 }
 
+// A long text goes in pieces that end after a blank, so that no word is cut and the clock and the
+// Stop key are looked at between them.
 void BoundedHtmlParser::AddText(const wxString& text) {
-  if (m_excess != metgather::PageExcess::none || OutOfTime()) return;
-  wxHtmlWinParser::AddText(text);
+  const std::size_t n = text.length();
+  for (std::size_t from = 0; from < n;) {
+    if (m_excess != metgather::PageExcess::none || Interrupted()) return;
+    std::size_t to = std::min(n, from + kTextPiece);
+    if (to < n) {
+      const std::size_t blank = text.find_last_of(" \t\r\n", to - 1);
+      if (blank != wxString::npos && blank >= from) to = blank + 1;
+    }
+    wxHtmlWinParser::AddText(text.Mid(from, to - from));
+    from = to;
+  }
 }

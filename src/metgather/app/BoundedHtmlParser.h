@@ -6,6 +6,7 @@
 #include <wx/html/winpars.h>
 
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "PageBounds.h"
@@ -18,6 +19,10 @@ public:
   void InitParser(const wxString& source) override;
   // The bound the last page went over (none when it was laid out whole).
   metgather::PageExcess Excess() const { return m_excess; }
+  // Asked every few hundredths of a second while a page is laid out: true stops it, as the user's
+  // Stop. Nothing (the default) lets every page run to its end.
+  void SetStopAsked(std::function<bool()> asked) { m_asked = std::move(asked); }
+  bool Cancelled() const { return m_cancelled; }
 
 protected:
   void AddTag(const wxHtmlTag& tag) override;
@@ -26,10 +31,13 @@ protected:
 private:
   metgather::PageExcess CellExcess(const wxHtmlTag& tag);
   void Stop(metgather::PageExcess excess);
-  bool OutOfTime();
+  bool Interrupted();
 
   const metgather::PageBounds& m_bounds;
   std::chrono::steady_clock::time_point m_deadline;
+  std::chrono::steady_clock::time_point m_nextAsk;
+  std::function<bool()> m_asked;
+  bool m_cancelled = false;
   metgather::PageExcess m_excess = metgather::PageExcess::none;
   int m_nesting = 0;
   int m_lists = 0;

@@ -119,20 +119,28 @@ void CMetgatherView::OnFetched(wxThreadEvent& event) {
   } else if (fetch->excess != metgather::PageExcess::none) {
     m_outcome = Outcome::tooLarge;
     ShowNotice(kTooLarge, fetch->url);
-  } else if (!LaidOut(fetch->text)) {
-    m_outcome = Outcome::tooLarge;
-    ShowNotice(kTooLarge, fetch->url);
   } else {
-    m_outcome = Outcome::shown;
-    m_url = fetch->url;
-    m_shown = std::move(fetch->text);
+    m_outcome = LayOut(fetch->text);
+    if (m_outcome == Outcome::cancelled) {
+      SetPage(m_shown);
+    } else if (m_outcome == Outcome::tooLarge) {
+      ShowNotice(kTooLarge, fetch->url);
+    } else {
+      m_url = fetch->url;
+      m_shown = std::move(fetch->text);
+    }
   }
 }
 
-// False when the parser stopped at a bound: what it laid out is not the page.
-bool CMetgatherView::LaidOut(const wxString& text) {
+// A page stopped by a bound or by Escape is not shown: what the parser laid out is not the page.
+// Escape is the key held down: its press waits in the queue until the layout is over.
+CMetgatherView::Outcome CMetgatherView::LayOut(const wxString& text) {
+  auto* parser = static_cast<BoundedHtmlParser*>(m_Parser);
+  parser->SetStopAsked([] { return wxGetKeyState(WXK_ESCAPE); });
   SetPage(text);
-  return static_cast<BoundedHtmlParser*>(m_Parser)->Excess() == metgather::PageExcess::none;
+  parser->SetStopAsked(nullptr);
+  if (parser->Cancelled()) return Outcome::cancelled;
+  return parser->Excess() == metgather::PageExcess::none ? Outcome::shown : Outcome::tooLarge;
 }
 
 // The address goes into the notice as text, never as markup.

@@ -60,7 +60,7 @@ private:
   void OnFetched(wxThreadEvent& event);
   void StopFetch();
   static metgather::PageExcess CheckText(std::string& page, wxString& text);
-  bool LaidOut(const wxString& text);
+  Outcome LayOut(const wxString& text);
   void ShowNotice(const char* text, const CString& url, bool cancelLink = false);
   void OnKey(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
