@@ -230,6 +230,7 @@ Tree ReadTree(Text s, const TagCache& cache, const Limits& limits) {
   Tree tree;
   tree.steps = cache.steps;
   Lookup lookup(cache.tags);
+  long long rootTags = 0;
   std::vector<Frame> frames{{0, s.size(), 0, 0, {}}};
   while (!frames.empty()) {
     const std::size_t top = frames.size() - 1;
@@ -256,13 +257,15 @@ Tree ReadTree(Text s, const TagCache& cache, const Limits& limits) {
         }
         tag.end1 = std::min(tag.end1, f.end);
         tag.end2 = std::min(tag.end2, f.end);
+        // A tag outside every other is appended after a walk along all such tags before it.
+        if (f.depth == 0) tree.steps += rootTags++;
         ++tree.tags;
         tree.depth = std::max(tree.depth, f.depth + 1);
         if (tree.tags > limits.maxTags) tree.overTags = true;
         if (tree.depth > limits.maxDepth) tree.overDepth = true;
         if (tree.steps > limits.maxSteps) tree.overSteps = true;
         if (tree.overTags || tree.overDepth || tree.overSteps) return tree;
-        tree.events.push_back({false, f.i, tag.begin, tag.name});
+        tree.events.push_back({false, f.i, tag.begin, tag.name, tag.end1});
         f.i = f.textFrom = tag.ending ? tag.end2 : tag.begin;
         if (tag.ending && tag.end1 > tag.begin) {
           const int depth = f.depth + 1;
@@ -284,6 +287,26 @@ Tree ReadTree(Text s, const TagCache& cache, const Limits& limits) {
     frames.pop_back();
   }
   return tree;
+}
+
+std::u32string LineBreaksAsTags(Text inside) {
+  std::u32string out;
+  out.reserve(inside.size());
+  const std::size_t n = inside.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const char32_t c = inside[i];
+    if (c == U'<') {
+      while (i < n && inside[i] != U'>') out += inside[i++];
+      out += U'>';
+      if (i == n) return out;
+    } else if (c == U'\r' || c == U'\n') {
+      if (c == U'\r' && i + 1 < n && inside[i + 1] == U'\n') ++i;
+      out += U"<br>";
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace metgather::markup

@@ -49,7 +49,12 @@ struct TreeEvent {
   std::size_t at = 0;      // the '<'
   std::size_t begin = 0;   // one past the start tag's '>'
   std::u32string name;     // upper case, as the view names the tag
+  std::size_t end1 = 0;    // a start tag's inside ends here (its pair, or where its parent ends)
 };
+
+// The inside of a preformatted element as the view reads it again, a document of its own: each
+// line break outside a tag becomes "<br>".
+std::u32string LineBreaksAsTags(Text inside);
 
 struct Tree {
   std::vector<TreeEvent> events;

@@ -55,7 +55,8 @@ void ReadSpans(std::u32string_view s, std::size_t i, std::size_t to, long& colsp
 // Elements open at once and the tables' grids, over the tags in the order of the page.
 class Scan {
 public:
-  Scan(std::u32string_view text, const PageBounds& bounds) : m_text(text), m_bounds(bounds) {}
+  Scan(std::u32string_view text, const PageBounds& bounds, long long& pageCells)
+      : m_text(text), m_bounds(bounds), m_pageCells(pageCells) {}
 
   PageExcess Take(const TreeEvent& tag) { return tag.end ? Close(tag.name) : Open(tag.name, tag); }
 
@@ -120,7 +121,7 @@ private:
   const PageBounds& m_bounds;
   std::vector<std::u32string> m_open;
   std::vector<TableGrid> m_tables;
-  long long m_pageCells = 0;  // every table's squares, those closed included
+  long long& m_pageCells;  // every table's squares, those closed included
 };
 
 markup::Limits LimitsOf(const PageBounds& bounds) {
@@ -154,9 +155,28 @@ std::u32string Decode(const std::string& bytes) {
 
 }  // namespace
 
-PageExcess CheckPage(std::u32string_view text, const PageBounds& bounds) {
-  if (text.size() > bounds.maxBytes) return PageExcess::bytes;
-  const markup::Limits limits = LimitsOf(bounds);
+namespace {
+
+// What the page and the documents read again inside it take together.
+struct Totals {
+  long tags = 0;
+  long long steps = 0;
+  long words = 0;
+  std::size_t characters = 0;
+  long long pageCells = 0;
+};
+
+constexpr int kPreformattedNesting = 8;
+
+// One document: the page, or the inside of a preformatted element, which the view reads again as
+// a document of its own (and so once more for each such element inside).
+PageExcess CheckDocument(std::u32string_view text, const PageBounds& bounds, Totals& totals, int nesting) {
+  totals.characters += text.size();
+  if (totals.characters > 2 * bounds.maxBytes) return PageExcess::bytes;
+  if (nesting > kPreformattedNesting) return PageExcess::depth;
+  markup::Limits limits = LimitsOf(bounds);
+  limits.maxTags -= totals.tags;
+  limits.maxSteps -= totals.steps;
   const markup::TagCache cache = markup::ReadTagCache(text, limits);
   if (cache.overTags) return PageExcess::elements;
   if (cache.overSteps) return PageExcess::reading;
@@ -165,11 +185,28 @@ PageExcess CheckPage(std::u32string_view text, const PageBounds& bounds) {
   if (tree.overDepth) return PageExcess::depth;
   if (tree.overTags) return PageExcess::elements;
   if (tree.overSteps) return PageExcess::reading;
-  Scan scan(text, bounds);
+  totals.tags += static_cast<long>(cache.tags.size());
+  totals.steps += tree.steps;
+  totals.words += tree.words;
+  if (totals.words > bounds.maxWords) return PageExcess::words;
+  Scan scan(text, bounds, totals.pageCells);
   for (const TreeEvent& tag : tree.events)
     if (const PageExcess excess = scan.Take(tag); excess != PageExcess::none) return excess;
-  if (tree.words > bounds.maxWords) return PageExcess::words;
+  for (const TreeEvent& tag : tree.events) {
+    if (tag.end || tag.name != U"PRE" || tag.end1 <= tag.begin) continue;
+    const std::u32string inside = markup::LineBreaksAsTags(text.substr(tag.begin, tag.end1 - tag.begin));
+    if (const PageExcess excess = CheckDocument(inside, bounds, totals, nesting + 1); excess != PageExcess::none)
+      return excess;
+  }
   return PageExcess::none;
+}
+
+}  // namespace
+
+PageExcess CheckPage(std::u32string_view text, const PageBounds& bounds) {
+  if (text.size() > bounds.maxBytes) return PageExcess::bytes;
+  Totals totals;
+  return CheckDocument(text, bounds, totals, 0);
 }
 
 PageExcess CheckPage(const std::string& html, const PageBounds& bounds) {

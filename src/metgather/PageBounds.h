@@ -22,10 +22,12 @@ struct PageBounds {
   // While the view lays the page out:
   int maxNesting = 1000;        // elements it is inside at once (its recursion)
   int maxListNesting = 10;      // lists inside lists: each level lays the ones inside out again
+  long maxUnbrokenRun = 2000;   // cells in a row with nowhere to break the line: each new one
+                                // makes the view look back along all of them
   long layoutMilliseconds = 800;  // what is left of a second goes to placing what it built
 };
 
-enum class PageExcess { none, bytes, depth, elements, words, span, tableCells, pageCells, reading, tagName, nesting, lists, time };
+enum class PageExcess { none, bytes, depth, elements, words, span, tableCells, pageCells, reading, tagName, nesting, lists, unbroken, time };
 
 // The first bound the page goes over, reading its tags as the view does (MarkupReading.h). text is
 // what the view is given; the bytes' form takes UTF-8 (a byte that is not is read as a character

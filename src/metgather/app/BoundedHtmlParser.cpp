@@ -19,6 +19,7 @@ void BoundedHtmlParser::InitParser(const wxString& source) {
   m_cancelled = false;
   m_nesting = 0;
   m_lists = 0;
+  m_run = 0;
   m_tables.clear();
   m_pageCells = 0;
   wxHtmlWinParser::InitParser(source);
@@ -68,12 +69,33 @@ metgather::PageExcess BoundedHtmlParser::CellExcess(const wxHtmlTag& tag) {
   return m_pageCells > m_bounds.maxPageCells ? metgather::PageExcess::pageCells : metgather::PageExcess::none;
 }
 
+namespace {
+
+// Tags that end the line, or start a box of their own.
+bool BreaksLine(const wxString& name) {
+  static const char* const kBreaking[] = {"BR", "P", "DIV", "TABLE", "TR", "TD", "TH", "LI", "UL", "OL", "DL", "DT",
+                                          "DD", "H1", "H2", "H3", "H4", "H5", "H6", "HR", "PRE", "CENTER",
+                                          "BLOCKQUOTE", "ADDRESS", "TITLE"};
+  return std::any_of(std::begin(kBreaking), std::end(kBreaking), [&](const char* b) { return name == b; });
+}
+
+}  // namespace
+
+// cells more in the current run (0: the line may break here).
+bool BoundedHtmlParser::RunTooLong(long cells) {
+  m_run = cells == 0 ? 0 : m_run + cells;
+  if (m_run <= m_bounds.maxUnbrokenRun) return false;
+  Stop(metgather::PageExcess::unbroken);
+  return true;
+}
+
 // Every element the view goes into passes here, its inside parsed within this call.
 void BoundedHtmlParser::AddTag(const wxHtmlTag& tag) {
   if (m_excess != metgather::PageExcess::none || Interrupted()) return;
   if (m_nesting >= m_bounds.maxNesting) return Stop(metgather::PageExcess::nesting);
   if (const metgather::PageExcess excess = CellExcess(tag); excess != metgather::PageExcess::none)
     return Stop(excess);
+  if (RunTooLong(BreaksLine(tag.GetName()) ? 0 : 1)) return;
   const bool table = tag.GetName() == "TABLE";
   const bool list = tag.GetName() == "UL" || tag.GetName() == "OL";
   if (list && m_lists >= m_bounds.maxListNesting) return Stop(metgather::PageExcess::lists);
@@ -97,7 +119,10 @@ void BoundedHtmlParser::AddText(const wxString& text) {
       const std::size_t blank = text.find_last_of(" \t\r\n", to - 1);
       if (blank != wxString::npos && blank >= from) to = blank + 1;
     }
-    wxHtmlWinParser::AddText(text.Mid(from, to - from));
+    const wxString piece = text.Mid(from, to - from);
+    const bool blank = piece.find_first_of(" \t\r\n") != wxString::npos;
+    if (RunTooLong(blank ? 0 : 1)) return;
+    wxHtmlWinParser::AddText(piece);
     from = to;
   }
 }

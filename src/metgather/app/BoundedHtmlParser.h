@@ -1,7 +1,7 @@
 #pragma once
 // The page view's parser, kept within the page bounds while it lays a page out: it stops when the
-// elements or lists it is inside at once, a table's grid or all the tables' grids would go past
-// them, or when the page has taken longer than its time. The view then shows a notice instead of the page,
+// elements or lists it is inside at once, a table's grid or all the tables' grids, or a line with
+// nowhere to break would go past them, or when the page has taken longer than its time. The view then shows a notice instead of the page,
 // and its thread is never held longer than about that time.
 #include <wx/html/winpars.h>
 
@@ -32,6 +32,7 @@ private:
   metgather::PageExcess CellExcess(const wxHtmlTag& tag);
   void Stop(metgather::PageExcess excess);
   bool Interrupted();
+  bool RunTooLong(long cells);
 
   const metgather::PageBounds& m_bounds;
   std::chrono::steady_clock::time_point m_deadline;
@@ -41,6 +42,7 @@ private:
   metgather::PageExcess m_excess = metgather::PageExcess::none;
   int m_nesting = 0;
   int m_lists = 0;
+  long m_run = 0;  // cells since the last place the line may break
   std::vector<metgather::TableGrid> m_tables;  // those the parser is inside
   long long m_pageCells = 0;
 };

@@ -409,9 +409,11 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
 // Pages served to break the view by the way it reads tags: names that start with no letter, a
 // comment the view ends at "-- >", tables behind such a comment or each within a table's bound,
 // end tags searched back through every earlier tag, and cells the view nests though no tag pairs
-// them, and lists in lists, each laid out again by every list around it. Each is the notice within
-// two seconds; the program grows by less than 100 MB, and the window's thread is never held for a
-// second, so Escape and the stop link are answered at once.
+// them, lists in lists, each laid out again by every list around it, thousands of tags outside
+// every other, a preformatted text's lines, each a tag of its own, and a line of thousands of
+// cells with nowhere to break. Each is the notice within two seconds; the program grows by less
+// than 100 MB, and the window's thread is never held for a second, so Escape and the stop link are
+// answered at once.
 TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswering) {
   const std::string hiding = "<!-- -- >";
   const std::map<std::string, std::string> hostile = {
@@ -422,6 +424,9 @@ TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswerin
       {"/unpaired", Repeat("<_a>", 140000) + Repeat("</_b>", 140000)},
       {"/open-cells", "<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>"},
       {"/nested-lists", Repeat("<ul><li>", 24) + "x" + Repeat("</li></ul>", 24)},
+      {"/preformatted", "<html><pre>" + Repeat("ab cd ef\n", 60000) + "</pre></html>"},
+      {"/outermost", Repeat("<font size=7>x</font><font size=1>y</font>", 4900)},
+      {"/unbroken", "<html>" + Repeat("<font size=7>x</font>", 9800) + "</html>"},
   };
   LocalHttpServer server([&](const std::string& target) {
     HttpReply r;
@@ -484,8 +489,9 @@ TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
     std::string page;
     PageExcess expected;
   };
-  metgather::PageBounds noTime, shallow, narrow, fewCells, fewLists;
+  metgather::PageBounds noTime, shallow, narrow, fewCells, fewLists, shortRuns;
   fewLists.maxListNesting = 2;
+  shortRuns.maxUnbrokenRun = 10;
   noTime.layoutMilliseconds = 0;
   shallow.maxNesting = 5;
   narrow.maxTableCells = 50;
@@ -498,6 +504,9 @@ TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
       {"paragraphs do not", shallow, Repeat("<p>x", 50), PageExcess::none},
       {"lists in lists", fewLists, "<ul><li>a<ol><li>b<ul><li>c</ul></ol></ul>", PageExcess::lists},
       {"lists side by side", fewLists, Repeat("<ul><li>a<ol><li>b</ol></ul>", 20), PageExcess::none},
+      {"a line with nowhere to break", shortRuns, Repeat("<font size=7>x</font>", 20), PageExcess::unbroken},
+      {"a line with blanks", shortRuns, Repeat("<font size=7>x</font> ", 20), PageExcess::none},
+      {"lines broken by tags", shortRuns, Repeat("<font size=7>x</font><br>", 20), PageExcess::none},
       {"a table's grid", narrow, "<table><tr><td colspan=\"6\" rowspan=\"9\">x</td></tr></table>", PageExcess::tableCells},
       {"all the tables' grids", fewCells, tables, PageExcess::pageCells},
       {"within", metgather::PageBounds{}, tables + Repeat("<b>x</b>", 100), PageExcess::none},
