@@ -2,8 +2,9 @@
 # Fuzzes the readers of files that come from outside with libFuzzer (clang, ASan, UBSan).
 #   scripts/fuzz.sh [seconds per reader, default 600] [reader ...]
 # Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc SettingsFile
-# UserImages (all by default), run side by side; ProjectCalc opens a project and calculates its
-# rooms. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
+# UserImages PageView (all by default), run side by side; ProjectCalc opens a project and calculates
+# its rooms; PageView lays pages out in a window, under xvfb-run when there is no display. Each
+# starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
 # build-fuzz/found/<reader>. An input that breaks a reader belongs in the kept corpus once the
 # reader is mended, so the replay tests keep it mended.
 # clang keeps narrow literals in UTF-8 (it has no CP932 execution charset): the fuzzers exercise the
@@ -14,7 +15,7 @@ seconds=${1:-600}
 shift || true
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc
-  SettingsFile UserImages)
+  SettingsFile UserImages PageView)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_FUZZERS=ON -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
@@ -27,8 +28,12 @@ for r in "${readers[@]}"; do
   mkdir -p "$work/corpus" "$work/crashes"
   cp -n tests/fuzz/corpus/"$r"/* "$work/corpus/" 2>/dev/null || true
   rm -rf "$work/crashes"/*
-  ASAN_OPTIONS=detect_leaks=0 "$PWD/build-fuzz/bin/${r}_fuzzer" "$work/corpus" -max_total_time="$seconds" \
-    -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$work/crashes/" -print_final_stats=1 \
+  extra=()
+  [ -f "tests/fuzz/$r.dict" ] && extra=(-dict="$PWD/tests/fuzz/$r.dict")
+  display=()
+  [ "$r" = PageView ] && [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  ASAN_OPTIONS=detect_leaks=0 "${display[@]}" "$PWD/build-fuzz/bin/${r}_fuzzer" "$work/corpus" -max_total_time="$seconds" \
+    -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$work/crashes/" -print_final_stats=1 "${extra[@]}" \
     >"$work/log.txt" 2>&1 &
   pids+=($!)
 done

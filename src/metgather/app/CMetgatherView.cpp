@@ -4,6 +4,7 @@
 #include <wx/menu.h>
 #include <wx/utils.h>
 
+#include "BoundedHtmlParser.h"
 #include "ControlIds.h"
 #include "Cp932.h"
 #include "ObservationQuery.h"
@@ -32,6 +33,7 @@ struct CMetgatherView::Fetch {
   CString url;
   std::atomic<bool> stop{false};
   std::string page;
+  wxString text;  // the page as the view is given it
   metgather::DownloadStatus status = metgather::DownloadStatus::notConnected;
   metgather::PageExcess excess = metgather::PageExcess::none;
   std::thread thread;
@@ -44,6 +46,11 @@ const metgather::PageBounds& CMetgatherView::Bounds() {
 
 CMetgatherView::CMetgatherView(wxWindow* parent, const CString& server)
     : wxHtmlWindow(parent, wxID_ANY), m_server(server) {
+  // The window's own parser gives way to one that keeps each page within the bounds.
+  auto* parser = new BoundedHtmlParser(this, Bounds());
+  parser->SetFS(m_Parser->GetFS());
+  delete m_Parser;
+  m_Parser = parser;
   Bind(wxEVT_THREAD, &CMetgatherView::OnFetched, this);
   Bind(wxEVT_CHAR_HOOK, &CMetgatherView::OnKey, this);
   Bind(wxEVT_CONTEXT_MENU, &CMetgatherView::OnContextMenu, this);
@@ -67,13 +74,24 @@ void CMetgatherView::Navigate(const CString& url) {
     metgather::DownloadControl control;
     control.keepGoing = [f] { return !f->stop.load(); };
     f->status = metgather::DownloadToMemory(f->url, f->page, control);
-    if (f->status == metgather::DownloadStatus::ok) f->excess = metgather::CheckPage(f->page, Bounds());
+    if (f->status == metgather::DownloadStatus::ok) f->excess = CheckText(f->page, f->text);
     auto* done = new wxThreadEvent(wxEVT_THREAD);
     done->SetInt(generation);
     wxQueueEvent(this, done);
   });
   m_fetch = std::move(fetch);
   ShowNotice(kLoading, url, true);
+}
+
+// The check reads the very text the view will be given.
+metgather::PageExcess CMetgatherView::CheckText(std::string& page, wxString& text) {
+  if (page.size() > Bounds().maxBytes) return metgather::PageExcess::bytes;
+  text = PageText(page);
+  page.clear();
+  std::u32string characters;
+  characters.reserve(text.length());
+  for (const wxUniChar c : text) characters += static_cast<char32_t>(c.GetValue());
+  return metgather::CheckPage(characters, Bounds());
 }
 
 void CMetgatherView::StopFetch() {
@@ -102,12 +120,27 @@ void CMetgatherView::OnFetched(wxThreadEvent& event) {
     m_outcome = Outcome::tooLarge;
     ShowNotice(kTooLarge, fetch->url);
   } else {
-    m_outcome = Outcome::shown;
-    m_url = fetch->url;
-    m_shown = PageText(fetch->page);
-    fetch->page.clear();
-    SetPage(m_shown);
+    m_outcome = LayOut(fetch->text);
+    if (m_outcome == Outcome::cancelled) {
+      SetPage(m_shown);
+    } else if (m_outcome == Outcome::tooLarge) {
+      ShowNotice(kTooLarge, fetch->url);
+    } else {
+      m_url = fetch->url;
+      m_shown = std::move(fetch->text);
+    }
   }
+}
+
+// A page stopped by a bound or by Escape is not shown: what the parser laid out is not the page.
+// Escape is the key held down: its press waits in the queue until the layout is over.
+CMetgatherView::Outcome CMetgatherView::LayOut(const wxString& text) {
+  auto* parser = static_cast<BoundedHtmlParser*>(m_Parser);
+  parser->SetStopAsked([] { return wxGetKeyState(WXK_ESCAPE); });
+  SetPage(text);
+  parser->SetStopAsked(nullptr);
+  if (parser->Cancelled()) return Outcome::cancelled;
+  return parser->Excess() == metgather::PageExcess::none ? Outcome::shown : Outcome::tooLarge;
 }
 
 // The address goes into the notice as text, never as markup.

@@ -59,6 +59,8 @@ private:
   struct Fetch;
   void OnFetched(wxThreadEvent& event);
   void StopFetch();
+  static metgather::PageExcess CheckText(std::string& page, wxString& text);
+  Outcome LayOut(const wxString& text);
   void ShowNotice(const char* text, const CString& url, bool cancelLink = false);
   void OnKey(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);

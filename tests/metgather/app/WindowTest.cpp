@@ -21,6 +21,7 @@
 
 #include <wx/html/htmlcell.h>
 
+#include "BoundedHtmlParser.h"
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CMetgatherApp.h"
@@ -401,6 +402,123 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
   EXPECT_NE(view->ToText().Find(gui::ToWx("升")), wxNOT_FOUND);
   EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/within").c_str()));
   SaveScreenshot(frame, "page-within-bounds.png");
+  frame->Destroy();
+  Pump();
+}
+
+// Pages served to break the view by the way it reads tags: names that start with no letter, a
+// comment the view ends at "-- >", tables behind such a comment or each within a table's bound,
+// end tags searched back through every earlier tag, and cells the view nests though no tag pairs
+// them, lists in lists, each laid out again by every list around it, thousands of tags outside
+// every other, a preformatted text's lines, each a tag of its own, and a line of thousands of
+// cells with nowhere to break. Each is the notice within two seconds; the program grows by less
+// than 100 MB, and the window's thread is never held for a second, so Escape and the stop link are
+// answered at once.
+TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswering) {
+  const std::string hiding = "<!-- -- >";
+  const std::map<std::string, std::string> hostile = {
+      {"/underscores", Repeat("<_>", 40000) + "x" + Repeat("</_>", 40000)},
+      {"/comment", hiding + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "-->"},
+      {"/hidden-tables", hiding + Repeat("<table><tr><td colspan=1000 rowspan=1000>x</td></tr></table>", 200) + "-->"},
+      {"/many-tables", Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900)},
+      {"/unpaired", Repeat("<_a>", 140000) + Repeat("</_b>", 140000)},
+      {"/open-cells", "<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>"},
+      {"/nested-lists", Repeat("<ul><li>", 24) + "x" + Repeat("</li></ul>", 24)},
+      {"/preformatted", "<html><pre>" + Repeat("ab cd ef\n", 60000) + "</pre></html>"},
+      {"/outermost", Repeat("<font size=7>x</font><font size=1>y</font>", 4900)},
+      {"/unbroken", "<html>" + Repeat("<font size=7>x</font>", 9800) + "</html>"},
+  };
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (hostile.count(target)) r.body = hostile.at(target);
+    else r.body = "<html><body><p>最初のページ</p></body></html>";
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  ASSERT_EQ(Show(*view, server.Base() + "/first"), CMetgatherView::Outcome::shown);
+  for (const auto& [target, page] : hostile) {
+    SCOPED_TRACE(target);
+    const long long before = ResidentBytes();
+    auto last = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration held{};
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      const auto now = std::chrono::steady_clock::now();
+      held = std::max(held, now - last);
+      last = now;
+    });
+    timer.Start(20);
+    const auto start = std::chrono::steady_clock::now();
+    const std::string url = server.Base() + target;
+    EXPECT_EQ(Show(*view, url), CMetgatherView::Outcome::tooLarge);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    timer.Stop();
+    EXPECT_LT(held, std::chrono::seconds(1));
+    EXPECT_LT(ResidentBytes() - before, 100LL << 20);
+    EXPECT_NE(view->ToText().Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND);
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+  }
+  frame->Raise();
+  Pump();
+  SaveScreenshot(frame, "page-hostile-notice.png");
+  frame->Destroy();
+  Pump();
+}
+
+// An HTML window with the view's bounded parser, under bounds of the test's own.
+class BoundedWindow : public wxHtmlWindow {
+public:
+  BoundedWindow(wxWindow* parent, const metgather::PageBounds& bounds) : wxHtmlWindow(parent) {
+    auto* parser = new BoundedHtmlParser(this, bounds);
+    parser->SetFS(m_Parser->GetFS());
+    delete m_Parser;
+    m_Parser = parser;
+  }
+  metgather::PageExcess Excess() const { return static_cast<BoundedHtmlParser*>(m_Parser)->Excess(); }
+};
+
+// The parser stops a page at the first bound it goes over while laying it out, and a page within
+// them all is laid out whole.
+TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
+  using metgather::PageExcess;
+  struct Case {
+    const char* what;
+    metgather::PageBounds bounds;
+    std::string page;
+    PageExcess expected;
+  };
+  metgather::PageBounds noTime, shallow, narrow, fewCells, fewLists, shortRuns;
+  fewLists.maxListNesting = 2;
+  shortRuns.maxUnbrokenRun = 10;
+  noTime.layoutMilliseconds = 0;
+  shallow.maxNesting = 5;
+  narrow.maxTableCells = 50;
+  fewCells.maxPageCells = 50;
+  const std::string tables = Repeat("<table><tr><td colspan=6 rowspan=5>x</td></tr></table>", 3);
+  const Case cases[] = {
+      {"time", noTime, "<p>" + Repeat("a ", 1000), PageExcess::time},
+      {"unclosed bold nests", shallow, Repeat("<b>", 6) + "x", PageExcess::nesting},
+      {"open cells nest", shallow, "<table><tr>" + Repeat("<td>x", 6) + "</tr></table>", PageExcess::nesting},
+      {"paragraphs do not", shallow, Repeat("<p>x", 50), PageExcess::none},
+      {"lists in lists", fewLists, "<ul><li>a<ol><li>b<ul><li>c</ul></ol></ul>", PageExcess::lists},
+      {"lists side by side", fewLists, Repeat("<ul><li>a<ol><li>b</ol></ul>", 20), PageExcess::none},
+      {"a line with nowhere to break", shortRuns, Repeat("<font size=7>x</font>", 20), PageExcess::unbroken},
+      {"a line with blanks", shortRuns, Repeat("<font size=7>x</font> ", 20), PageExcess::none},
+      {"lines broken by tags", shortRuns, Repeat("<font size=7>x</font><br>", 20), PageExcess::none},
+      {"a table's grid", narrow, "<table><tr><td colspan=\"6\" rowspan=\"9\">x</td></tr></table>", PageExcess::tableCells},
+      {"all the tables' grids", fewCells, tables, PageExcess::pageCells},
+      {"within", metgather::PageBounds{}, tables + Repeat("<b>x</b>", 100), PageExcess::none},
+  };
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(600, 400));
+  frame->Show();
+  for (const Case& c : cases) {
+    auto* window = new BoundedWindow(frame, c.bounds);
+    window->SetPage(wxString::FromUTF8(c.page));
+    EXPECT_EQ(window->Excess(), c.expected) << c.what;
+    window->Destroy();
+  }
   frame->Destroy();
   Pump();
 }
