@@ -184,7 +184,10 @@ void CRHFileDlg::OnSelchangeMonth() {
 }
 
 void CRHFileDlg::OnUpdateEdit() {
-  if (IsSettingText()) return;
+  if (IsSettingText()) {
+    m_strCellShown = m_edit.GetWindowText();
+    return;
+  }
   const CString text = m_edit.GetWindowText();
   if (text.IsEmpty()) return;
   if (!CCheckData().Inspect_nData(text)) {
@@ -199,6 +202,8 @@ void CRHFileDlg::OnUpdateEdit() {
   if (!(value >= kLowestHumidity && value <= kHighestHumidity)) {
     m_edit.SetSel(0, -1);
     AfxMessageBox(kHumidityRange, MB_ICONEXCLAMATION);
+    // "150" typed passes "15" on its way: the cell gets back what it held, not a part of it.
+    RestoreCell();
     m_edit.SetWindowText("");
     return;
   }
@@ -207,6 +212,14 @@ void CRHFileDlg::OnUpdateEdit() {
   m_gc.SetTextCenter(m_grid, r, c, text);
   const int hour = c == 1 ? r : r + kHoursPerColumn;
   m_nRh[hour - 1][m_nMonth] = std::atoi(m_grid.GetTextMatrix(r, c));
+}
+
+void CRHFileDlg::RestoreCell() {
+  const int r = m_nCurRow, c = m_nCurCol;
+  if (r < 1 || r > kHoursPerColumn || (c != 1 && c != 2) || m_strCellShown.IsEmpty()) return;
+  m_gc.SetTextCenter(m_grid, r, c, m_strCellShown);
+  const int hour = c == 1 ? r : r + kHoursPerColumn;
+  m_nRh[hour - 1][m_nMonth] = std::atoi(m_strCellShown);
 }
 
 void CRHFileDlg::OnMouseDownGrid(short button, short shift, long, long) {

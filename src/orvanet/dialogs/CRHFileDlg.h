@@ -43,6 +43,10 @@ protected:
 
 private:
   bool ReadHumidities(kvd::RefusedValue& refused, CString& path);
+  // Puts back the value the cell held when the edit box came over it.
+  void RestoreCell();
+
+  CString m_strCellShown;  // the cell's text as the edit box was put over it
   void ShowFirstHour();
   void MoveTo(int col, int row);
 };

@@ -101,8 +101,7 @@ TEST(MonthListWindow, AHumidityAboveAHundredIsRefusedAndNeverSaved) {
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(ran);
-  EXPECT_NE(shown, "150");
-  EXPECT_NE(shown, "101");
+  EXPECT_EQ(shown, wxString::Format("%02d", FixtureRh(1, 1))) << "the cell keeps what it held, not the 15 or 10 typed on the way";
   CFile f;
   ASSERT_TRUE(f.Open(file, CFile::modeRead));
   int january[24] = {};
