@@ -9,6 +9,7 @@
 #include "DataFolder.h"
 #include "Folders.h"
 #include "OutdoorDataFile.h"
+#include "Ports.h"
 
 using namespace brisanet;
 
@@ -136,13 +137,18 @@ int CBrisanetTables::ReadKvdMonth(const char* name, int month, const char* folde
   CExFileControl opener;
   if (opener.OpenDataFileRead(name, folder, kvd::kExtension, file) != 1) return 0;
   kvd::ReadTitle(file);  // read as the format has it; the tables do not use it
-  // Hours a short line does not hold read as 0, never as what another place left there.
   double hours[kHours] = {};
-  kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::none, 71);
+  // The load calculation's check: a month without twelve numbers a line (a file cut short, a
+  // value that is no temperature) is refused rather than read as 0 degC.
+  const BOOL read = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues, 71);
   try {
     file.Close();
   } catch (const CFileException&) {
     // Nothing was written; the values read stand.
+  }
+  if (!read) {
+    AfxMessageBox(kvd::kDamagedTemperatures, MB_ICONEXCLAMATION);
+    return 0;
   }
   for (int h = 0; h < kHours; ++h) m_dOaTemp[h][month - 1] = hours[h];
   return 1;

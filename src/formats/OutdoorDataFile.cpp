@@ -93,9 +93,14 @@ WriteResult HeaderTooWide() {
 }
 
 // Source: the open file or its image in memory (ReadLine has both).
+// Line of the file (from 1) of a month's first or second line.
+int FileLine(long long block, int month, int line) {
+  return 1 + static_cast<int>(block / kLineBytes) + (month - 1) * 2 + line;
+}
+
 template <class Source, class T, class Convert>
 BOOL ReadMonth(Source& file, long long block, int month, T (&hours)[24], LineCheck check, int chars,
-               Convert convert) {
+               Convert convert, RefusedValue* refused = nullptr) {
   if (month < 1 || month > 12) return FALSE;
   for (int line = 0; line < 2; ++line) {
     CString fields[12];
@@ -106,8 +111,18 @@ BOOL ReadMonth(Source& file, long long block, int month, T (&hours)[24], LineChe
     // outdoors can have (1e308 or -300 degC, 99999 or -50 %), refuses the line before any of its
     // values is stored, whatever the check.
     T values[12];
-    for (int j = 0; j < count && j < 12; ++j)
-      if (!convert(fields[j], values[j])) return FALSE;
+    for (int j = 0; j < count && j < 12; ++j) {
+      if (convert(fields[j], values[j])) continue;
+      if (refused) {
+        refused->line = FileLine(block, month, line);
+        refused->month = month;
+        refused->hour = line * 12 + j + 1;
+        refused->humidity = block == kHumidityBlock;
+        refused->text = fields[j];
+        refused->text.Trim();
+      }
+      return FALSE;
+    }
     for (int j = 0; j < count && j < 12; ++j) hours[line * 12 + j] = values[j];
   }
   return TRUE;
@@ -128,6 +143,16 @@ CString WriteResult::Describe() const {
       s = "緯度・経度または日付がファイルの欄に収まりません。";
       break;
   }
+  return s;
+}
+
+CString RefusedValue::Describe(const CString& file) const {
+  // A refused line ends the month's reading: the hours from its first on are not taken.
+  const int first = hour <= 12 ? 1 : 13;
+  CString s;
+  s.Format("「%s」の %d 行目の値「%s」（%d月 %d時の%s）が読めないため、%d月 %d～24時の値を取り込みませんでした。",
+           static_cast<const char*>(file), line, static_cast<const char*>(text), month, hour,
+           humidity ? "外気湿度" : "外気温度", month, first);
   return s;
 }
 
@@ -242,12 +267,14 @@ CString ReadTitle(CFile& file) {
   return CString(line);
 }
 
-BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars) {
-  return ReadMonth(file, kTemperatureBlock, month, hours, check, chars, ToTemperature);
+BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars,
+                          RefusedValue* refused) {
+  return ReadMonth(file, kTemperatureBlock, month, hours, check, chars, ToTemperature, refused);
 }
 
-BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars) {
-  return ReadMonth(file, kHumidityBlock, month, hours, check, chars, ToHumidity);
+BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars,
+                       RefusedValue* refused) {
+  return ReadMonth(file, kHumidityBlock, month, hours, check, chars, ToHumidity, refused);
 }
 
 BOOL ReadTemperatureMonth(const std::string& image, int month, double (&hours)[24], LineCheck check,

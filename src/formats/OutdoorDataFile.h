@@ -76,6 +76,21 @@ enum class LineCheck {
   notEmpty,      // the humidity dialog
 };
 
+// What the load calculation says of a month whose temperature lines it cannot take; the solar
+// gain program says the same.
+constexpr const char* kDamagedTemperatures = "外気温度データが破損しているようです。";
+
+// A value a reader did not take, and where it stood.
+struct RefusedValue {
+  int line = 0;  // line of the file, the header line being line 1
+  int month = 0;
+  int hour = 0;
+  bool humidity = false;
+  CString text;  // the field as it stands, without its blanks
+  // The file, the line, the value and the hours of the month left as they were, in words.
+  CString Describe(const CString& file) const;
+};
+
 // The title: the header line's first comma-separated field (blank padding kept).
 CString ReadTitle(CFile& file);
 
@@ -83,9 +98,12 @@ CString ReadTitle(CFile& file);
 // program reads them); values 1 to 12 of each line go to hours 1 to 12 and 13 to 24. Text that
 // is no number gives 0; hours of a line with fewer values keep their former contents. A value
 // that is no finite number ("nan", "inf", "1e999"), or outside what outdoor air can be (-99.9 to
-// 99.9 degC, 0 to 100 %), gives FALSE, its line's hours unchanged.
-BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars = 72);
-BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars = 72);
+// 99.9 degC, 0 to 100 %), gives FALSE, its line's hours unchanged, and is told in refused when
+// that is given.
+BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars = 72,
+                          RefusedValue* refused = nullptr);
+BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars = 72,
+                       RefusedValue* refused = nullptr);
 
 // The comma-separated pieces of the line of at most `chars` bytes at offset (empty pieces are
 // skipped, the line stops at a line end or a zero byte); the first 12 go to fields, and the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "BrisanetFixtures.h"
 #include "CBrisanetTables.h"
@@ -277,7 +278,7 @@ TEST(BrisanetKvd, ReadsTheTemperatureLinesOfTheMonth) {
   EXPECT_EQ(t.m_dOaTemp[0][5], 0.0);
 }
 
-TEST(BrisanetKvd, DamagedFieldsReadAsZero) {
+TEST(BrisanetKvd, TextThatIsNoNumberReadsAsZero) {
   TempFolder folder;
   ASSERT_TRUE(WriteYearFile(folder.Path(), "那覇", ConstantTemperatures(28.5)));
   CString path = folder.File("那覇.kvd");
@@ -286,16 +287,44 @@ TEST(BrisanetKvd, DamagedFieldsReadAsZero) {
     ASSERT_TRUE(f.Open(path, CFile::modeReadWrite));
     f.Seek(74 + 2 * 148 + 6, CFile::begin);  // March, hour 2
     f.Write("abc  ,", 6);
-    f.Seek(74 + 2 * 148 + 74 + 30, CFile::begin);  // March, hours 18 to 24 cut off
-    f.Write("\r\n", 2);
   }
   CBrisanetTables t;
   for (auto& hour : t.m_dOaTemp) hour[2] = 99.0;  // what an earlier place left
   ASSERT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 1);
   EXPECT_EQ(t.m_dOaTemp[0][2], 28.5);
   EXPECT_EQ(t.m_dOaTemp[1][2], 0.0);
-  EXPECT_EQ(t.m_dOaTemp[16][2], 28.5);
-  for (int h = 17; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 0.0) << h;
+  for (int h = 2; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 28.5) << h;
+}
+
+// A month line cut short or holding a value that is no temperature is refused as the load
+// calculation refuses it, and nothing of it is taken: never an hour read as 0 degC.
+TEST(BrisanetKvd, ADamagedMonthIsRefusedWithTheLoadCalculationsMessage) {
+  struct Case {
+    const char* what;
+    long long at;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"hours 18 to 24 cut off", 74 + 2 * 148 + 74 + 30, "\r\n"},
+      {"hour 14 not a number", 74 + 2 * 148 + 74 + 6, "nan  ,"},
+      {"hour 1 beyond the field", 74 + 2 * 148, "1e999,"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    ASSERT_TRUE(WriteYearFile(folder.Path(), "那覇", ConstantTemperatures(28.5)));
+    {
+      CFile f;
+      ASSERT_TRUE(f.Open(folder.File("那覇.kvd"), CFile::modeReadWrite));
+      f.Seek(c.at, CFile::begin);
+      f.Write(c.bytes, static_cast<UINT>(std::strlen(c.bytes)));
+    }
+    CBrisanetTables t;
+    for (auto& hour : t.m_dOaTemp) hour[2] = 99.0;
+    ScriptedMessageBox box;
+    box.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION);
+    EXPECT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 0) << c.what;
+    for (int h = 0; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 99.0) << c.what << " " << h;
+  }
 }
 
 TEST(BrisanetKvd, MissingFileAskedForAndRefused) {

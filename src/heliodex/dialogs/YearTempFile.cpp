@@ -8,11 +8,6 @@
 #include "OutdoorDataFile.h"
 #include "Ports.h"
 
-namespace {
-
-
-}  // namespace
-
 int CYearTempDlg::TempDataFileRead(const char* name, int month) {
   CExFileControl opener;
   CStdioFile file;
@@ -26,9 +21,13 @@ int CYearTempDlg::TempDataFileRead(const char* name, int month) {
     m_strCountry = name;
     double hours[24];
     for (int h = 0; h < 24; ++h) hours[h] = m_dTemp[h][month - 1];
-    kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::none);
+    kvd::RefusedValue refused;
+    kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::none, 72, &refused);
     for (int h = 0; h < 24; ++h) m_dTemp[h][month - 1] = hours[h];
+    const CString path = file.GetFilePath();
     file.Close();
+    // The line's hours stay as they were: the grid must not pass them off as read.
+    if (refused.line != 0) AfxMessageBox(refused.Describe(path), MB_OK | MB_ICONEXCLAMATION);
   } catch (const CFileException&) {
     return 0;
   }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kHoursPerColumn = 12;
+constexpr double kLowestHumidity = 0.0, kHighestHumidity = 100.0;
+const char kHumidityRange[] = "外気湿度は 0～100 % の範囲で入力してください。";
 constexpr long kColumnTwips = 600;
 
 GridEditSettings HumidityGrid() {
@@ -122,16 +124,19 @@ void CRHFileDlg::FillGrid(int month) {
 }
 
 // Reads the humidity block of m_strCountry's yearly file; false when a month could not be read
-// (the months before it keep what was read, the rest are 0).
-bool CRHFileDlg::ReadHumidities() {
+// (the months before it keep what was read, the rest are 0). A value that is no humidity is
+// told in refused with the file's path.
+bool CRHFileDlg::ReadHumidities(kvd::RefusedValue& refused, CString& path) {
   for (auto& hour : m_nRh)
     for (int& value : hour) value = 0;
   CStdioFile file;
   if (!CExFileControl().OpenDataFileRead(m_strCountry, nullptr, kvd::kExtension, file)) return false;
+  path = file.GetFilePath();
   for (int month = 1; month <= 12; ++month) {
     int hours[24] = {};
-    if (!kvd::ReadHumidityMonth(file, month, hours, kvd::LineCheck::notEmpty)) return false;
+    const BOOL read = kvd::ReadHumidityMonth(file, month, hours, kvd::LineCheck::notEmpty, 72, &refused);
     for (int h = 0; h < 24; ++h) m_nRh[h][month - 1] = hours[h];
+    if (!read) return false;
   }
   return true;
 }
@@ -151,12 +156,21 @@ void CRHFileDlg::OnSelendokLocation() {
   CItems place;
   place.GetCountryData(m_arrCountry[sel]);
   m_strCountry = place.GetCountryName();
-  const bool read = ReadHumidities();
+  kvd::RefusedValue refused;
+  CString path;
+  const bool read = ReadHumidities(refused, path);
   MakeCurrent(1, 1);
   FillGrid(m_nMonth);
   PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   ShowFirstHour();
-  if (!read) AfxMessageBox(IDS_DLG_NO_HUMIDITY, MB_ICONEXCLAMATION);
+  if (read) return;
+  if (refused.line == 0) {
+    AfxMessageBox(IDS_DLG_NO_HUMIDITY, MB_ICONEXCLAMATION);
+    return;
+  }
+  CString text = refused.Describe(path);
+  if (refused.month < 12) text.AppendFormat("\n%d月以降の外気湿度も読み込んでいません。", refused.month + 1);
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CRHFileDlg::OnSelchangeMonth() {
@@ -170,7 +184,10 @@ void CRHFileDlg::OnSelchangeMonth() {
 }
 
 void CRHFileDlg::OnUpdateEdit() {
-  if (IsSettingText()) return;
+  if (IsSettingText()) {
+    m_strCellShown = m_edit.GetWindowText();
+    return;
+  }
   const CString text = m_edit.GetWindowText();
   if (text.IsEmpty()) return;
   if (!CCheckData().Inspect_nData(text)) {
@@ -179,11 +196,30 @@ void CRHFileDlg::OnUpdateEdit() {
     m_edit.SetWindowText("");
     return;
   }
+  // A relative humidity outside 0 to 100 % would be saved, and the calculation would then find
+  // the month unreadable.
+  const double value = CCheckData().atof_e(text);
+  if (!(value >= kLowestHumidity && value <= kHighestHumidity)) {
+    m_edit.SetSel(0, -1);
+    AfxMessageBox(kHumidityRange, MB_ICONEXCLAMATION);
+    // "150" typed passes "15" on its way: the cell gets back what it held, not a part of it.
+    RestoreCell();
+    m_edit.SetWindowText("");
+    return;
+  }
   const int r = m_nCurRow, c = m_nCurCol;
   if (r < 1 || r > kHoursPerColumn || (c != 1 && c != 2)) return;
   m_gc.SetTextCenter(m_grid, r, c, text);
   const int hour = c == 1 ? r : r + kHoursPerColumn;
   m_nRh[hour - 1][m_nMonth] = std::atoi(m_grid.GetTextMatrix(r, c));
+}
+
+void CRHFileDlg::RestoreCell() {
+  const int r = m_nCurRow, c = m_nCurCol;
+  if (r < 1 || r > kHoursPerColumn || (c != 1 && c != 2) || m_strCellShown.IsEmpty()) return;
+  m_gc.SetTextCenter(m_grid, r, c, m_strCellShown);
+  const int hour = c == 1 ? r : r + kHoursPerColumn;
+  m_nRh[hour - 1][m_nMonth] = std::atoi(m_strCellShown);
 }
 
 void CRHFileDlg::OnMouseDownGrid(short button, short shift, long, long) {

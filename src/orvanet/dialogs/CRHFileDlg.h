@@ -3,6 +3,7 @@
 // humidities of each month, edited month by month in a grid and written back in place.
 #include "CArray.h"
 #include "CGridEditDlg.h"
+#include "OutdoorDataFile.h"
 
 class CRHFileDlg : public CGridEditDlg {
 public:
@@ -41,7 +42,11 @@ protected:
   bool IsOutsideShownRows(int y0, int h) const override { return y0 > m_nCurRow * h || y0 < h; }
 
 private:
-  bool ReadHumidities();
+  bool ReadHumidities(kvd::RefusedValue& refused, CString& path);
+  // Puts back the value the cell held when the edit box came over it.
+  void RestoreCell();
+
+  CString m_strCellShown;  // the cell's text as the edit box was put over it
   void ShowFirstHour();
   void MoveTo(int col, int row);
 };

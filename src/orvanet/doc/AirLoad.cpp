@@ -1,13 +1,23 @@
 #include "AirLoad.h"
 
+#include <algorithm>
+
 #include "CItems.h"
 #include "LoadComponents.h"
 
 namespace loadcalc {
 
-_HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, double oaTemp, int oaRh,
+double DesignHumidity(const CHyxmathApp& hx, const CItems& location) {
+    const double rh = hx.cal_DBWB(location.GetOaDb(), location.GetOaWb(), kPressure).Rh;
+    // Never above saturation, whatever the design state gave (999 out of range).
+    if (!(rh >= 0.0)) return 0.0;
+    return std::min(rh, 100.0);
+}
+
+_HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, bool temperatureRead, double oaTemp, int oaRh,
                       const CItems& location) {
     if (humidityRead) return hx.cal_DBRH(oaTemp, oaRh, kPressure);
+    if (temperatureRead) return hx.cal_DBRH(oaTemp, DesignHumidity(hx, location), kPressure);
     return hx.cal_DBWB(location.GetOaDb(), location.GetOaWb(), kPressure);
 }
 

@@ -11,9 +11,14 @@ struct CAirLoad {
 
 namespace loadcalc {
 
-// The outdoor state of one hour: from the month's temperature and humidity when the humidity
-// block was read, else the location's design dry and wet bulb.
-_HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, double oaTemp, int oaRh,
+// The location's design relative humidity (of its design dry and wet bulb), 0 to 100 %.
+double DesignHumidity(const CHyxmathApp& hx, const CItems& location);
+
+// The outdoor state of one hour: the month's temperature with its humidity when the humidity
+// block was read, else with the design relative humidity. A temperature read always stands: the
+// design dry bulb of summer is no stand-in for a January hour. Only a month without either takes
+// the design dry and wet bulb.
+_HYXMATH OutdoorState(const CHyxmathApp& hx, bool humidityRead, bool temperatureRead, double oaTemp, int oaRh,
                       const CItems& location);
 
 // Enthalpy changes per kg of outdoor state O replacing room air R: sensible and latent.

@@ -28,6 +28,7 @@ void COrvanetDocData::ClearSunTables()
         std::memset(table, 0, sizeof m_dSunTanA);
     std::memset(m_dOaTemp, 0, sizeof m_dOaTemp);
     std::memset(m_nOaRh, 0, sizeof m_nOaRh);
+    std::memset(m_bOaRhMissing, 0, sizeof m_bOaRhMissing);
 }
 
 CString COrvanetDocData::GetWallCompU(const CString& code) const

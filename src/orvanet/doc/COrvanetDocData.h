@@ -91,6 +91,8 @@ public:
     double m_dTotalOa[24][12] = {};
     double m_dOaTemp[24][12] = {};
     int m_nOaRh[24][12] = {};
+    // Per month: 1 when its humidities could not be read and the design humidity stood in.
+    int m_bOaRhMissing[12] = {};
     CAutoCal_Ret m_EquipResult;  // the last air-handling-unit result
     CArray<CResultData, CResultData> m_ResultArray;
     CWallCompArray m_WallCompArray;

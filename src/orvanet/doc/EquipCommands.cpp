@@ -10,6 +10,7 @@
 #include "CInletAir_Dlg.h"
 #include "COrvanetDoc.h"
 #include "DocHints.h"
+#include "AirLoad.h"
 #include "EquipChecks.h"
 #include "OutdoorDataSource.h"
 #include "Ports.h"
@@ -26,14 +27,16 @@ bool ValidHourMonth(int hour, int month) { return hour >= 1 && hour <= 24 && mon
 
 // The outdoor state at a room's peak hour and month, from the yearly file: the document's own
 // tables hold only the months of the last room calculated. FALSE when the data folder's file
-// gives no temperature or humidity for that month (the design state then goes).
-BOOL PeakOutdoorAir(const COrvanetDoc& doc, int hour, int month, double* temp, int* rh) {
+// gives no temperature for that month (the design state then goes); a month without humidities
+// takes the design humidity with its temperature, as the room's loads did.
+BOOL PeakOutdoorAir(const COrvanetDoc& doc, int hour, int month, double* temp, double* rh) {
     CKvdSource source(doc.m_strDataFolder, false);
     auto year = std::make_unique<loadcalc::COutdoorTables>();
     source.ReadYear(doc.m_Location.GetCountryName(), *year);
-    if (year->tempRead[month - 1] != loadcalc::MonthRead::ok || !year->humidityRead[month - 1]) return FALSE;
+    if (year->tempRead[month - 1] != loadcalc::MonthRead::ok) return FALSE;
     *temp = year->temp[hour - 1][month - 1];
-    *rh = year->rh[hour - 1][month - 1];
+    *rh = year->humidityRead[month - 1] ? year->rh[hour - 1][month - 1]
+                                        : loadcalc::DesignHumidity(CHyxmathApp(), doc.m_Location);
     return TRUE;
 }
 
@@ -100,8 +103,7 @@ int COrvanetDoc::FillChartInput(CHyxDlg& chart, int r) {
     CAutoCal& in = chart.m_AutoCal;
     int complete = 1;
     if (in.m_nType == 0 || in.m_nType == 1) {
-        double temp = 0.0;
-        int rh = 0;
+        double temp = 0.0, rh = 0.0;
         if (!PeakOutdoorAir(*this, ph, pm, &temp, &rh)) {
             m_dEquipOaDb = m_Location.GetOaDb();
             m_dEquipOaWb = m_Location.GetOaWb();

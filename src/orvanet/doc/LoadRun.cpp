@@ -32,7 +32,9 @@ const loadcalc::CSunTables& CLoadRun::SunFor(int elevation, const CLoadPeriod& p
 const _HYXMATH& CLoadRun::OutdoorState(int hour, int month) {
     if (!m_bStateDone[hour - 1][month - 1]) {
         m_state[hour - 1][month - 1] =
-            loadcalc::OutdoorState(m_hx, m_outdoor.humidityRead[month - 1], m_outdoor.temp[hour - 1][month - 1],
+            loadcalc::OutdoorState(m_hx, m_outdoor.humidityRead[month - 1],
+                                   m_outdoor.tempRead[month - 1] == loadcalc::MonthRead::ok,
+                                   m_outdoor.temp[hour - 1][month - 1],
                                    m_outdoor.rh[hour - 1][month - 1], m_location);
         m_bStateDone[hour - 1][month - 1] = true;
     }

@@ -31,7 +31,7 @@ BOOL CKvdSource::ReadTemperature(const CString& name, int month, loadcalc::HourM
     for (int h = 0; h < 24; ++h) hours[h] = oaTemp[h][month - 1];
     BOOL ok = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues);
     for (int h = 0; h < 24; ++h) oaTemp[h][month - 1] = hours[h];
-    if (!ok) AfxMessageBox("外気温度データが破損しているようです。", MB_ICONEXCLAMATION);
+    if (!ok) AfxMessageBox(kvd::kDamagedTemperatures, MB_ICONEXCLAMATION);
     return ok;
 }
 

@@ -79,6 +79,8 @@ private:
     void CopySunMonth(const loadcalc::CSunTables& sun, int month);
     void ApplyMonth(CLoadRun& run, int elevation, int month, bool failed);
     void ApplyHumidity(CLoadRun& run, const CLoadPeriod& period);
+    void MarkHumidity(int month, bool read);
+    bool TemperatureRead(int month);
     double ConvolveComponent(const CString& code, const double etd[24], int hour);
     const _HYXMATH& RoomState(const CAirconData& room);
     CAirLoad HourAirLoad(double quantity, const _HYXMATH& inside, bool read, int hour, int month);
@@ -88,6 +90,7 @@ private:
     CKvdSource m_kvd;
     CHyxmathApp m_hx;
     int m_nHumidity[12] = {};  // per month: 0 not read yet, 1 read, -1 failed
+    std::unique_ptr<loadcalc::COutdoorTables> m_year;  // the file as read for TemperatureRead
     bool m_bRoomKnown = false;
     double m_dRoomDb = 0.0, m_dRoomRh = 0.0;
     _HYXMATH m_room{};

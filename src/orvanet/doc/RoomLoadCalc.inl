@@ -103,11 +103,22 @@ void CRoomLoadCalc<Doc>::ApplyHumidity(CLoadRun& run, const CLoadPeriod& period)
         last = outdoor.humidityRead[month - 1];
         if (!last) {
             run.Source().ReadHumidity(m_doc.m_Location.GetCountryName(), month, m_doc.m_nOaRh);
+            MarkHumidity(month, false);
             return;
         }
         for (int h = 0; h < 24; ++h) m_doc.m_nOaRh[h][month - 1] = outdoor.rh[h][month - 1];
+        MarkHumidity(month, true);
     });
     if (period.nStartHour <= period.nEndHour) m_doc.m_bHumidityRead = last ? 1 : 0;
+}
+
+// A month without humidities shows the design humidity that stood in for them, and says so.
+template <class Doc>
+void CRoomLoadCalc<Doc>::MarkHumidity(int month, bool read) {
+    m_doc.m_bOaRhMissing[month - 1] = read ? 0 : 1;
+    if (read) return;
+    const int design = static_cast<int>(std::lround(loadcalc::DesignHumidity(m_hx, m_doc.m_Location)));
+    for (int h = 0; h < 24; ++h) m_doc.m_nOaRh[h][month - 1] = design;
 }
 
 template <class Doc>
@@ -158,8 +169,22 @@ BOOL CRoomLoadCalc<Doc>::ReadTemperatureData(const CString& name, int month) {
 template <class Doc>
 BOOL CRoomLoadCalc<Doc>::ReadHumidityData(const CString& name, int month) {
     int& state = m_nHumidity[month - 1];
-    if (state == 0) state = m_kvd.ReadHumidity(name, month, m_doc.m_nOaRh) ? 1 : -1;
+    if (state == 0) {
+        state = m_kvd.ReadHumidity(name, month, m_doc.m_nOaRh) ? 1 : -1;
+        MarkHumidity(month, state == 1);
+    }
     return state == 1;
+}
+
+// Whether the yearly file gives the month's temperatures, read once without a message (a file
+// the user declined to look for is not asked for again).
+template <class Doc>
+bool CRoomLoadCalc<Doc>::TemperatureRead(int month) {
+    if (!m_year) {
+        m_year = std::make_unique<loadcalc::COutdoorTables>();
+        m_kvd.ReadYear(m_doc.m_Location.GetCountryName(), *m_year);
+    }
+    return m_year->tempRead[month - 1] == loadcalc::MonthRead::ok;
 }
 
 // Walls and windows on the document's tables.
@@ -257,8 +282,9 @@ CAirLoad CRoomLoadCalc<Doc>::HourAirLoad(double quantity, const _HYXMATH& inside
     CHourAir& air = m_air[hour - 1][month - 1];
     double temp = m_doc.m_dOaTemp[hour - 1][month - 1];
     int rh = m_doc.m_nOaRh[hour - 1][month - 1];
-    if (!air.bKnown || air.bRead != read || (read && (air.dTemp != temp || air.nRh != rh))) {
-        _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, temp, rh, m_doc.m_Location);
+    if (!air.bKnown || air.bRead != read || air.dTemp != temp || (read && air.nRh != rh)) {
+        const bool tempRead = read || TemperatureRead(month);
+        _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, tempRead, temp, rh, m_doc.m_Location);
         air = CHourAir{true, read, temp, rh, loadcalc::AirEnthalpyChange(m_hx, outside, inside)};
     }
     return loadcalc::AirLoadOf(m_hx, air.change, quantity);

@@ -69,7 +69,8 @@ private:
         return {{d.m_dSunTanA, sizeof d.m_dSunTanA},     {d.m_dSunTanB, sizeof d.m_dSunTanB},
                 {d.m_dSunGlass, sizeof d.m_dSunGlass},   {d.m_dSunCos, sizeof d.m_dSunCos},
                 {d.m_dSunDirect, sizeof d.m_dSunDirect}, {d.m_dSunDiffuse, sizeof d.m_dSunDiffuse},
-                {d.m_dOaTemp, sizeof d.m_dOaTemp},       {d.m_nOaRh, sizeof d.m_nOaRh}};
+                {d.m_dOaTemp, sizeof d.m_dOaTemp},       {d.m_nOaRh, sizeof d.m_nOaRh},
+                {d.m_bOaRhMissing, sizeof d.m_bOaRhMissing}};
     }
 
     CResultArray m_results;

@@ -6,6 +6,7 @@
 #include "CDate.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "OutdoorDataFile.h"
 #include "ReportTables.h"
 #include "ReportUnits.h"
 
@@ -48,6 +49,19 @@ Part RoomTotal(const SheetValues& v) {
 }
 
 CString Value8(double v) { return Fmt("%8s", Nci(0, v).GetString()); }
+
+// The room's operating months (over the year end too) whose humidities the calculation could
+// not read: "1月、2月".
+CString MonthsWithoutHumidity(const COrvanetDoc& doc, const CResultData& res) {
+  CString months;
+  const int first = res.m_nStartMonth, last = res.m_nEndMonth;
+  if (first < 1 || first > 12 || last < 1 || last > 12) return months;
+  for (int m = first, n = 0; n < 12; m = m % 12 + 1, ++n) {
+    if (doc.m_bOaRhMissing[m - 1]) months += Fmt(months.IsEmpty() ? "%d月" : "、%d月", m);
+    if (m == last) break;
+  }
+  return months;
+}
 
 // The three columns of a component: peak group from column 16, minimum group from column 35.
 void Group(CSectionPainter& p, int line, int firstCol, const Part& part, double f) {
@@ -228,8 +242,12 @@ CPoint COrvanetView::DrawOutdoorAirBlock(CDC* dc, CPoint pos, int room) {
   p.Left(6, 6, CString(UnitText(doc.m_nUnit)) + "  顕熱 + 潜熱");
   const double oa = (At(res.m_dOaSensible, h, m) + At(res.m_dOaLatent, h, m)) * report::UnitFactor(doc.m_nUnit);
   p.Right(28, 6, Fmt("%8s", Nci(0, oa).GetString()));
-  const int rh = At(doc.m_nOaRh, h, m);
-  const double db = rh == 0 ? doc.m_Location.m_dOaDb : At(doc.m_dOaTemp, h, m);
-  p.Right(45, 6, Fmt("(DB = %2.1f)(RH = %2.0d%%)", db, rh));
+  // The temperatures were read (the calculation stops without them); a month without humidities
+  // holds the design humidity that stood in for them.
+  p.Right(45, 6, Fmt("(DB = %2.1f)(RH = %2.0d%%)", At(doc.m_dOaTemp, h, m), At(doc.m_nOaRh, h, m)));
+  const CString missing = MonthsWithoutHumidity(doc, res);
+  if (!missing.IsEmpty())
+    p.Left(2, 7, Fmt("外気湿度データがないため（%s の %s）、設計外気湿度で算出しています。",
+                     kvd::FileName(doc.m_Location.GetCountryName()).GetString(), missing.GetString()));
   return p.Below(13);
 }

@@ -174,6 +174,8 @@ void CThermalTransDlg::OnSelchangePart() {
   m_dSecond = part.second;
   m_bmpPart.LoadBitmap(part.bitmap);
   m_staticPicture.SetBitmap(m_bmpPart.GetPicture());
+  // A U shown belongs to the surface coefficients it was calculated with: the part's own goes.
+  if (m_dU != 0.0) CalcU();
 }
 
 void CThermalTransDlg::OnSelchangeMaterial(int list) {
@@ -321,15 +323,20 @@ void CThermalTransDlg::OnDblClickGrid() {
   if (asked) ClearU();
 }
 
-void CThermalTransDlg::OnCalc() {
+bool CThermalTransDlg::CalcU() {
   double U = 0.0;
   if (!wallcomp::CalcU(m_TransArray, m_dFirst, m_dSecond, U)) {
     ClearU();
     AfxMessageBox(IDS_WC_BAD_DATA, MB_ICONEXCLAMATION);
-    return;
+    return false;
   }
   m_dU = U;
   m_staticU.SetWindowText(wallcomp::ShowU(U * Factor()));
+  return true;
+}
+
+void CThermalTransDlg::OnCalc() {
+  if (!CalcU()) return;
   GotoDlgCtrl(GetDlgItem(IDC_COMPOSITION));
   m_nInsert = 1;
 }

@@ -76,6 +76,8 @@ protected:
 
 private:
   double Factor() const;
+  // U of the table and the part's coefficients, shown; false (U cleared) on a bad table.
+  bool CalcU();
   void ClearU();
   void ClearMaterialChoice();
   void FillCombos();

@@ -8,6 +8,7 @@
 #include "CExFileControl.h"
 #include "Cp932.h"
 #include "FileErrorMessage.h"
+#include "Ports.h"
 
 namespace wallcomp {
 
@@ -92,13 +93,23 @@ CString FormatComponentLine(const CWallCompData& comp) {
   return line;
 }
 
-bool ParseComponentLine(const CString& line, CWallCompData& comp) {
+bool ParseComponentLine(const CString& line, CWallCompData& comp, CString* why) {
   std::vector<std::string> fields;
-  if (!SplitFields(line.str(), fields)) return false;
+  if (!SplitFields(line.str(), fields)) {
+    if (why) why->Format("コンマで区切られた欄が %d 個ではありません", kFields);
+    return false;
+  }
+  const std::string u = FirstWord(WithoutControls(fields[2]));
+  if (!IsUsableU(u)) {
+    if (why) why->Format("U値「%s」が読めません", u.c_str());
+    return false;
+  }
   double factors[kFactors];
   for (int j = 0; j < kFactors; ++j)
-    if (!ParseFactor(fields[3 + j], factors[j])) return false;
-  if (!IsUsableU(FirstWord(WithoutControls(fields[2])))) return false;
+    if (!ParseFactor(fields[3 + j], factors[j])) {
+      if (why) why->Format("応答係数 %d「%s」が読めません", j + 1, FirstWord(WithoutControls(fields[3 + j])).c_str());
+      return false;
+    }
   comp.m_strCode = CString(FirstWord(WithoutControls(fields[0])));
   comp.m_strName = CString(WithoutControls(fields[1]));
   comp.m_strU = CString(FirstWord(WithoutControls(fields[2])));
@@ -110,16 +121,34 @@ void WriteComponents(CStdioFile& file, const CWallCompArray& list) {
   for (int i = 0; i < list.GetSize(); ++i) file.WriteString(FormatComponentLine(list[i]) + "\n");
 }
 
-int ReadComponents(CStdioFile& file, CWallCompArray& list) {
+int ReadComponents(CStdioFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut) {
   list.RemoveAll();
   int skipped = 0;
+  int number = 0;
   CString line;
   while (file.ReadString(line)) {
+    ++number;
     CWallCompData comp;
-    if (ParseComponentLine(line, comp)) list.Add(comp);
-    else if (!AllBlank(line.str())) ++skipped;
+    CString why;
+    if (ParseComponentLine(line, comp, &why)) {
+      list.Add(comp);
+    } else if (!AllBlank(line.str())) {
+      ++skipped;
+      if (leftOut) leftOut->push_back({number, why});
+    }
   }
   return skipped;
+}
+
+CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& leftOut) {
+  // A file damaged throughout would make a message taller than the screen.
+  constexpr size_t kNamed = 8;
+  CString text;
+  text.Format("「%s」の次の行は読めないため、部材の一覧に取り込みませんでした。", path.GetString());
+  for (size_t i = 0; i < leftOut.size() && i < kNamed; ++i)
+    text.AppendFormat("\n%d 行目: %s。", leftOut[i].line, leftOut[i].why.GetString());
+  if (leftOut.size() > kNamed) text.AppendFormat("\nほか %d 行。", static_cast<int>(leftOut.size() - kNamed));
+  return text;
 }
 
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
@@ -127,9 +156,13 @@ int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
   CExFileControl opener;
   const int opened = opener.OpenDataFileRead(kComponentFileName, folder, kComponentFileExt, file);
   if (opened != 1) return opened;
-  const int left = ReadComponents(file, list);
+  std::vector<LeftOutLine> leftOut;
+  const int left = ReadComponents(file, list, &leftOut);
   if (skipped) *skipped = left;
+  const CString path = file.GetFilePath();
   file.Close();
+  // A component missing from the list without a word would look deleted.
+  if (!leftOut.empty()) AfxMessageBox(DescribeLeftOut(path, leftOut), MB_OK | MB_ICONEXCLAMATION);
   return 1;
 }
 

@@ -2,6 +2,8 @@
 // The wall component file "Component Data.cmp": one text line per component, CR LF ended, of
 // fixed-width fields each followed by a comma: code (5), composition name (30), U text (9) and
 // the 24 factors with three decimals (191 characters while every factor is below 10).
+#include <vector>
+
 #include "CFile.h"
 #include "CWallCompData.h"
 
@@ -12,18 +14,29 @@ constexpr const char* kComponentFileExt = "cmp";
 
 // The line of a component, without its line end.
 CString FormatComponentLine(const CWallCompData& comp);
-// Reads a line into comp; false (comp unchanged) when the line is not one component's fields.
-bool ParseComponentLine(const CString& line, CWallCompData& comp);
+// Reads a line into comp; false (comp unchanged) when the line is not one component's fields,
+// and then *why, when given, says what was wrong in the user's words.
+bool ParseComponentLine(const CString& line, CWallCompData& comp, CString* why = nullptr);
+
+// A line of the file left out of the list: its number (from 1) and what was wrong with it.
+struct LeftOutLine {
+  int line = 0;
+  CString why;
+};
 
 // Writes every component to an opened file.
 void WriteComponents(CStdioFile& file, const CWallCompArray& list);
 // Replaces list with the components of an opened file, line by line. A line that is not one
-// component's fields is left out (blank lines are ignored); returns how many were left out.
-int ReadComponents(CStdioFile& file, CWallCompArray& list);
+// component's fields is left out (blank lines are ignored) and told in leftOut when given;
+// returns how many were left out.
+int ReadComponents(CStdioFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut = nullptr);
+
+// The message naming the file and each line left out with its value.
+CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& leftOut);
 
 // Opens the file in folder (null: the current folder; when it is missing the user may look for
 // it elsewhere) and reads it. 1 when the list was replaced, otherwise the opener's 0 with the list
-// unchanged. *skipped, when given, gets the number of lines left out.
+// unchanged. Lines left out are told to the user; *skipped, when given, gets their number.
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
 // Offers the file in folder with the save dialog and writes the whole list; nothing is written
 // when the dialog is cancelled. True when written; a failure is reported and the former file kept.

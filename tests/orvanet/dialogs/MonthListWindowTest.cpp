@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 
 #include <fstream>
 
@@ -60,6 +61,53 @@ TEST(MonthListWindow, EveryMonthOfTheHumidityTableCanBePicked) {
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(ran);
+}
+
+// A humidity outside 0 to 100 % typed into the table is refused before it reaches the grid or
+// the file: the calculation could not read such a month back.
+TEST(MonthListWindow, AHumidityAboveAHundredIsRefusedAndNeverSaved) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  std::ofstream(platform::NativePath(folder.File("countrydata.cty")), std::ios::binary) << kTokyo;
+  const CString file = folder.File("日本-東京.kvd");
+  WriteYearFile(file);
+  CRHFileDlg dlg;
+  wxString shown;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    PickItem(dlg.m_LocationCombo, 0);
+    auto* grid = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+    ASSERT_NE(grid, nullptr);
+    ScriptedMessageBox box;  // any other message fails the test
+    for (const char* typed : {"150", "101"}) {
+      FocusWindow(dlg.m_edit.GetWx());
+      dynamic_cast<wxTextCtrl*>(dlg.m_edit.GetWx())->SelectAll();
+      box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
+      RealType(typed);
+      EXPECT_EQ(box.Remaining(), 0) << typed;
+    }
+    shown = grid->GetCellValue(1, 1);
+    FocusWindow(dlg.m_edit.GetWx());
+    dynamic_cast<wxTextCtrl*>(dlg.m_edit.GetWx())->SelectAll();
+    RealType("100");
+    EXPECT_EQ(grid->GetCellValue(1, 1), "100");
+    ScriptedFileDialog files;
+    files.Answer(IDOK, file);
+    ClickButton(dlg, CRHFileDlg::IDC_RH_SAVE);
+    EXPECT_TRUE(Screenshot(dlg, "humidity-range.png"));
+    ClickButton(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(shown, wxString::Format("%02d", FixtureRh(1, 1))) << "the cell keeps what it held, not the 15 or 10 typed on the way";
+  CFile f;
+  ASSERT_TRUE(f.Open(file, CFile::modeRead));
+  int january[24] = {};
+  ASSERT_TRUE(kvd::ReadHumidityMonth(f, 1, january, kvd::LineCheck::twelveValues)) << "the month reads back";
+  EXPECT_EQ(january[0], 100);
+  EXPECT_EQ(january[1], FixtureRh(1, 2));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // humidity block, editing month by month, the keys, and writing the block in place.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -180,7 +181,7 @@ TEST(RHFileDlg, SavingUnderANewNameWritesTheBlockAfterZeroBytes) {
   EXPECT_EQ(written.substr(1850 + 72, 2), "\r\n");
 }
 
-TEST(RHFileDlg, ACancelledSaveWritesNothingAndAValueTooWideIsRefused) {
+TEST(RHFileDlg, ACancelledSaveWritesNothingAndAValueTooWideNeverReachesTheFile) {
   Fixture f;
   f.dlg.m_LocationCombo.Choose(0);
   const std::string before = Contents(f.tokyo);
@@ -191,14 +192,55 @@ TEST(RHFileDlg, ACancelledSaveWritesNothingAndAValueTooWideIsRefused) {
   }
   EXPECT_EQ(Contents(f.tokyo), before);
   f.dlg.m_grid.MouseDownAt(1, 1);
+  ScriptedMessageBox box;
+  box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
   f.dlg.m_edit.Type("1234567");
+  EXPECT_EQ(f.dlg.m_nRh[0][0], FixtureRh(1, 1));
   ScriptedFileDialog files;
   files.Answer(IDOK, f.tokyo);
-  ScriptedMessageBox box;
-  box.Expect(kvd::WriteResult{kvd::WriteResult::valueTooWide, kvd::kHumidityBlock, 1, 1}.Describe(), IDOK,
-             MB_ICONEXCLAMATION);
   f.dlg.ClickButton(CRHFileDlg::IDC_RH_SAVE);
   EXPECT_EQ(Contents(f.tokyo), before);
+}
+
+// Only a relative humidity, 0 to 100 %, is taken into the table.
+TEST(RHFileDlg, HumiditiesOutsideZeroToAHundredAreRefused) {
+  const struct {
+    const char* typed;
+    bool taken;
+  } cases[] = {{"0", true}, {"100", true}, {"55", true}, {"101", false}, {"150", false}, {"-1", false}};
+  for (const auto& c : cases) {
+    Fixture f;
+    f.dlg.m_LocationCombo.Choose(0);
+    f.dlg.m_grid.MouseDownAt(3, 2);
+    ScriptedMessageBox box;
+    if (!c.taken) box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
+    f.dlg.m_edit.Type(c.typed);
+    EXPECT_EQ(f.dlg.m_nRh[14][0], c.taken ? std::atoi(c.typed) : FixtureRh(1, 15)) << c.typed;
+    EXPECT_EQ(f.Cell(3, 2), c.taken ? CString(c.typed) : CString("56")) << c.typed;
+    EXPECT_EQ(f.dlg.m_edit.GetWindowText(), c.taken ? CString(c.typed) : CString()) << c.typed;
+  }
+}
+
+// A file holding a humidity no air can have (written before the table refused it) is not shown
+// as 0 without a word: the file, its line and the value are named.
+TEST(RHFileDlg, AHumidityNoAirCanHaveIsNamedWithItsFileAndLine) {
+  Fixture f;
+  {
+    CFile file;
+    ASSERT_TRUE(file.Open(f.tokyo, CFile::modeReadWrite));
+    file.Seek(kvd::kHumidityBlock + 2 * kvd::kMonthBytes + kvd::kLineBytes + 6, CFile::begin);  // March, 14 h
+    file.Write("150  ,", 6);
+  }
+  ScriptedMessageBox box;
+  box.Expect("「" + f.tokyo + "」の 31 行目の値「150」（3月 14時の外気湿度）が読めないため、3月 13～24時の値を取り込みませんでした。" +
+                 "\n4月以降の外気湿度も読み込んでいません。",
+             IDOK, MB_OK | MB_ICONEXCLAMATION);
+  f.dlg.m_LocationCombo.Choose(0);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(f.dlg.m_nRh[0][1], FixtureRh(2, 1)) << "the months before it are read";
+  EXPECT_EQ(f.dlg.m_nRh[11][2], FixtureRh(3, 12)) << "and the line before it";
+  EXPECT_EQ(f.dlg.m_nRh[13][2], 0);
+  EXPECT_EQ(f.dlg.m_nRh[0][3], 0);
 }
 
 }  // namespace

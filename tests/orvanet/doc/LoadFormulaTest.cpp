@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "AirLoad.h"
@@ -134,17 +135,43 @@ TEST(AirLoad, EachPartKeepsItsOwnSignInBothBranches) {
     }
 }
 
-TEST(AirLoad, WithoutHumidityTheDesignStateStandsForTheHour) {
+// Without humidities the hour keeps the temperature read and takes the design relative
+// humidity; only a month without temperatures either takes the design dry and wet bulb.
+TEST(AirLoad, WithoutHumidityTheDesignHumidityGoesWithTheTemperatureRead) {
     CHyxmathApp hx;
     CItems tokyo;
     tokyo.SetOaDb(34.4);
     tokyo.SetOaWb(27.1);
-    _HYXMATH design = loadcalc::OutdoorState(hx, false, 20.0, 50, tokyo);
+    const double designRh = hx.cal_DBWB(34.4, 27.1, 1013.25).Rh;
+    EXPECT_NEAR(designRh, 57.2, 0.05);
+    EXPECT_NEAR(loadcalc::DesignHumidity(hx, tokyo), designRh, 1e-12);
+    for (double temp : {5.2, 20.0, 34.4}) {
+        _HYXMATH hour = loadcalc::OutdoorState(hx, false, true, temp, 150, tokyo);
+        EXPECT_DOUBLE_EQ(hour.Db, temp);
+        EXPECT_NEAR(hour.Rh, designRh, 1e-9) << temp;
+    }
+    _HYXMATH design = loadcalc::OutdoorState(hx, false, false, 20.0, 50, tokyo);
     EXPECT_DOUBLE_EQ(design.Db, 34.4);
     EXPECT_DOUBLE_EQ(design.Wb, 27.1);
-    _HYXMATH hour = loadcalc::OutdoorState(hx, true, 20.0, 50, tokyo);
+    _HYXMATH hour = loadcalc::OutdoorState(hx, true, true, 20.0, 50, tokyo);
     EXPECT_DOUBLE_EQ(hour.Db, 20.0);
     EXPECT_DOUBLE_EQ(hour.Rh, 50.0);
+}
+
+// The design humidity never passes saturation, whatever the design state.
+TEST(AirLoad, TheDesignHumidityStaysWithinZeroToAHundred) {
+    CHyxmathApp hx;
+    const struct {
+        double db, wb, rh;
+    } cases[] = {{34.4, 27.1, 57.185}, {30.0, 30.0, 100.0}, {30.0, 35.0, 100.0}};
+    for (const auto& c : cases) {
+        CItems place;
+        place.SetOaDb(c.db);
+        place.SetOaWb(c.wb);
+        ScriptedMessageBox box;
+        if (c.wb > c.db) box.Expect("Out of Range (  cal_DBWB  ) !");  // a wet bulb above the dry bulb
+        EXPECT_NEAR(loadcalc::DesignHumidity(hx, place), c.rh, 0.01) << c.db << " " << c.wb;
+    }
 }
 
 }  // namespace

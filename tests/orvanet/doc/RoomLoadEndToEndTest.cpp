@@ -9,6 +9,7 @@
 #include "DataFolder.h"
 #include "Folders.h"
 #include "LoadTestDoc.h"
+#include "OutdoorDataFile.h"
 #include "RoomLoadCalc.h"
 #include "RoomRows.h"
 #include "ScriptedPorts.h"
@@ -160,6 +161,49 @@ TEST_F(EndToEnd, TokyoOfficeAndMeetingRoomFromMayToSeptember) {
     EXPECT_EQ(doc->m_ResultArray[0].m_nPeakHour, 14);
     EXPECT_NEAR(doc->m_ResultArray[0].m_dWall[13][7], 350.0, 1e-9);
     EXPECT_EQ(doc->m_bHumidityRead, 1);
+}
+
+// January's humidity line holds 150 %, which no air can have: the month keeps its temperatures
+// from the file and takes the design relative humidity, never the summer design state, and the
+// document says which month lacked humidities.
+TEST_F(EndToEnd, AMonthWithoutHumiditiesKeepsItsTemperaturesAndTakesTheDesignHumidity) {
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(folder.File("日本-東京.kvd"), CFile::modeReadWrite));
+        f.Seek(kvd::kHumidityBlock, CFile::begin);  // January, 01:00
+        f.Write("150  ,", 6);
+    }
+    RecordingProgress progress;
+    CLoadSettings s;
+    s.period = {8, 18, 12, 2};  // December to February
+    s.nElevation = 10;
+    s.dAbsorptance = 0.7;
+    s.dAlphaO = 15.0;
+    CAirconData copy;
+    ASSERT_TRUE(CRoomLoadCalc<LoadTestDoc>(*doc).RunRoomLoad(1, s, progress, false, copy));
+    const CResultData& r = doc->m_ResultArray[1];
+    CHyxmathApp hx;
+    const _HYXMATH room = hx.cal_DBRH(24, 50, 1013.25);
+    const double designRh = hx.cal_DBWB(34.4, 27.1, 1013.25).Rh;
+    for (int h : {8, 14, 18}) {
+        SCOPED_TRACE(h);
+        // January: the file's temperature, the design humidity.
+        const CAirLoad jan = loadcalc::AirLoadOf(hx, hx.cal_DBRH(OutdoorTemp(1, h), designRh, 1013.25), room, 30.0);
+        EXPECT_NEAR(r.m_dInfiltSensible[h - 1][0], jan.dSensible, 1e-9);
+        EXPECT_NEAR(r.m_dInfiltLatent[h - 1][0], jan.dLatent, 1e-9);
+        EXPECT_LT(r.m_dInfiltSensible[h - 1][0], 0.0) << "January air at 5 degC cools the room";
+        const CAirLoad janOa = loadcalc::AirLoadOf(hx, hx.cal_DBRH(OutdoorTemp(1, h), designRh, 1013.25), room, 500.0);
+        EXPECT_NEAR(r.m_dOaSensible[h - 1][0], janOa.dSensible, 1e-9);
+        // February: the file's own humidity.
+        const CAirLoad feb = loadcalc::AirLoadOf(hx, hx.cal_DBRH(OutdoorTemp(2, h), 60, 1013.25), room, 30.0);
+        EXPECT_NEAR(r.m_dInfiltSensible[h - 1][1], feb.dSensible, 1e-9);
+    }
+    EXPECT_EQ(doc->m_bOaRhMissing[0], 1);
+    EXPECT_EQ(doc->m_bOaRhMissing[1], 0);
+    EXPECT_EQ(doc->m_bOaRhMissing[11], 0);
+    EXPECT_EQ(doc->m_nOaRh[13][0], static_cast<int>(std::lround(designRh)));
+    EXPECT_EQ(doc->m_nOaRh[13][1], 60);
+    EXPECT_DOUBLE_EQ(doc->m_dOaTemp[13][0], OutdoorTemp(1, 14));
 }
 
 // The same project for a new user: a data folder that holds nothing but what the programs ship,

@@ -68,4 +68,39 @@ TEST(ReportWindow, ShowsACalculatedRoomAndItsPrintPreview) {
   gui::ProcessPendingEvents();
 }
 
+// A room calculated without August's humidities: the sheet drawn on a page names the file and
+// the month below the outdoor air, clear of the lines around it.
+TEST(ReportWindow, TheSheetNamesTheMonthWithoutHumidities) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoomWithSouthWall();
+  p.doc.m_Location.m_strCountryName = "日本-東京";
+  p.doc.m_bOaRhMissing[7] = 1;
+  p.doc.m_nOaRh[13][7] = 57;
+  CFrameWnd frame;
+  ASSERT_TRUE(p.ShowIn(frame));
+  p.doc.UpdateAllViews(&p.tree, 0, &p.doc.m_RoomArray[0]);
+  gui::WaitForWindows(300);
+  wxBitmap page(827, 1169, 24);
+  {
+    wxMemoryDC dc(page);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    CWxSurface surface(dc, CSize(100, 100), CSize(827, 1169), true);
+    CPrintInfo info;
+    ASSERT_TRUE(p.view.PrintPage(surface, info));
+  }
+  EXPECT_TRUE(page.SaveFile(wxString::FromUTF8(platform::NativePath(BuildFile("report-humidity-note.png")).c_str()),
+                            wxBITMAP_TYPE_PNG));
+  CRecordingSurface recorded;
+  {
+    CPrintInfo info;
+    ASSERT_TRUE(p.view.PrintPage(recorded, info));
+  }
+  EXPECT_NE(recorded.FindText("外気湿度データがないため（日本-東京.kvd の 8月）、設計外気湿度で算出しています。"), nullptr);
+  EXPECT_NE(recorded.FindText("(DB = 32.4)(RH = 57%)"), nullptr);
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
+}
+
 }  // namespace

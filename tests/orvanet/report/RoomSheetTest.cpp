@@ -116,13 +116,28 @@ TEST(RoomSheet, SensibleOverAZeroTotalGivesAHeatFactorOfOne) {
   EXPECT_TEXT_AT(p, C(22), L(39), " 1.000", true);
 }
 
-TEST(RoomSheet, WithoutHumidityDataTheDesignDryBulbIsShown) {
+// A month whose humidities could not be read keeps its temperature read; the sheet shows the
+// design humidity used and names the file and the room's months that lacked humidities.
+TEST(RoomSheet, WithoutHumidityDataTheTemperatureReadAndTheDesignHumidityAreShown) {
   ReportProject p;
   p.AddRoom();
   p.doc.m_bPrintRoomSheet = 1;
-  p.doc.m_nOaRh[13][7] = 0;
+  p.doc.m_nOaRh[13][7] = 59;
+  p.doc.m_bOaRhMissing[7] = 1;
+  p.doc.m_bOaRhMissing[8] = 1;
+  p.doc.m_bOaRhMissing[0] = 1;  // not one of the room's months
   p.view.DrawRoomSheet(&p.dc, CPoint(0, 0), 0);
-  EXPECT_TEXT_AT(p, C(45), L(45), "(DB = 33.5)(RH =   %)", true);
+  EXPECT_TEXT_AT(p, C(45), L(45), "(DB = 32.4)(RH = 59%)", true);
+  EXPECT_TEXT_AT(p, C(2), L(46), "外気湿度データがないため（東京.kvd の 8月、9月）、設計外気湿度で算出しています。", false);
+}
+
+TEST(RoomSheet, WithHumidityDataNoNoteIsShown) {
+  ReportProject p;
+  p.AddRoom();
+  p.doc.m_bPrintRoomSheet = 1;
+  p.doc.m_bOaRhMissing[0] = 1;  // not one of the room's months
+  p.view.DrawRoomSheet(&p.dc, CPoint(0, 0), 0);
+  EXPECT_EQ(p.TextAt(C(2), L(46)), nullptr);
 }
 
 TEST(RoomSheet, ARoomIndexWithoutResultDrawsNoBody) {

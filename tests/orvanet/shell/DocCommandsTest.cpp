@@ -333,6 +333,27 @@ TEST_F(Equip, TheChartGetsTheOutdoorAirOfTheRoomItSizes) {
   EXPECT_NEAR(chart.m_AutoCal.m_dOaWb, CHyxmathApp().cal_DBRH(28.0, 47, 1013.25).Wb, 1e-9);
 }
 
+// A peak month without humidities hands the chart the temperature read with the design humidity,
+// as the room's loads were computed, never the summer design dry bulb in its place.
+TEST_F(Equip, APeakMonthWithoutHumiditiesKeepsItsTemperatureRead) {
+  SetUpRoom(300, 450);
+  WriteFlatKvd(folder.File("Tokyo.kvd"), 30.0, 55);
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open(folder.File("Tokyo.kvd"), CFile::modeReadWrite));
+    f.Seek(kvd::kHumidityBlock + 7 * kvd::kMonthBytes + kvd::kLineBytes, CFile::begin);  // August, 13 h
+    f.Write("150  ,", 6);
+  }
+  CHyxDlg chart;
+  chart.m_AutoCal.m_nType = 0;
+  chart.m_AutoCal.m_dPressure = 1013.25;
+  EXPECT_EQ(doc.FillChartInput(chart, 0), 1);
+  const CHyxmathApp hx;
+  const double designRh = hx.cal_DBWB(33.0, 27.0, 1013.25).Rh;
+  EXPECT_DOUBLE_EQ(chart.m_AutoCal.m_dOaDb, 30.0);
+  EXPECT_NEAR(chart.m_AutoCal.m_dOaWb, hx.cal_DBRH(30.0, designRh, 1013.25).Wb, 1e-9);
+}
+
 TEST_F(Equip, CancelledOutdoorAirUnitStopsTheSelectionSilently) {
   SetUpRoom(300, 0);
   CHyxDlg chart;

@@ -53,6 +53,18 @@ TEST(HelpBook, CalculationPageStatesTheIntendedDepartures) {
     EXPECT_TRUE(shown.text.Contains(gui::ToWx(text))) << text;
 }
 
+// The calculation page says which results changed when a stale or out-of-range value stopped
+// reaching them: a part's own U, the design humidity with the month's temperatures read, and the
+// solar gain program's refusal of a damaged yearly file.
+TEST(HelpBook, CalculationPageStatesTheValuesNoLongerTakenStale) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(gui::ShowHelp("Orvanet.chm", "method.htm"));
+  const ShownPage shown = ShownHelpText();
+  for (const char* text : {"部位を変えると", "2.889", "設計外気相対湿度", "6,927 W", "日本-東京.kvd の 1月", "0～100 %",
+                           "外気温度データが破損しているようです。", "夜の相当温度差が", "26.0 K"})
+    EXPECT_TRUE(shown.text.Contains(gui::ToWx(text))) << text;
+}
+
 // A page with a wide table opens in a viewer wide enough for it: nothing is cut at the right.
 TEST(HelpBook, TheLocationPageTableIsShownWhole) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";

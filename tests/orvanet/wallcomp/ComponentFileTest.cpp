@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ComponentFile.h"
 #include "SaveFaults.h"
@@ -223,6 +224,61 @@ TEST(ComponentFile, ThroughTheOpener) {
   box.Expect("Can not find a file (Component Data.cmp Files ), Serch other folder ?", IDNO);
   EXPECT_EQ(wallcomp::ReadComponentFile(empty.Path(), back), 0);
   EXPECT_EQ(back.GetSize(), 1);
+}
+
+// Each line left out is told with its number and the value that was not taken.
+TEST(ComponentFile, LinesLeftOutAreToldWithTheirValue) {
+  CWallCompArray list;
+  for (int i = 0; i < 16; ++i) list.Add(Component("W1", "普通コンクリート150", "3.1898"));
+  std::string text;
+  for (int i = 0; i < 16; ++i) text += std::string(FormatComponentLine(list[i]).GetString()) + "\n";
+  const size_t line = 192;  // 191 characters and the line end
+  auto replaceIn = [&](int index, size_t at, const std::string& bytes) { text.replace(index * line + at, bytes.size(), bytes); };
+  replaceIn(4, 37, "nan      ");   // line 5: U
+  replaceIn(8, 47 + 6 * 2, "abc  ");  // line 9: factor 3
+  replaceIn(11, 37, "1e9      ");  // line 12: an absurd U
+  text += "W2   ,short,\n";           // line 17: fields missing
+  TempFolder folder;
+  const CString path = folder.File("Component Data.cmp");
+  WriteAll(path, text);
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(path, CFile::modeRead | CFile::typeText));
+  std::vector<wallcomp::LeftOutLine> leftOut;
+  CWallCompArray read;
+  EXPECT_EQ(ReadComponents(f, read, &leftOut), 4);
+  EXPECT_EQ(read.GetSize(), 13);
+  ASSERT_EQ(leftOut.size(), 4u);
+  const struct { int line; const char* why; } expected[] = {
+      {5, "U値「nan」が読めません"},
+      {9, "応答係数 3「abc」が読めません"},
+      {12, "U値「1e9」が読めません"},
+      {17, "コンマで区切られた欄が 27 個ではありません"},
+  };
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(leftOut[i].line, expected[i].line);
+    EXPECT_EQ(leftOut[i].why, CString(expected[i].why));
+  }
+  f.Close();
+
+  // Through the opener the user is told which file, lines and values were not taken.
+  ScriptedMessageBox box;
+  box.Expect("「" + path + "」の次の行は読めないため、部材の一覧に取り込みませんでした。" +
+                 "\n5 行目: U値「nan」が読めません。\n9 行目: 応答係数 3「abc」が読めません。" +
+                 "\n12 行目: U値「1e9」が読めません。\n17 行目: コンマで区切られた欄が 27 個ではありません。",
+             IDOK, MB_OK | MB_ICONEXCLAMATION);
+  int skipped = 0;
+  EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), read, &skipped), 1);
+  EXPECT_EQ(skipped, 4);
+  EXPECT_EQ(read.GetSize(), 13);
+}
+
+TEST(ComponentFile, AtMostEightLinesAreNamedInTheMessage) {
+  std::vector<wallcomp::LeftOutLine> leftOut;
+  for (int i = 1; i <= 11; ++i) leftOut.push_back({i, "U値「x」が読めません"});
+  const CString text = wallcomp::DescribeLeftOut("a.cmp", leftOut);
+  EXPECT_NE(text.Find("8 行目"), -1);
+  EXPECT_EQ(text.Find("9 行目"), -1);
+  EXPECT_EQ(text.Right(12), CString("\nほか 3 行。"));
 }
 
 TEST(ComponentFile, EveryFailedStepOfASaveKeepsTheFormerFileAndIsReported) {

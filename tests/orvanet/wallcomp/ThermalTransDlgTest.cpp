@@ -153,17 +153,28 @@ TEST(ThermalTransDlg, InsertingOrDeletingAfterCalcAsksForANewCalculation) {
   EXPECT_EQ(dlg.m_dU, 0.0);
 }
 
-TEST(ThermalTransDlg, ThePartChangesTheCoefficientsButNotTheShownU) {
+// A U once calculated follows the part picked: it is never the U of another part's coefficients.
+TEST(ThermalTransDlg, ThePartChangesTheCoefficientsAndTheShownU) {
   LayerDlg dlg;
+  dlg.m_comboPart.Choose(1);
+  EXPECT_EQ(dlg.m_dU, 0.0) << "nothing calculated, nothing shown";
+  EXPECT_EQ(dlg.Shown(CThermalTransDlg::IDC_U_VALUE), "");
+  dlg.m_comboPart.Choose(0);
   dlg.Insert(kNonMetal, 2, "150");
   dlg.ClickButton(CThermalTransDlg::IDC_CALC);
-  const CString shown = dlg.Shown(CThermalTransDlg::IDC_U_VALUE);
-  dlg.m_comboPart.Choose(2);
-  EXPECT_EQ(dlg.m_dFirst, 20.0);
-  EXPECT_EQ(dlg.m_dSecond, 5.27);
-  EXPECT_EQ(dlg.Shown(CThermalTransDlg::IDC_U_VALUE), shown);
-  dlg.ClickButton(CThermalTransDlg::IDC_CALC);
-  EXPECT_NEAR(dlg.m_dU, 1 / (1 / 20.0 + 0.15 / 1.41 + 1 / 5.27), 1e-12);
+  EXPECT_EQ(dlg.Shown(CThermalTransDlg::IDC_U_VALUE), "   3.190");
+  const struct {
+    int part;
+    double first, second;
+    const char* shown;
+  } parts[] = {{2, 20.0, 5.27, "   2.889"}, {1, 5.88, 5.88, "   2.240"}, {3, 15.0, 5.27, "   2.756"}, {0, 15.0, 7.12, "   3.190"}};
+  for (const auto& p : parts) {
+    dlg.m_comboPart.Choose(p.part);
+    EXPECT_EQ(dlg.m_dFirst, p.first);
+    EXPECT_EQ(dlg.m_dSecond, p.second);
+    EXPECT_NEAR(dlg.m_dU, 1 / (1 / p.first + 0.15 / 1.41 + 1 / p.second), 1e-12) << p.part;
+    EXPECT_EQ(dlg.Shown(CThermalTransDlg::IDC_U_VALUE), p.shown) << p.part;
+  }
 }
 
 TEST(ThermalTransDlg, ThePictureControlShowsThePartsPicture) {

@@ -309,10 +309,14 @@ TEST(WallCompDlg, LinesThatCouldNotBeReadAreToldBeforeOkRewritesTheFile) {
   const std::string good = FileBytes(folder.path);
   WriteFileBytes(folder.path, good + "broken line\r\n" + "W9   ,short,\r\n");
   const std::string before = FileBytes(folder.path);
+  ScriptedMessageBox box;
+  box.Expect("「" + folder.path + "」の次の行は読めないため、部材の一覧に取り込みませんでした。" +
+                 "\n3 行目: コンマで区切られた欄が 27 個ではありません。\n4 行目: コンマで区切られた欄が 27 個ではありません。",
+             IDOK, MB_OK | MB_ICONEXCLAMATION);
   RegistryDlg dlg(folder.temp.Path());
+  EXPECT_EQ(box.Remaining(), 0) << "the lines left out are told as the list is shown";
   ASSERT_EQ(dlg.m_WallCompArray.GetSize(), 2);
   const char question[] = "コンポネントデータの 2 行は読めなかったため、保存するとその行は失われます。保存しますか？";
-  ScriptedMessageBox box;
   box.Expect(" [ 1 ] 行を削除します。 ! ", IDYES).Expect(question, IDCANCEL, MB_OKCANCEL | MB_ICONEXCLAMATION);
   dlg.m_grid.DblClickAt(1, 0);
   dlg.ClickButton(IDOK);

@@ -76,6 +76,32 @@ TEST(SolarDialogsWindow, YearTempEditorRefusesANonNumberAndSavesTheCellsFormerVa
   EXPECT_DOUBLE_EQ(again.m_dTemp[1][0], 21.5);
 }
 
+// A value of the file that is no temperature is not passed off as 0.0: the editor says which
+// file, line and value it did not take.
+TEST(SolarDialogsWindow, YearTempEditorNamesTheFileLineAndValueItDidNotTake) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  std::string file = Contents(e.yearFile);
+  file.replace(74 + 74 + 6, 6, "nan  ,");  // January, 14 o'clock
+  WriteText(e.yearFile, file);
+  wxTheApp->CallAfter([&] {
+    gui::ProcessPendingEvents();
+    ScriptedMessageBox box;  // any other message fails the test
+    box.Expect("「" + e.yearFile +
+                   "」の 3 行目の値「nan」（1月 14時の外気温度）が読めないため、1月 13～24時の値を取り込みませんでした。",
+               IDOK, MB_OK | MB_ICONEXCLAMATION);
+    PickItem(e.dlg.m_cmbCountry, 0);
+    EXPECT_EQ(box.Remaining(), 0) << "the value left out is told";
+    EXPECT_EQ(e.Cell(1, 1), "-7.5") << "the line that was read is shown";
+    EXPECT_EQ(e.Cell(12, 1), "-2.0");
+    e.dlg.GetWxDialog()->Refresh();
+    EXPECT_TRUE(Screenshot(e.dlg, "year-temp-refused-value.png", 250));
+    ClickButton(e.dlg, IDCANCEL);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDCANCEL);
+  EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[0][1], FixtureTemp(2, 1)) << "the months after it are read";
+}
+
 TEST(SolarDialogsWindow, YearTempEditorCancelAsksBeforeTypedTemperaturesAreLost) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ShownYearTempEditor e;

@@ -13,6 +13,7 @@
 #include "CWallCompDlg.h"
 #include "ComponentFile.h"
 #include "Folders.h"
+#include "LayerCalc.h"
 #include "ProgramSteps.h"
 #include "OrvanetPictures.h"
 #include "Pictures.h"
@@ -210,6 +211,104 @@ TEST(WallCompEvents, ARefusedCodeKeepsTheCalculatedLayers) {
   ASSERT_EQ(stored.GetSize(), 2);
   EXPECT_EQ(stored[1].m_strCode, "W8");
   EXPECT_NEAR(stored[1].m_dFactor[0], 0.0117, 5e-4);
+}
+
+// A component is registered with the U of its own layers and part: a part picked after Calc
+// calculates again, so a roof is never stored with a wall's U beside the roof's factors.
+TEST(WallCompEvents, APartPickedAfterCalcRegistersThatPartsU) {
+  REQUIRE_DISPLAY();
+  TempFolder temp;
+  const CString file = temp.File("Component Data.cmp");
+  {
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+  }
+  CWallCompDlg dlg;
+  dlg.m_strDataFolder = temp.Path();
+  CString shownAfterPick;
+  CWallComposition roof;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    program_steps::WhenOpen<CThermalTransDlg>::Run([&](CThermalTransDlg& calc) {
+      calc.m_comboMaterial[1].Choose(2);
+      calc.m_editThick.Type("150");
+      ClickButton(calc, CThermalTransDlg::IDC_INSERT);
+      ClickButton(calc, CThermalTransDlg::IDC_CALC);
+      PickItem(calc.m_comboPart, 2);  // 屋根, without pressing 計算 again
+      shownAfterPick = calc.m_staticU.GetWindowText();
+      roof = wallcomp::BuildComposition(calc.m_TransArray, 20.0, 5.27);
+      calc.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, "RC150 屋根");
+      RealClick(calc.GetDlgItem(IDOK)->GetWx());
+    });
+    RealClick(dlg.GetDlgItem(CWallCompDlg::IDC_THERMAL_TRANS)->GetWx());
+    gui::WaitForWindows(300);
+    auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetCellValue(1, 3), "   2.889");
+    FocusWindow(dlg.m_edit.GetWx());
+    RealType("r1");
+    ScriptedFileDialog files;
+    files.Answer(IDOK, file);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(shownAfterPick, CString("   2.889"));
+  CWallCompArray stored;
+  CStdioFile f;
+  ASSERT_TRUE(f.Open(file, CFile::modeRead | CFile::typeText));
+  wallcomp::ReadComponents(f, stored);
+  ASSERT_EQ(stored.GetSize(), 1);
+  EXPECT_EQ(stored[0].m_strCode, "R1");
+  // 1 / (1/20 + 0.15/1.41 + 1/5.27), not the wall's 3.1898.
+  EXPECT_EQ(stored[0].m_strU, CString("2.8890"));
+  for (int j = 0; j < 24; ++j) EXPECT_NEAR(stored[0].m_dFactor[j], roof.m_dFactor[j], 5e-4) << j;
+}
+
+// A component whose U is no number is not listed without a word: the registry names the file,
+// the line and the value it did not take.
+TEST(WallCompEvents, TheRegistryNamesAComponentLineItDidNotTake) {
+  REQUIRE_DISPLAY();
+  TempFolder temp;
+  const CString file = temp.File("Component Data.cmp");
+  {
+    CWallCompArray list;
+    for (int i = 1; i <= 16; ++i) {
+      CWallCompData c;
+      c.m_strCode.Format("W%d", i);
+      c.m_strName = "普通コンクリート150";
+      c.m_strU = i == 7 ? "nan" : "3.1898";
+      c.m_dFactor[0] = 1.0;
+      list.Add(c);
+    }
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(file, CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    wallcomp::WriteComponents(f, list);
+  }
+  ScriptedMessageBox box;  // any other message fails the test
+  box.Expect("「" + file + "」の次の行は読めないため、部材の一覧に取り込みませんでした。\n7 行目: U値「nan」が読めません。",
+             IDOK, MB_OK | MB_ICONEXCLAMATION);
+  CWallCompDlg dlg;
+  dlg.m_strDataFolder = temp.Path();
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    EXPECT_EQ(box.Remaining(), 0);
+    auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetCellValue(6, 1), "W6");
+    EXPECT_EQ(g->GetCellValue(7, 1), "W8");
+    EXPECT_EQ(g->GetCellValue(15, 1), "W16");
+    EXPECT_TRUE(Screenshot(dlg, "component-registry-left-out.png"));
+    ClickButton(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 15);
 }
 
 }  // namespace
