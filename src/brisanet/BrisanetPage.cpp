@@ -1,6 +1,8 @@
 #include "BrisanetPage.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <vector>
 
 #include "CBrisanetTables.h"
 
@@ -92,10 +94,18 @@ void DrawUnit(CDC& dc, int x, int y, const char* unit) {
 
 }  // namespace
 
-void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd) {
+void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd, int placeRight) {
   if (!IsMonth(month)) return;
-  DrawPlaceLabels(dc, 7000, y - 600);
-  DrawPlaceValues(dc, doc, 9000, y - 600, month);
+  // The move goes in steps, so that a printer and its preview, which measure the texts a little
+  // differently, put the block at the same place.
+  constexpr int kShiftStep = 500;
+  int shift = 0;
+  if (placeRight != kNoRightEdge) {
+    const int over = 9000 + PlaceValuesWidth(dc, doc, month) - placeRight;
+    if (over > 0) shift = (over + kShiftStep - 1) / kShiftStep * kShiftStep;
+  }
+  DrawPlaceLabels(dc, 7000 - shift, y - 600);
+  DrawPlaceValues(dc, doc, 9000 - shift, y - 600, month);
   DrawTableHead(dc, "[ 太陽輻射熱の計算 ]", 1000, y - 3200 + kTitleAbove);
   DrawSolarTable(dc, doc, 2200, y - 3200, month);
   if (etd != 1) return;
@@ -112,11 +122,12 @@ void DrawPlaceLabels(CDC& dc, int x, int y) {
   for (int i = 0; i < 6; ++i) dc.TextOut(x, y - i * step, labels[i]);
 }
 
-void DrawPlaceValues(CDC& dc, const CBrisanetTables& doc, int x, int y, int month) {
-  if (!IsMonth(month)) return;
+namespace {
+
+std::vector<CString> PlaceValues(const CBrisanetTables& doc, int month) {
   const CItems& place = doc.m_Location;
   const int m = month - 1;
-  const CString lines[] = {
+  return {
       place.GetCountryName(),
       Fmt("%02d / %02d / %04d", doc.m_Date.GetDay(), month, doc.m_Date.GetYear()),
       Fmt("%02d : %02d", doc.m_nSunRiseHour[m], doc.m_nSunRiseMin[m]),
@@ -125,9 +136,24 @@ void DrawPlaceValues(CDC& dc, const CBrisanetTables& doc, int x, int y, int mont
           place.GetKeidof()),
       Fmt("%d", place.GetAlt()),
   };
+}
+
+}  // namespace
+
+int PlaceValuesWidth(CDC& dc, const CBrisanetTables& doc, int month) {
+  if (!IsMonth(month)) return 0;
+  StyleScope style(dc, kBold);
+  int widest = 0;
+  for (const CString& v : PlaceValues(doc, month)) widest = std::max(widest, dc.GetTextExtent(v).cx);
+  return widest;
+}
+
+void DrawPlaceValues(CDC& dc, const CBrisanetTables& doc, int x, int y, int month) {
+  if (!IsMonth(month)) return;
+  const std::vector<CString> lines = PlaceValues(doc, month);
   StyleScope style(dc, kBold);
   const int step = LineStep(dc);
-  for (int i = 0; i < 6; ++i) dc.TextOut(x, y - i * step, lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) dc.TextOut(x, y - static_cast<int>(i) * step, lines[i]);
 }
 
 void DrawTableHead(CDC& dc, const char* title, int x, int y) {

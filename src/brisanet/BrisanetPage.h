@@ -14,9 +14,17 @@ constexpr int kPageHeight = 15876;
 constexpr int kFirstHour = 3;        // the first row shown is hour index 3, 04:00
 constexpr int kShownHours = 17;      // 04:00 to 20:00
 
-// Nothing is drawn for a month outside 1 to 12 (no month computed).
-void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd);
+// The clear edge a printed page keeps on either side: the header's distance from the left edge.
+constexpr int kPrintSideMargin = 600;
+// No right edge for the place block: it stands where the page's layout puts it.
+constexpr int kNoRightEdge = 1 << 30;
+
+// Nothing is drawn for a month outside 1 to 12 (no month computed). The place block moves left,
+// labels and values together, as far as its widest value needs to end by placeRight.
+void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd, int placeRight = kNoRightEdge);
 void DrawPlaceLabels(CDC& dc, int x, int y);
+// The width of the widest place value of the month, in the values' font.
+int PlaceValuesWidth(CDC& dc, const CBrisanetTables& doc, int month);
 void DrawPlaceValues(CDC& dc, const CBrisanetTables& doc, int x, int y, int month);
 void DrawTableHead(CDC& dc, const char* title, int x, int y);
 void DrawSolarTable(CDC& dc, const CBrisanetTables& doc, int x, int y, int month);

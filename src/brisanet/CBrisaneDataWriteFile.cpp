@@ -49,11 +49,14 @@ int CBrisaneDataWriteFile::SaveSunFile(const char* name, CBrisanetTables* doc) {
   return WriteAndClose(file, *doc);
 }
 
-int CBrisaneDataWriteFile::SaveSunFileNew(const char* name, CBrisanetTables* doc) {
+int CBrisaneDataWriteFile::SaveSunFileNew(const char* name, CBrisanetTables* doc, CString* written) {
   CStdioFile file;
   CString folder = GetDocumentsFolder();
   if (!doc || CExFileControl().OpenDataFileSaveNew(name, folder, kExtension, file) != 1) return 0;
-  return WriteAndClose(file, *doc);
+  const CString path = file.GetFilePath();
+  if (WriteAndClose(file, *doc) != 1) return 0;
+  if (written) *written = path;
+  return 1;
 }
 
 // A failure is reported here (the former file stays), so Save, which ignores the result, is never silent.

@@ -13,8 +13,9 @@ class CBrisaneDataWriteFile {
   // <documents folder>/<name>.sun, replaced without asking. 1 when written; a failure is reported
   // to the user and the former file kept.
   int SaveSunFile(const char* name, CBrisanetTables* doc);
-  // The same through the save dialog, which accepts only <name>.sun. 1 when written.
-  int SaveSunFileNew(const char* name, CBrisanetTables* doc);
+  // The same through the save dialog, which accepts only <name>.sun. 1 when written; written
+  // (when given) then holds the file's path.
+  int SaveSunFileNew(const char* name, CBrisanetTables* doc, CString* written = nullptr);
 
   CString GetDocumentsFolder() const;
   // The whole content: title line and both blocks.

@@ -33,9 +33,27 @@ BOOL CBrisanetDoc::RunSunCalDlg() {
   EnterDataFolder();
   CSunCalDlg dlg(nullptr);
   if (dlg.DoModal() != IDOK) return FALSE;
-  CalcAll(SettingsOf(dlg), m_strDataFolder);
+  const SunCalSettings settings = SettingsOf(dlg);
+  CalcAll(settings, m_strDataFolder);
   UpdateAllViews(nullptr);
+  ReportMissingMonths(settings);
   return TRUE;
+}
+
+// The month loop stops at the first month whose yearly outdoor data could not be read (the user
+// declined to look for the file): the pages left empty are explained.
+void CBrisanetDoc::ReportMissingMonths(const SunCalSettings& settings) {
+  const int wanted = m_bAllMonth == 1 ? brisanet::kMonths : settings.m_nMonth;
+  if (m_bEtd != 1 || m_nLastMonth == wanted) return;
+  CString text;
+  text.Format("年間温湿度データファイル「%s.kvd」を読めないため、相当温度差を計算できませんでした。",
+              platform::ToFileNameText(settings.m_strCountry).GetString());
+  if (m_nLastMonth > 0) {
+    CString done;
+    done.Format("\n（%d 月まで計算しました。）", m_nLastMonth);
+    text += done;
+  }
+  AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CBrisanetDoc::OnYearTemp() {
@@ -57,4 +75,9 @@ void CBrisanetDoc::OnFileSave() {
   AfxMessageBox("「" + path + "」に保存しました。", MB_OK | MB_ICONINFORMATION);
 }
 
-void CBrisanetDoc::OnFileSaveAs() { CBrisaneDataWriteFile().SaveSunFileNew(m_strTitle, this); }
+// Save As tells where the file went, as Save does.
+void CBrisanetDoc::OnFileSaveAs() {
+  CString path;
+  if (CBrisaneDataWriteFile().SaveSunFileNew(m_strTitle, this, &path) != 1) return;
+  AfxMessageBox("「" + path + "」に保存しました。", MB_OK | MB_ICONINFORMATION);
+}

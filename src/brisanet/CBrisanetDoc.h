@@ -3,6 +3,7 @@
 // them, the data commands and the text file. Nothing is kept in the document's own file.
 #include "CBrisanetTables.h"
 #include "DocView.h"
+#include "SunCalSettings.h"
 
 class CBrisanetDoc : public CDocument, public CBrisanetTables {
  public:
@@ -24,4 +25,6 @@ class CBrisanetDoc : public CDocument, public CBrisanetTables {
   // The solar library's dialogs find the location file and the yearly files by name alone, in
   // the current folder: that is the data folder, whatever folder the program was started from.
   void EnterDataFolder();
+  // Tells the user which months the yearly outdoor data file left uncomputed, if any.
+  void ReportMissingMonths(const SunCalSettings& settings);
 };

@@ -45,9 +45,10 @@ void CBrisanetView::OnPrint(CDC* dc, CPrintInfo* info) {
   const UINT align = dc->SetTextAlign(TA_CENTER | TA_TOP);
   dc->TextOut((m_rcPage.right - m_rcPage.left) / 2, m_rcPage.bottom + 500, PrintFooter(page));
   dc->SetTextAlign(align);
-  DrawPage(dc, 0, MonthOfPage(*doc, page, m_nPages), doc->m_bEtd);
+  // The paper is wider than the screen's page, but a printer prints nothing near its edge.
+  DrawPage(dc, 0, MonthOfPage(*doc, page, m_nPages), doc->m_bEtd, m_rcPage.right - kPrintSideMargin);
 }
 
-void CBrisanetView::DrawPage(CDC* dc, int y, int month, int etd) {
-  if (CBrisanetDoc* doc = GetDocument()) brisanet::DrawPage(*dc, *doc, y, month, etd);
+void CBrisanetView::DrawPage(CDC* dc, int y, int month, int etd, int placeRight) {
+  if (CBrisanetDoc* doc = GetDocument()) brisanet::DrawPage(*dc, *doc, y, month, etd, placeRight);
 }

@@ -20,7 +20,7 @@ class CBrisanetView : public CScrollView {
   void OnPrint(CDC* dc, CPrintInfo* info) override;
   void OnEndPrinting(CDC*, CPrintInfo*) override {}
 
-  void DrawPage(CDC* dc, int y, int month, int etd);
+  void DrawPage(CDC* dc, int y, int month, int etd, int placeRight = brisanet::kNoRightEdge);
 
   CRect m_rcPage;
   int m_nPages = 0;

@@ -27,6 +27,8 @@ const char kNotCreated[] = "ファイルを作成できませんでした";
 const char kIoFailed[] = "ファイル入出力に失敗しました";
 const char kNotRead[] = "ファイルを読み込めませんでした！";
 const char kFetched[] = "アメダスのデータ取得が、完了しました。";
+const char kNoneFetched[] =
+    "アメダスのデータを 1 ページも取得できませんでした（%d ページ）。\nネットワークの接続を確かめて、再度取り込んでください。";
 const char kNoYearObserved[] =
     "%d月 %d時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
 const double kNoTemperature = std::numeric_limits<double>::quiet_NaN();
@@ -129,6 +131,7 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   const int years = SpanYears(choice.span) > 0 ? SpanYears(choice.span) : 1;
   m_nBaseYear = thisYear - years - 1;
   m_nIncompletePages = 0;
+  m_nUnfetchedPages = 0;
   if (m_pHost) m_pHost->BeginSeries(years * 12);
   bool goOn = true, asked = false;
   for (int i = 1; i <= years && goOn; ++i) {
@@ -145,6 +148,14 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
     return;
   }
   m_nLastYear = thisYear - 1;
+  // Nothing fetched is no completion: the user is told so rather than of unsuitable data.
+  if (m_nUnfetchedPages == years * 12) {
+    CString message;
+    message.Format(kNoneFetched, m_nUnfetchedPages);
+    AfxMessageBox(message);
+    m_bReady = 0;
+    return;
+  }
   AfxMessageBox(kFetched);
   if (!AverageYears(years)) {
     if (m_nIncompletePages == 0 && m_nGapMonth > 0) {
@@ -172,6 +183,7 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
   if (status != DownloadStatus::ok) {
     // A page that was not fetched leaves the scratch file of another month: it is not read.
     ++m_nIncompletePages;
+    ++m_nUnfetchedPages;
     m_bReady = 0;
     if (askedToGoOn) return true;
     askedToGoOn = true;

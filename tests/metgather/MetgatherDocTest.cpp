@@ -305,11 +305,12 @@ TEST_F(MetgatherDocTest, ColdTemperaturesKeepTheirDecimal) {
 }
 
 // Offline, a series asks once whether to go on instead of showing a message per page; going on
-// ends with the refusal of the data.
+// ends by telling that no page came, never that the fetch was completed.
 TEST_F(MetgatherDocTest, AFailedPageAsksOnceWhetherToGoOn) {
   doc.m_strServer = ("http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort())).c_str();
   ScriptedMessageBox box;
-  box.Expect(kNotConnectedGoOn, IDOK, MB_OKCANCEL).Expect(kFetched).Expect(kRefused);
+  box.Expect(kNotConnectedGoOn, IDOK, MB_OKCANCEL)
+      .Expect("アメダスのデータを 1 ページも取得できませんでした（120 ページ）。\nネットワークの接続を確かめて、再度取り込んでください。");
   doc.ReadObservations(Tokyo(3));
   EXPECT_EQ(box.Remaining(), 0);
   EXPECT_EQ(doc.m_nIncompletePages, 120);

@@ -275,6 +275,34 @@ inline std::vector<MeasuredText> PreviewTexts(CView& view, UINT page, CSize pape
 
 inline std::string Utf8(const CString& text) { return std::string(gui::ToWx(text).utf8_str()); }
 
+// Checks that every word of the printed page stands inside the page's margins: side points
+// from its left and right edges, vertical points from its top and bottom.
+inline void ExpectInsideMargins(const PdfPages& pdf, int page, double side, double vertical) {
+  int words = 0;
+  for (const PdfWord& w : pdf.words) {
+    if (w.page != page) continue;
+    ++words;
+    EXPECT_TRUE(w.xMin >= side && w.xMax <= pdf.width - side && w.yMin >= vertical && w.yMax <= pdf.height - vertical)
+        << "\"" << w.text << "\" outside the margins at " << w.xMin << "," << w.yMin << " to " << w.xMax << "," << w.yMax
+        << " (page " << page << ", " << pdf.width << " x " << pdf.height << ")";
+  }
+  EXPECT_GT(words, 0) << "page " << page << " printed no text";
+}
+
+// The words of the page's lowest line (its footer), left to right, joined by blanks.
+inline std::string LowestLine(const PdfPages& pdf, int page) {
+  std::vector<const PdfWord*> words;
+  double lowest = -1;
+  for (const PdfWord& w : pdf.words)
+    if (w.page == page) lowest = std::max(lowest, w.yMin);
+  for (const PdfWord& w : pdf.words)
+    if (w.page == page && w.yMin > lowest - 2.0) words.push_back(&w);
+  std::sort(words.begin(), words.end(), [](const PdfWord* a, const PdfWord* b) { return a->xMin < b->xMin; });
+  std::string line;
+  for (const PdfWord* w : words) line += (line.empty() ? "" : " ") + w->text;
+  return line;
+}
+
 // Checks the printed page against its preview: every printed word inside the paper, no two
 // printed words on top of each other, and every text of the preview printed where the preview
 // puts it (the words of a text inside its box, within tolerance points).

@@ -129,6 +129,18 @@ void CCountryDlg::BuildControls(CDialogLayout& layout)
     layout.End();
 }
 
+// The name's column holds 18 bytes: a full-width character takes two, so the message says
+// both limits rather than a count of characters that a Japanese name never reaches.
+void CCountryDlg::CheckNameLength(CDataExchange* pDX)
+{
+    if (!pDX->m_bSaveAndValidate || m_strCountry.GetLength() <= kNameBytes) {
+        DDV_MaxChars(pDX, m_strCountry, kNameBytes);
+        return;
+    }
+    AfxMessageBox("地点名は半角 18 文字（全角 9 文字）以内で入力してください。", MB_ICONEXCLAMATION);
+    pDX->Fail();
+}
+
 void CCountryDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
@@ -136,7 +148,7 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COUNTRY_COMBO, m_cmbCountry);
     DDX_Control(pDX, IDC_COUNT, m_stCount);
     DDX_CBString(pDX, IDC_COUNTRY_COMBO, m_strCountry);
-    DDV_MaxChars(pDX, m_strCountry, 18);
+    CheckNameLength(pDX);
     DDX_Text(pDX, IDC_IDOD, m_nIdod);
     DDV_MinMaxInt(pDX, m_nIdod, kIntMin, kIntMax);
     DDX_Text(pDX, IDC_IDOF, m_nIdof);
@@ -312,7 +324,9 @@ BOOL CCountryDlg::RemoveCountryItems(const char* name, int index)
 {
     CExFileControl opener;
     CStdioFile file;
-    if (opener.OpenDataFileSaveNew(name, nullptr, kFileExt, file) != 1) return FALSE;
+    // The file the list was read from is rewritten without the toolkit's own (English) question
+    // to replace it; another existing file is asked about in Japanese.
+    if (opener.OpenDataFileUpdate(name, nullptr, kFileExt, file) != 1) return FALSE;
     std::string bytes;
     const CString why = WhyNotWritable(file, index, bytes);
     if (!why.IsEmpty()) {

@@ -52,6 +52,8 @@ protected:
     void BuildControls(CDialogLayout& layout) override;
 
 private:
+    static constexpr int kNameBytes = 18;  // the name's column of the location file
+    void CheckNameLength(CDataExchange* pDX);
     void GetCountryNames();
     void SetCountryItems(const char* name, int index);
     // TRUE when removed; FALSE when the file could not be opened or written; -1 when the file

@@ -215,6 +215,9 @@ void COrvanetDoc::OnProjectInfo() {
         CAirconData copy = m_RoomArray[i];
         UpdateAllViews(GetReportView(), i, &copy);
     }
+    // A project without a file is known by its name: the window's title and the name Save As
+    // proposes follow it. A saved project keeps its file's name.
+    if (GetPathName().IsEmpty()) SetTitle(cp932::CutBytes(m_strProject.str(), kMaxTitleBytes).c_str());
     // The tree's project node takes the new name even when no room is announced.
     UpdateAllViews(nullptr);
 }

@@ -14,6 +14,8 @@ namespace {
 const char kWeatherProgram[] = "metgather";
 const char kSolarProgram[] = "brisanet";
 const char kRecordExt[] = "rec";
+const char kNoTextEditor[] =
+    "テキストエディタを開けません。\nテキスト ファイルを開く既定のアプリケーションが設定されていません。デスクトップの設定で既定のテキストエディタを選んでください。";
 
 // Starts a program of this installation (beside the running one); a failure is not reported.
 void StartSibling(const char* name) {
@@ -67,6 +69,6 @@ void COrvanetDoc::OnFindRecordFile() {
     CExFileControl files;
     const CString path = files.GetFullPass("", m_strDocFolder, kRecordExt);
     // Without a chosen file the editor opens on an empty text.
-    if (path.IsEmpty()) ports::TextEditor().OpenEmpty();
-    else ports::TextEditor().Open(path);
+    const bool opened = path.IsEmpty() ? ports::TextEditor().OpenEmpty() : ports::TextEditor().Open(path);
+    if (!opened) AfxMessageBox(kNoTextEditor, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -125,8 +125,13 @@ double COrvanetDoc::SumBuildingLoad(const CTotalDlg& dlg, int count, int hour, i
     return SumBuildingLoadAt(*this, dlg.m_arrResult, count, hour, month);
 }
 
+// The total is complete (its hours and the rooms it includes) before the results file is
+// written: a message of that save lets the report pane repaint what it shows.
 void COrvanetDoc::CalcTotalLoad(const CTotalDlg& dlg, int count, const CLoadPeriod& period) {
     CalcBuildingTotal(*this, dlg.m_arrResult, count, period);
+    m_nTotalStartHour = dlg.m_nStartHour;
+    m_nTotalEndHour = dlg.m_nEndHour;
+    TakeStatuses(m_ResultArray, dlg.m_arrResult);
     if (dlg.m_bSave == 1) WriteRecordFile(*this, dlg.m_arrResult, m_strProject, period);
 }
 
@@ -145,9 +150,6 @@ void COrvanetDoc::OnTotalLoad() {
         return;
     }
     CalcTotalLoad(dlg, n, PeriodOf(dlg));
-    m_nTotalStartHour = dlg.m_nStartHour;
-    m_nTotalEndHour = dlg.m_nEndHour;
-    TakeStatuses(m_ResultArray, dlg.m_arrResult);
     AnnounceTotal(*this);
 }
 
@@ -167,9 +169,6 @@ BOOL COrvanetDoc::CalcTotalBatch() {
         return FALSE;
     }
     CalcTotalLoad(dlg, n, PeriodOf(dlg));
-    m_nTotalStartHour = dlg.m_nStartHour;
-    m_nTotalEndHour = dlg.m_nEndHour;
-    TakeStatuses(m_ResultArray, dlg.m_arrResult);
     return TRUE;
 }
 

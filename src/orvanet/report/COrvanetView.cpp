@@ -8,6 +8,7 @@
 #include "CSectionPainter.h"
 #include "Ports.h"
 #include "ReportUnits.h"
+#include "TextFit.h"
 
 namespace {
 
@@ -16,13 +17,16 @@ constexpr UINT kFont10 = 32011;
 constexpr UINT kPrint = 57607;
 constexpr UINT kPrintDirect = 57608;
 constexpr UINT kPrintPreview = 57609;
-constexpr int kPageMargin = 800;
+constexpr int kPageMargin = COrvanetView::kPageMargin;
+// How far the footer stands left of the paper's centre.
+constexpr int kFooterShift = 400;
 // Lines the simple list's title and column heads take on its first printed page, in its
 // 225-twip lines (three title lines of up to 250 twips and five lines of heads).
 constexpr int kSimpleHeadLines = 9;
 // A wheel notch's rotation, and the scroll units the toolkit moves a window for one.
 constexpr int kWheelNotch = 120;
 constexpr int kWheelLinesPerNotch = 3;
+const char kNothingToPrint[] = "印刷する計算結果がありません。部屋の負荷計算をしてから印刷してください。";
 
 }  // namespace
 
@@ -97,6 +101,7 @@ void COrvanetView::OnPrepareDC(CDC* dc, CPrintInfo* info) {
     CSize extent(1440, 1440);
     dc->DPtoLP(&extent);
     m_rcDraw = CRect(kPageMargin, 0, extent.cx, -extent.cy);
+    m_nTextRight = kA4Width - kPageMargin;
   } else if (info && static_cast<int>(info->m_nCurPage) > m_nPages) {
     info->m_bContinuePrinting = FALSE;
   }
@@ -193,6 +198,7 @@ void COrvanetView::OnPrint(CDC* dc, CPrintInfo* info) {
   if (!doc) return;
   info->m_rectDraw.left += kPageMargin;
   info->m_rectDraw.top -= kPageMargin;
+  m_nTextRight = info->m_rectDraw.right - kPageMargin;
   const CRect body = DrawPageFrame(dc, info, m_nLineHeight);
   if (doc->m_bDetail == 1) {
     // A page too small for five lines still takes one entry, rather than dividing by nothing.
@@ -233,18 +239,42 @@ CRect COrvanetView::DrawPageFrame(CDC* dc, CPrintInfo* info, int lineHeight) {
   dc->TextOut(rc.left, rc.top,
               report::Fmt("Orvane Calculation Programming  >>>>>  [Printed on - %04d/%02d/%02d]", now.year,
                           now.month, now.day));
-  dc->TextOut(rc.left + 6500, rc.top - lineHeight, report::Fmt("Performed by : %s", doc->m_strAuthor.GetString()));
-  const CString footer = report::Fmt("%s [ %s - %s ] - Page %d", doc->m_strProject.GetString(),
-                                     doc->m_strRoom.GetString(), doc->m_strFloor.GetString(),
-                                     static_cast<int>(info->m_nCurPage));
+  const int authorAt = rc.left + 6500;
+  dc->TextOut(authorAt, rc.top - lineHeight,
+              report::FitToWidth(dc, report::Fmt("Performed by : %s", doc->m_strAuthor.GetString()),
+                                 m_nTextRight - authorAt));
+  // Centred a little left of the middle, and never past either margin.
+  const int centre = (rc.left + rc.right) / 2 - kFooterShift;
+  const CString footer = PageFooter(dc, static_cast<int>(info->m_nCurPage), 2 * std::min(centre - rc.left, m_nTextRight - centre));
   const int width = dc->GetTextExtent(footer).cx;
-  dc->TextOut((rc.left + rc.right) / 2 - width / 2 - 400, rc.bottom + 2 * lineHeight, footer);
+  dc->TextOut(std::max<int>(rc.left, centre - width / 2), rc.bottom + 2 * lineHeight, footer);
   dc->SetTextAlign(oldAlign);
   dc->SelectObject(oldFont);
   font.DeleteObject();
   const CRect body(rc.left, rc.top - 3 * lineHeight, rc.right, rc.bottom + 5 * lineHeight);
   info->m_rectDraw = body;
   return body;
+}
+
+CString COrvanetView::PageFooter(CDC* dc, int page, int width) const {
+  const COrvanetDoc& doc = *GetDocument();
+  // The unit page is about the room of the selection, the room sheet about its room; the other
+  // pages cover every room.
+  int room = -1;
+  if (doc.m_bViewEquip == 1) room = doc.m_EquipResult.m_nRoom;
+  else if (doc.m_bPrintRoomSheet == 1) room = m_nRoom;
+  const CString tail = report::Fmt(" - Page %d", page);
+  CString project = doc.m_strProject;
+  if (room < 0 || room >= doc.m_RoomArray.GetSize())
+    return report::FitToWidth(dc, project, width - dc->GetTextExtent(tail).cx) + tail;
+  const CAirconData& r = doc.m_RoomArray[room];
+  const CString floor = " - " + r.m_strFloor + " ]";
+  // The room's name gives way first, then the project's down to half the line; the page
+  // number stays whole.
+  const int frame = dc->GetTextExtent(" [ " + floor + tail).cx;
+  project = report::FitToWidth(dc, project, std::max(width / 2, width - frame - dc->GetTextExtent(r.m_strRoom).cx));
+  const int left = width - frame - dc->GetTextExtent(project).cx;
+  return project + " [ " + report::FitToWidth(dc, r.m_strRoom, left) + floor + tail;
 }
 
 CPoint COrvanetView::PrintDetailPage(CDC* dc, CPoint pos, int page) {
@@ -304,9 +334,29 @@ void COrvanetView::OnFont10() {
   Redraw();
 }
 
-void COrvanetView::FilePrint() { OnFilePrint(); }
+// A room sheet whose results were cleared prints nothing but the page frame: the user is told
+// instead of given an empty page.
+bool COrvanetView::HasPrintableContent() const {
+  const COrvanetDoc* doc = GetDocument();
+  return doc && (doc->m_bPrintRoomSheet == 1 || doc->m_bViewTotal == 1 || doc->m_bViewEquip == 1 ||
+                 doc->m_bViewSimple == 1);
+}
 
-void COrvanetView::FilePrintPreview() { OnFilePrintPreview(); }
+void COrvanetView::FilePrint() {
+  if (!HasPrintableContent()) {
+    AfxMessageBox(kNothingToPrint, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  OnFilePrint();
+}
+
+void COrvanetView::FilePrintPreview() {
+  if (!HasPrintableContent()) {
+    AfxMessageBox(kNothingToPrint, MB_OK | MB_ICONINFORMATION);
+    return;
+  }
+  OnFilePrintPreview();
+}
 
 void COrvanetView::OnMouseWheel(int delta) {
   auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());

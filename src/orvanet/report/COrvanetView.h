@@ -44,6 +44,11 @@ public:
 
   // --- page frame and detail pages ---
   CRect DrawPageFrame(CDC* dc, CPrintInfo* info, int lineHeight);
+  // The footer: the project, the room the printed pages are about (none for the pages of all
+  // rooms) and the page number, cut to the width it may take.
+  CString PageFooter(CDC* dc, int page, int width) const;
+  // Whether a print would show more than the page frame.
+  bool HasPrintableContent() const;
   CPoint PrintDetailPage(CDC* dc, CPoint pos, int page);
   void SetFontMetrics(int size, int lineHeight, int columnWidth);
   void ChooseFontMetrics(int size, int lineHeight, int columnWidth);
@@ -101,6 +106,10 @@ public:
   int m_nLinesPerPage = 0;
   int m_nContentLines = 0;
   int m_nFontSize = 10;
+  // The right margin of the page (on screen that of the A4 paper the report is printed on).
+  int m_nTextRight = kA4Width - kPageMargin;
+  static constexpr int kPageMargin = 800;
+  static constexpr int kA4Width = 11906;
   struct FontMetrics { int size, lineHeight, columnWidth; };
   FontMetrics m_chosenMetrics{10, 250, 200};
 

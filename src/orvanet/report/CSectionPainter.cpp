@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "COrvanetView.h"
+#include "TextFit.h"
 
 CSectionPainter::CSectionPainter(CDC* dc, const COrvanetView& view, CPoint start)
-    : m_dc(dc), m_start(start), m_lineHeight(view.m_nLineHeight), m_columnWidth(view.m_nColumnWidth) {
+    : m_dc(dc), m_start(start), m_lineHeight(view.m_nLineHeight), m_columnWidth(view.m_nColumnWidth),
+      m_textRight(view.m_nTextRight) {
   for (int style = 0; style < 4; ++style) {
     LOGFONT lf;
     view.MakeLogFont(&lf, style);
@@ -34,4 +36,10 @@ int CSectionPainter::ClearRightEdge(int x, int before, const std::vector<CString
 void CSectionPainter::Put(int x, int line, UINT align, const CString& text) {
   m_dc->SetTextAlign(align | TA_TOP);
   m_dc->TextOut(x, Line(line), text);
+}
+
+CString CSectionPainter::Fit(const CString& text, int width) const { return report::FitToWidth(m_dc, text, width); }
+
+void CSectionPainter::LeftWithin(int col, int line, const CString& text, int right) {
+  Left(col, line, Fit(text, right - Col(col)));
 }

@@ -38,6 +38,14 @@ public:
   int Width(const CString& text) const { return m_dc->GetTextExtent(text).cx; }
   // Text ending at logical x.
   void RightAtX(int x, int line, const CString& text) { Put(x, line, TA_RIGHT, text); }
+  // Text beginning at column k of line n, cut (with "…") so that it ends by logical x.
+  void LeftWithin(int col, int line, const CString& text, int right);
+  // The text cut (with "…") to width in the current font.
+  CString Fit(const CString& text, int width) const;
+  // The logical x no text of the page passes: the right margin.
+  int TextRight() const { return m_textRight; }
+  // The width of a blank in the current font: the gap kept between neighbouring texts.
+  int Blank() const { return Width(" "); }
 
   // Where a right-aligned column meant to end at logical x ends so that its texts (without their
   // leading blanks), in the current font, keep a blank's width clear of what ends at before: the
@@ -49,7 +57,7 @@ private:
 
   CDC* m_dc;
   CPoint m_start;
-  int m_lineHeight, m_columnWidth;
+  int m_lineHeight, m_columnWidth, m_textRight;
   CFont m_fonts[4];
   CFont* m_oldFont;
   UINT m_oldAlign;

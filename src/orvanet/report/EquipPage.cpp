@@ -81,7 +81,8 @@ CPoint COrvanetView::DrawEquipTitle(CDC* dc, CPoint pos) {
   p.Left(0, 1, "(E) 空調機選定データ");
   p.Font(CSectionPainter::kBody);
   p.Left(2, 3, "プロジェクト名　：");
-  p.Left(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()));
+  p.LeftWithin(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()),
+               p.TextRight());
   p.Left(2, 4, "設計外気条件　：");
   p.Left(12, 4, Fmt("DB%6.1f ℃ / WB%6.1f ℃", doc.m_dEquipOaDb, doc.m_dEquipOaWb));
   return p.Below(4);

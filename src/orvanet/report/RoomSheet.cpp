@@ -106,7 +106,8 @@ CPoint COrvanetView::DrawProjectBlock(CDC* dc, CPoint pos) {
   const COrvanetDoc& doc = *GetDocument();
   CSectionPainter p(dc, *this, pos);
   p.Left(2, 3, "プロジェクト名　：");
-  p.Left(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()));
+  p.LeftWithin(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()),
+               p.TextRight());
   p.Left(2, 4, "設計外気条件　：");
   p.Left(12, 4, Fmt("DB%6.1f ℃ / WB%6.1f ℃", doc.m_Location.m_dOaDb, doc.m_Location.m_dOaWb));
   return p.Below(4);
@@ -120,7 +121,9 @@ CPoint COrvanetView::DrawRoomBlock(CDC* dc, CPoint pos, int room) {
   const CResultData& res = doc.m_ResultArray[room];
   p.Left(2, 2, "室　　　名　：");
   p.Font(CSectionPainter::kBold);
-  p.Left(12, 2, r.m_strRoom + " ----- " + r.m_strFloor + " FL");
+  // A long name gives way to the floor, which stays whole.
+  const CString floor = " ----- " + r.m_strFloor + " FL";
+  p.Left(12, 2, p.Fit(r.m_strRoom, p.TextRight() - p.Col(12) - p.Width(floor)) + floor);
   p.Font(CSectionPainter::kBody);
   p.Left(2, 3, "設計室内条件　：");
   p.Left(12, 3, Fmt("DB%6.1f ℃ / RH%4.0f %%", std::atof(r.m_strRoomDb), std::atof(r.m_strRoomRh)));

@@ -63,7 +63,8 @@ CPoint COrvanetView::DrawSimpleTitle(CDC* dc, CPoint pos) {
   p.Left(0, 1, "(S) 簡易負荷計算プログラム");
   p.Font(CSectionPainter::kBody);
   p.Left(2, 3, "プロジェクト名　：");
-  p.Left(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()));
+  p.LeftWithin(12, 3, Fmt("%s / %s", doc.m_strProject.GetString(), doc.m_Location.m_strCountryName.GetString()),
+               p.TextRight());
   return p.Below(3);
 }
 
@@ -88,9 +89,11 @@ CPoint COrvanetView::DrawSimpleLine(CDC* dc, CPoint pos, int item) {
   if (item < 1 || item > doc.m_RoomArray.GetSize()) return p.Below(1);
   const CAirconData& room = doc.m_RoomArray[item - 1];
   const SimpleValues v = ValuesOf(doc, item - 1);
-  p.Left(1, 1, room.m_strFloor);
-  p.Left(3, 1, room.m_strRoom);
-  p.Right(16, 1, Whole("%6s", std::atof(room.m_strArea)));
+  const CString area = Whole("%6s", std::atof(room.m_strArea));
+  // Long floor and room names are cut short of the next column.
+  p.LeftWithin(1, 1, room.m_strFloor, p.Col(3) - p.Blank());
+  p.LeftWithin(3, 1, room.m_strRoom, p.Col(16) - p.Width(CString(area).TrimLeft()) - p.Blank());
+  p.Right(16, 1, area);
   p.Right(23, 1, Whole("%8s", v.skin));
   p.Right(30, 1, Whole("%8s", v.sensible));
   p.Right(37, 1, Whole("%8s", v.latent));

@@ -1,5 +1,6 @@
 // The total simulation page (D): the building's components at its peak and minimum hour, their
 // totals with the pump and fan allowance, the hours of the peak month and the included rooms.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -131,9 +132,9 @@ CPoint COrvanetView::DrawTotalTitle(CDC* dc, CPoint pos) {
   p.Left(0, 1, "(D) 総合負荷計算シミュレーション");
   p.Font(CSectionPainter::kBody);
   p.Left(2, 3, "プロジェクト名　：");
-  p.Left(12, 3, doc.m_strProject);
+  p.LeftWithin(12, 3, doc.m_strProject, p.TextRight());
   p.Left(2, 4, "国／都市　 名　：");
-  p.Left(12, 4, doc.m_Location.m_strCountryName);
+  p.LeftWithin(12, 4, doc.m_Location.m_strCountryName, p.TextRight());
   return p.Below(4);
 }
 
@@ -195,7 +196,10 @@ CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
   p.Right(50, 4, kcal ? "Kcal 単位" : "SI (kW) 単位");
   const int cols[] = {1, 7, 14, 21, 28, 35, 42, 49};
   const char* heads[] = {"（時）", "スキン", "照明", "人間", "機械", "隙間風", "外気", "合計"};
-  for (int i = 0; i < 8; ++i) p.Right(cols[i], 6, heads[i]);
+  // The hour column ends where its head, right-aligned, begins at the page's margin.
+  const int hourEdge = std::max(p.Col(cols[0]), p.Start().x + p.Width(heads[0]));
+  p.RightAtX(hourEdge, 6, heads[0]);
+  for (int i = 1; i < 8; ++i) p.Right(cols[i], 6, heads[i]);
   auto shown = [kcal](double v) { return kcal ? Nci(0, v) : Nci(3, v * 0.001162790698); };
   CRect clip;
   dc->GetClipBox(&clip);
@@ -204,7 +208,7 @@ CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
     if (!LineMeetsClip(clip, p.Line(line))) continue;  // an hour outside the exposed area
     const Components c = HourAt(doc, h, doc.m_nTotalPeakMonth);
     p.Font(CSectionPainter::kBold);
-    p.Right(1, line, Fmt("%02d", h));
+    p.RightAtX(hourEdge, line, Fmt("%02d", h));
     p.Font(CSectionPainter::kBody);
     for (int i = 0; i < kComponents; ++i) p.Right(cols[i + 1], line, Fmt("%8s", shown(c.v[i]).GetString()));
     p.Right(49, line, Fmt("%10s", shown(c.Sum()).GetString()));
@@ -225,8 +229,9 @@ CPoint COrvanetView::DrawPlantLine(CDC* dc, CPoint pos, int item) {
   if (item < 1 || item > doc.m_ResultArray.GetSize()) return pos;
   const CResultData& r = doc.m_ResultArray[item - 1];
   if (r.m_nStatus != 1) return pos;
-  p.Left(4, item + 4, Fmt("%3s", r.m_strFloor.GetString()));
-  p.Left(6, item + 4, Fmt("- %s", r.m_strRoom.GetString()));
+  // Long floor and room names are cut short of the next column.
+  p.LeftWithin(4, item + 4, Fmt("%3s", r.m_strFloor.GetString()), p.Col(6) - p.Blank());
+  p.LeftWithin(6, item + 4, Fmt("- %s", r.m_strRoom.GetString()), p.Col(17) - p.Blank());
   p.Left(17, item + 4, Fmt("%5s  ～  %5s", Nci(2, r.m_nStartHour).GetString(), Nci(2, r.m_nEndHour).GetString()));
   return pos;
 }

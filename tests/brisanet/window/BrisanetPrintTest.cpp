@@ -48,6 +48,32 @@ TEST(BrisanetPrint, EveryMonthsTablePrintsAsPreviewed) {
   }
 }
 
+// The place block of a printed page ends as far from the paper's right edge as the header
+// begins from its left one: a printer prints nothing nearer its edges.
+TEST(BrisanetPrint, ThePlaceBlockStaysInsideThePrintedMargins) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  StartedSun sun;
+  ASSERT_TRUE(sun.Started());
+  CBrisanetApp& app = sun.App();
+  const std::string pdf =
+      platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "printed-solar-margins.pdf"));
+  ASSERT_TRUE(printed_pages::PrintThroughDialog(
+      [&] {
+        wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+        sun.Frame()->GetEventHandler()->ProcessEvent(print);
+      },
+      pdf));
+  const printed_pages::PdfPages printed = printed_pages::ReadPdf(pdf);
+  ASSERT_GT(printed.width, 500);
+  const CSize paper(static_cast<int>(printed.width + 0.5), static_cast<int>(printed.height + 0.5));
+  // The header's 30 points on either side; above and below, the header and footer's own.
+  printed_pages::ExpectInsideMargins(printed, 1, 29.0, 10.0);
+  printed_pages::ExpectPrintedAsPreviewed(printed, 1, printed_pages::PreviewTexts(*app.GetView(), 1, paper));
+  bool placeShown = false;
+  for (const printed_pages::PdfWord& w : printed.words) placeShown = placeShown || w.text == "139";
+  EXPECT_TRUE(placeShown) << "the place's longitude was not printed";
+}
+
 // The tables belong to no file: Print to File proposes their title in the documents folder (made
 // when missing), never a file in the data folder the program keeps current.
 TEST(BrisanetPrint, PrintToFileProposesTheTitleInTheDocumentsFolder) {

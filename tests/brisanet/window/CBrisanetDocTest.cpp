@@ -139,6 +139,50 @@ TEST(BrisanetDoc, SaveWritesTheTitleIntoTheDocumentsFolder) {
   EXPECT_EQ(dialog.Requests()[0].initialName, home.Path() + "/Documents/日本-東京 0 (Ref-0.70)");
 }
 
+// Save As tells where the file went, as Save does.
+TEST(BrisanetDoc, SaveAsTellsWhereTheFileWent) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  CBrisanetDoc doc;
+  doc.CalcAll(TokyoOn(15, 8, 2023), home.Path());
+  const CString path = home.Path() + "/Documents/日本-東京 0 (Ref-0.70).sun";
+  platform::CreateFolders(home.Path() + "/Documents");
+  ScriptedFileDialog dialog;
+  dialog.Answer(IDOK, path);
+  ScriptedMessageBox box;
+  box.Expect("「" + path + "」に保存しました。", IDOK, MB_OK | MB_ICONINFORMATION);
+  doc.OnFileSaveAs();
+  EXPECT_TRUE(platform::FileExists(path));
+}
+
+// The ETD wanted, the place's yearly outdoor data file missing and the search declined: the
+// user is told why the page stays empty rather than shown a blank page under the place's name.
+TEST(BrisanetDoc, AMissingYearlyFileDeclinedIsExplained) {
+  TempFolder home;
+  ScopedHome scoped(home.Path());
+  for (int allMonths : {0, 1}) {
+    SCOPED_TRACE(allMonths);
+    CBrisanetDoc doc;
+    CBrisanetView view;
+    doc.AddView(&view);
+    view.OnInitialUpdate();
+    ScriptedModal modal(IDOK, [allMonths](CDialog& d) {
+      auto& sun = dynamic_cast<CSunCalDlg&>(d);
+      sun.m_strCountry = "架空-南の島";
+      sun.m_nYear = 2023, sun.m_nMonth = 6, sun.m_nDay = 21;
+      sun.m_bAllMonth = allMonths;
+      sun.m_bEtd = 1;
+    });
+    ScriptedMessageBox box;
+    box.Expect("Can not find a file (架空-南の島.kvd Files ), Serch other folder ?", IDNO)
+        .Expect("年間温湿度データファイル「架空-南の島.kvd」を読めないため、相当温度差を計算できませんでした。", IDOK,
+                MB_OK | MB_ICONEXCLAMATION);
+    ASSERT_TRUE(doc.RunSunCalDlg());
+    EXPECT_EQ(doc.m_nLastMonth, 0);
+    doc.RemoveView(&view);
+  }
+}
+
 // Prints page on a sheet whose drawing rectangle is pageRect (twips, y upwards).
 void PrintOn(CRecordingSurface& surface, CBrisanetView& view, UINT page, const CRect& pageRect) {
   CDC dc(surface);

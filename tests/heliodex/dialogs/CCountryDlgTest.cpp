@@ -252,7 +252,9 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
         const char* message;
     } cases[] = {
         {CCountryDlg::IDC_COUNTRY_COMBO, "", "データが入力されていません。"},
-        {CCountryDlg::IDC_COUNTRY_COMBO, "1234567890123456789", "18 文字以内で入力してください。"},
+        {CCountryDlg::IDC_COUNTRY_COMBO, "1234567890123456789", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},
+        // Nine full-width characters and a hyphen are 19 bytes: the message gives both limits.
+        {CCountryDlg::IDC_COUNTRY_COMBO, "日本-石垣島竹富町西", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},
         {CCountryDlg::IDC_IDOD, "12345", "-999 から 9999 までの整数を入力してください。"},
         {CCountryDlg::IDC_KEIDOF, "-1000", "-999 から 9999 までの整数を入力してください。"},
         {CCountryDlg::IDC_OADB, "1000", "-99.9 から 999.9 までの数値を入力してください。"},
@@ -318,6 +320,33 @@ TEST(CountryDlg, DeletingRemovesOneRecordAndKeepsEveryOtherByte)
         ASSERT_EQ(back.CountryDataFileRead("countrydata"), 1);
         EXPECT_EQ(back.m_arrCountryData.GetSize(), 3);
     }
+}
+
+// Deleting rewrites the file the list was read from: its save dialog, like that of adding,
+// leaves the toolkit no question of its own to ask (an English one); a file of the same name
+// elsewhere is replaced only after the program's own question.
+TEST(CountryDlg, DeletingLeavesTheReplaceQuestionToTheProgram)
+{
+    TempFolder other;  // made first: the editor's folder stays the current one
+    const CString elsewhere = other.File("countrydata.cty");
+    Editor e(std::string(kTokyo) + kOsaka);
+    e.dlg.m_cmbCountry.Choose(1);
+    WriteText(elsewhere, kSapporo);
+    ScriptedFileDialog files;
+    files.Answer(IDOK, elsewhere);
+    ScriptedMessageBox box;
+    box.Expect("「" + elsewhere + "」は既にあります。\nこのファイルを置き換えますか？", IDCANCEL, MB_OKCANCEL | MB_ICONQUESTION)
+        .Expect("国データファイルに書き込めなかったため、データは削除されていません。", IDOK);
+    e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests()[0].flags & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_EQ(Contents(elsewhere), kSapporo);
+    EXPECT_EQ(Contents(e.file), std::string(kTokyo) + kOsaka);
+    files.Answer(IDOK, e.file);
+    e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+    ASSERT_EQ(files.Requests().size(), 2u);
+    EXPECT_EQ(files.Requests()[1].flags & OFN_OVERWRITEPROMPT, 0u);
+    EXPECT_EQ(Contents(e.file), kTokyo);
 }
 
 // A record of another writer whose values are wider than their columns (it fits its 63 bytes

@@ -4,6 +4,9 @@
 
 #include <wx/frame.h>
 
+#include <functional>
+#include <string>
+
 #include "Folders.h"
 #include "FrameWnd.h"
 #include "PrintedPages.h"
@@ -16,11 +19,14 @@ std::string BuildFile(const char* name) {
   return platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name));
 }
 
-// Prints the project's report pane from a real main window and checks every page printed.
-void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
+// Prints the project's report pane from a real main window, as told of by hint, through the
+// print dialog to pdfName; checks runs on the printed file while the window is still shown.
+void PrintReport(ReportProject& p, int hint, const char* pdfName,
+                 const std::function<void(const printed_pages::PdfPages&, const CSize&)>& checks) {
   CFrameWnd frame;
   ASSERT_TRUE(p.ShowIn(frame));
-  CObject* about = hint == -3 ? static_cast<CObject*>(&p.doc) : &p.doc.m_RoomArray[0];
+  CObject* about = hint == -3 ? static_cast<CObject*>(&p.doc)
+                   : hint >= 0 ? static_cast<CObject*>(&p.doc.m_RoomArray[hint]) : &p.doc.m_RoomArray[0];
   p.doc.UpdateAllViews(&p.tree, hint, about);
   gui::WaitForWindows(300);
 
@@ -29,13 +35,24 @@ void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
   const printed_pages::PdfPages printed = printed_pages::ReadPdf(pdf);
   ASSERT_GT(printed.width, 500);
   const CSize paper(static_cast<int>(printed.width + 0.5), static_cast<int>(printed.height + 0.5));
-  for (UINT page = 1; page <= static_cast<UINT>(p.view.m_nPages); ++page) {
-    SCOPED_TRACE(page);
-    printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page), printed_pages::PreviewTexts(p.view, page, paper));
-  }
+  checks(printed, paper);
   frame.GetFrame()->Destroy();
   gui::ProcessPendingEvents();
 }
+
+// Prints the report and checks every page printed against its preview.
+void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
+  PrintReport(p, hint, pdfName, [&](const printed_pages::PdfPages& printed, const CSize& paper) {
+    for (UINT page = 1; page <= static_cast<UINT>(p.view.m_nPages); ++page) {
+      SCOPED_TRACE(page);
+      printed_pages::ExpectPrintedAsPreviewed(printed, static_cast<int>(page), printed_pages::PreviewTexts(p.view, page, paper));
+    }
+  });
+}
+
+// The page's margin on either side, and above and below (where the footer stands), in points.
+constexpr double kSideMargin = 36.0;
+constexpr double kFootMargin = 14.0;
 
 TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
@@ -78,6 +95,89 @@ TEST(PrintedPage, TheSimpleListPrintsAsPreviewed) {
   }
   PrintAndCompare(p, -3, "printed-simple.pdf");
   EXPECT_EQ(p.view.m_nPages, 2);
+}
+
+// A room name of 97 characters: the room sheet, the total page's room list, the simple list and
+// the footer cut it with an ellipsis inside the margins; the footer keeps the project's name
+// and the page number whole, and every page still prints as its preview shows it.
+CString LongRoomName() {
+  CString name;
+  while (name.GetLength() < 97 * 2) name += "南側第一営業部事務室";
+  return name.Left(97 * 2);
+}
+
+void ExpectFittedPages(ReportProject& p, int hint, const char* pdfName, bool footerNamesRoom) {
+  PrintReport(p, hint, pdfName, [&](const printed_pages::PdfPages& printed, const CSize& paper) {
+    ASSERT_GE(p.view.m_nPages, 1);
+    for (int page = 1; page <= p.view.m_nPages; ++page) {
+      SCOPED_TRACE(page);
+      printed_pages::ExpectInsideMargins(printed, page, kSideMargin, kFootMargin);
+      printed_pages::ExpectPrintedAsPreviewed(printed, page, printed_pages::PreviewTexts(p.view, static_cast<UINT>(page), paper));
+      const std::string footer = printed_pages::LowestLine(printed, page);
+      EXPECT_EQ(footer.rfind(printed_pages::Utf8("本社ビル "), 0), 0u) << footer;
+      const std::string number = " - Page " + std::to_string(page);
+      EXPECT_EQ(footer.substr(footer.size() - std::min(footer.size(), number.size())), number) << footer;
+      EXPECT_EQ(footer.find(printed_pages::Utf8("南側第一営業部")) != std::string::npos, footerNamesRoom) << footer;
+      if (footerNamesRoom) EXPECT_NE(footer.find(printed_pages::Utf8("… - 3 ]")), std::string::npos) << footer;
+    }
+    // The room's name appears cut, never whole, wherever it is printed.
+    bool cut = false;
+    for (const printed_pages::PdfWord& w : printed.words) {
+      EXPECT_EQ(w.text.find(printed_pages::Utf8(LongRoomName())), std::string::npos);
+      cut = cut || (w.text.rfind(printed_pages::Utf8("南側第一営業部"), 0) == 0 &&
+                    w.text.find(printed_pages::Utf8("…")) != std::string::npos);
+    }
+    EXPECT_TRUE(cut) << "the room's name printed nowhere";
+  });
+}
+
+TEST(PrintedPage, ALongRoomNameStaysInsideTheMarginsOfTheRoomSheet) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoomWithSouthWall();
+  p.doc.m_RoomArray[0].m_strRoom = LongRoomName();
+  p.doc.m_strRoom = LongRoomName(), p.doc.m_strFloor = "3";
+  ExpectFittedPages(p, 0, "printed-long-room-sheet.pdf", true);
+}
+
+TEST(PrintedPage, ALongRoomNameStaysInsideTheMarginsOfTheTotalPage) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoom(LongRoomName());
+  FillBuildingTotals(p.doc);
+  p.doc.m_bDetail = 1;  // as after a total: the room list prints on the second page
+  p.doc.m_strRoom = LongRoomName(), p.doc.m_strFloor = "3";
+  ExpectFittedPages(p, -1, "printed-long-total.pdf", false);
+  EXPECT_EQ(p.view.m_nPages, 2);
+}
+
+TEST(PrintedPage, ALongRoomNameStaysInsideTheMarginsOfTheSimpleList) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.doc.m_bViewRoomSheet = 0, p.doc.m_bViewSimple = 1, p.doc.m_bDetail = 1;
+  CAirconData room;
+  room.m_strFloor = "3", room.m_strRoom = LongRoomName(), room.m_strStatus = "Done", room.m_strArea = "25";
+  p.doc.m_RoomArray.Add(room);
+  p.doc.m_SimpleSkin.Add(1200.0), p.doc.m_SimpleSensible.Add(2400.0), p.doc.m_SimpleLatent.Add(600.0);
+  p.doc.m_SimpleOa.Add(300.0);
+  p.doc.m_strRoom = LongRoomName(), p.doc.m_strFloor = "3";
+  ExpectFittedPages(p, -3, "printed-long-simple.pdf", false);
+}
+
+// The unit page is about the room of the selection, not the room calculated last.
+TEST(PrintedPage, TheUnitPageFooterNamesTheSelectedRoom) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoom("西事務室");
+  p.AddRoom("南事務室");
+  p.doc.m_RoomArray[0].m_strFloor = "1F";
+  FillUnitSelection(p.doc);
+  p.doc.m_EquipResult.m_nRoom = 1;
+  p.doc.m_strRoom = "西事務室", p.doc.m_strFloor = "1F";
+  PrintReport(p, -2, "printed-unit-footer.pdf", [&](const printed_pages::PdfPages& printed, const CSize&) {
+    EXPECT_EQ(printed_pages::LowestLine(printed, 1), printed_pages::Utf8("本社ビル [ 南事務室 - 3 ] - Page 1"));
+    printed_pages::ExpectInsideMargins(printed, 1, kSideMargin, kFootMargin);
+  });
 }
 
 }  // namespace

@@ -6,6 +6,8 @@ namespace {
 
 int C(int k) { return k * 200; }
 int L(int n) { return -n * 250; }
+// A text's width as the recording surface measures it (its twips are its pixels).
+int Width(const DrawOp& op) { return op.text.GetLength() * op.fontPixels / 2; }
 
 // Building totals peaking at 14:00 in August, minimum at 8:00 in August.
 void FillTotals(COrvanetDoc& d) {
@@ -79,7 +81,14 @@ TEST_P(TotalHours, OnlyTheHourTableFollowsTheUnit) {
   p.view.DrawTotalPage(&p.dc, CPoint(0, 0));
   EXPECT_TEXT_AT(p, C(21), L(9), "     8,600 Kcal/h /", true);
   EXPECT_TEXT_AT(p, C(50), L(26), c.unitText, true);
-  EXPECT_TEXT_AT(p, C(1), L(42), "14", true);
+  // The hour column ends where its head, right-aligned, starts at the page's left edge or
+  // right of it: never in the margin before it.
+  const DrawOp* head = p.Find("（時）");
+  ASSERT_NE(head, nullptr);
+  EXPECT_TRUE(RightAligned(*head));
+  EXPECT_GE(head->logical[0].x, C(1));
+  EXPECT_GE(head->logical[0].x - Width(*head), 0);
+  EXPECT_TEXT_AT(p, head->logical[0].x, L(42), "14", true);
   EXPECT_TEXT_AT(p, C(7), L(42), c.skin, true);
   EXPECT_TEXT_AT(p, C(49), L(42), c.sum, true);
 }
@@ -102,6 +111,27 @@ TEST(TotalPage, PlantLinesKeepTheirLineWhenARoomIsLeftOut) {
   EXPECT_EQ(p.TextAt(C(6), L(6)), nullptr);
   EXPECT_TEXT_AT(p, C(6), L(7), "- 役員室", false);
   EXPECT_TEXT_AT(p, C(4), L(7), "  3", false);
+}
+
+// On screen as on paper, a long floor or room name in the room list is cut with an ellipsis short
+// of the next column: it never runs into the operating hours.
+TEST(TotalPage, LongNamesInTheRoomListStopShortOfTheHours) {
+  ReportProject p;
+  p.AddRoom("南側第一営業部事務室南側第一営業部事務室南側第一営業部事務室");
+  FillTotals(p.doc);
+  p.doc.m_ResultArray[0].m_strFloor = "地下三階機械室";
+  p.view.DrawPlantLine(&p.dc, CPoint(0, 0), 1);
+  const DrawOp* room = p.TextAt(C(6), L(5));
+  const DrawOp* floor = p.TextAt(C(4), L(5));
+  const DrawOp* hours = p.TextAt(C(17), L(5));
+  ASSERT_NE(room, nullptr);
+  ASSERT_NE(floor, nullptr);
+  ASSERT_NE(hours, nullptr);
+  EXPECT_EQ(room->text.Left(6), CString("- 南側"));
+  EXPECT_EQ(room->text.Right(2), CString("…"));
+  EXPECT_LT(C(6) + Width(*room), C(17));
+  EXPECT_EQ(floor->text.Right(2), CString("…"));
+  EXPECT_LT(C(4) + Width(*floor), C(6));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The building total over the included rooms, its peak and minimum, the total dialog and the
 // total command.
+#include <cerrno>
 #include <utility>
 #include <vector>
 
 #include "BuildingTotal.h"
 #include "CTotalDlg.h"
+#include "FileFaults.h"
 #include "ShellTestDoc.h"
 
 namespace {
@@ -260,6 +262,64 @@ TEST_F(Total, ExcludedRoomKeepsStatusZeroAndTheTreeIsRebuilt) {
   box.Expect("全てのデータが除外されています。");
   doc.OnTotalLoad();
   EXPECT_EQ(doc.m_ResultArray[0].m_nStatus, 1) << "a refused total copies nothing back";
+}
+
+// Notes what the total holds while a message is on the screen (the report pane repaints then).
+class NotingMessageBox : public IMessageBoxPort {
+public:
+  explicit NotingMessageBox(const COrvanetDoc& doc) : m_doc(doc), m_previous(ports::SetMessageBox(this)) {}
+  ~NotingMessageBox() override { ports::SetMessageBox(m_previous); }
+  int Show(const CString& text, const CString&, UINT) override {
+    shown.push_back(text);
+    hours.emplace_back(m_doc.m_nTotalStartHour, m_doc.m_nTotalEndHour);
+    statuses.push_back(m_doc.m_ResultArray.GetSize() > 1 ? m_doc.m_ResultArray[1].m_nStatus : -1);
+    return IDOK;
+  }
+  int ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString&) override {
+    return Show(text, caption, type);
+  }
+  std::vector<CString> shown;
+  std::vector<std::pair<int, int>> hours;
+  std::vector<int> statuses;
+
+private:
+  const COrvanetDoc& m_doc;
+  IMessageBoxPort* m_previous;
+};
+
+// The results file fails to save after the total: while its message is shown, the total already
+// holds its operating hours and the rooms it took, so the plant line repaints as it will stay.
+TEST_F(Total, ASaveErrorOfTheResultsFileShowsACompleteTotal) {
+  AddRoom("1", "a");
+  AddRoom("1", "b");
+  doc.m_ResultArray.Add(Result({{10, 7, 40.0}}));
+  doc.m_ResultArray.Add(Result({{10, 7, 60.0}}));
+  for (int i = 0; i < 2; ++i) {
+    doc.m_ResultArray[i].m_nStartHour = 8;
+    doc.m_ResultArray[i].m_nEndHour = 18;
+    doc.m_ResultArray[i].m_nStartMonth = 7;
+    doc.m_ResultArray[i].m_nEndMonth = 7;
+  }
+  doc.m_strDocFolder = folder.Path();
+  ScriptDialogs([](CDialog& d) {
+    auto& dlg = dynamic_cast<CTotalDlg&>(d);
+    dlg.OnInitDialog();
+    dlg.m_List.ClickItem(1);
+    dlg.m_bSave = 1;
+    dlg.OnOK();
+    dlg.m_bSave = 1;
+    return dlg.GetModalResult();
+  });
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.File("事務所ビル.rec"));
+  NotingMessageBox box(doc);
+  platform::InjectFileFault(platform::FileStep::Write, 1, ENOSPC);
+  doc.OnTotalLoad();
+  platform::ClearFileFaults();
+  ASSERT_EQ(box.shown.size(), 1u);
+  EXPECT_NE(box.shown[0].Find("保存できませんでした"), -1) << Printable(box.shown[0]);
+  EXPECT_EQ(box.hours[0], std::make_pair(8, 18));
+  EXPECT_EQ(box.statuses[0], 0) << "the room left out is not yet marked so";
 }
 
 }  // namespace

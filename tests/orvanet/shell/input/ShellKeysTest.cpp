@@ -1,5 +1,6 @@
 // Keys pressed through the X server in the main window: F1 brings up the help book's first page
 // rendered in Japanese, and the caps lock pane follows the key.
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
@@ -8,6 +9,7 @@
 
 #include "HelpViewerPage.h"
 #include "ShellTestDoc.h"
+#include "ScriptedPorts.h"
 #include "ShellWindow.h"
 #include "WxText.h"
 
@@ -50,6 +52,38 @@ TEST_F(ShellKeys, StatusBarCapsPaneFollowsTheKey) {
   wxWakeUpIdle();
   gui::WaitForWindows(100);
   EXPECT_EQ(status->GetStatusText(1), before ? wxString("CAP") : wxString());
+}
+
+// Cancels whatever toolkit dialog comes up (the print dialog), so that a test that expects none
+// fails instead of waiting.
+gboolean CancelShownDialogs(gpointer data) {
+  auto* cancelled = static_cast<int*>(data);
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* w = windows; w; w = w->next)
+    if (GTK_IS_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) {
+      ++*cancelled;
+      gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+    }
+  g_list_free(windows);
+  return G_SOURCE_CONTINUE;
+}
+
+// Ctrl+P on a project whose sheet has nothing calculated tells the user so: no print dialog,
+// no page with only its header.
+TEST_F(ShellKeys, PrintingWithoutResultsSaysThereIsNothingToPrint) {
+  ScriptedMessageBox box;
+  box.Expect("印刷する計算結果がありません。部屋の負荷計算をしてから印刷してください。", IDOK, MB_OK | MB_ICONINFORMATION);
+  int cancelled = 0;
+  const guint source = g_timeout_add(1000, CancelShownDialogs, &cancelled);
+  frame->Raise();
+  frame->SetFocus();
+  gui::WaitForWindows(200);
+  wxUIActionSimulator keys;
+  keys.Char('P', wxMOD_CONTROL);
+  gui::WaitForWindows(1500);
+  g_source_remove(source);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(cancelled, 0) << "a print dialog came up";
 }
 
 }  // namespace
