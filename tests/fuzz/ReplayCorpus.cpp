@@ -1,11 +1,15 @@
 // Replays a harness's corpus (inputs that once broke a reader, and the seeds) as a normal test, so
 // a mended reader stays mended without a fuzzing run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
@@ -23,4 +27,28 @@ TEST(FuzzCorpus, EveryKeptInputIsReadWithoutFault) {
     ++inputs;
   }
   EXPECT_GT(inputs, 0) << "no corpus in " << folder;
+}
+
+// A harness run leaves nothing in the temporary folder: the replay itself, run again in a process
+// of its own with a temporary folder of the test's, must leave that folder empty.
+TEST(FuzzScratch, TheScratchFolderGoesWithTheProcess) {
+  std::string tmp = (std::filesystem::temp_directory_path() / "fuzz-scratch-XXXXXX").string();
+  ASSERT_NE(mkdtemp(tmp.data()), nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("TMPDIR", tmp.c_str(), 1);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, 1);
+    dup2(quiet, 2);
+    execl("/proc/self/exe", "replay", "--gtest_filter=FuzzCorpus.*", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(tmp)) left.push_back(entry.path().filename().string());
+  EXPECT_TRUE(left.empty()) << left.front();
+  std::filesystem::remove_all(tmp);
 }
