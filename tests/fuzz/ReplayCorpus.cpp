@@ -30,6 +30,7 @@ TEST(FuzzCorpus, EveryKeptInputIsReadWithoutFault) {
   EXPECT_GT(inputs, 0) << "no corpus in " << folder;
 }
 
+#ifndef FUZZ_HARNESS_WITHOUT_SCRATCH
 // Names of the folders made in folder since watch began (an inotify descriptor on it).
 std::vector<std::string> FoldersMade(int watch) {
   std::vector<std::string> made;
@@ -74,3 +75,4 @@ TEST(FuzzScratch, TheScratchFolderGoesWithTheProcess) {
   EXPECT_EQ(made[0].rfind("reader-fuzz-", 0), 0u) << made[0];
   EXPECT_TRUE(left.empty()) << left.front();
 }
+#endif

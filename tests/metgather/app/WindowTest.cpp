@@ -564,6 +564,7 @@ TEST_F(MainWindow, ADamagedDockLayoutGivesTheDefaultLayout) {
     EXPECT_LT(bar.best_size.x, 32768) << c.field;
     EXPECT_LT(bar.floating_pos.x, 32768) << c.field;
     EXPECT_LT(bar.floating_size.x, 32768) << c.field;
+    if (c.field == "layer" && wxString(c.value) == "2147483647") SaveScreenshot(frame, "damaged-dock-layout.png");
     frame->Destroy();
     Pump();
   }
