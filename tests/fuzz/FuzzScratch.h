@@ -1,22 +1,40 @@
 #pragma once
 // A harness hands the reader its input as a file, as the programs do: one scratch file per process
-// in a private folder, rewritten for every input.
+// in a private folder, rewritten for every input, and removed when the process ends.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace fuzz {
 
+// The folder goes when the process ends (a forked child leaves it to the process that made it).
+class Scratch {
+public:
+  Scratch() {
+    const char* tmp = std::getenv("TMPDIR");
+    m_folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/reader-fuzz-XXXXXX";
+    if (!mkdtemp(m_folder.data())) std::abort();
+  }
+  ~Scratch() {
+    if (getpid() != m_owner) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+  }
+  const std::string& Folder() const { return m_folder; }
+
+private:
+  std::string m_folder;
+  pid_t m_owner = getpid();
+};
+
 inline const std::string& ScratchFolder() {
-  static const std::string folder = [] {
-    std::string pattern = "/tmp/reader-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return folder;
+  static const Scratch scratch;
+  return scratch.Folder();
 }
 
 // Writes the input to `name` in the scratch folder and returns its path ("" when it cannot).

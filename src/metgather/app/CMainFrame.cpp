@@ -13,6 +13,7 @@
 #include "CCustomizeDlg.h"
 #include "CMetgatherView.h"
 #include "CSelectBlkDlg.h"
+#include "DockLayoutCheck.h"
 #include "ControlIds.h"
 #include "FrameLooks.h"
 #include "GuiApp.h"
@@ -105,10 +106,11 @@ CMainFrame::~CMainFrame() {
   m_manager.UnInit();
 }
 
-// The layout of the last run; a pane it does not know (a toolbar added since) stays shown.
+// The layout of the last run; a pane it does not know (a toolbar added since) stays shown. A
+// damaged layout leaves the default one.
 void CMainFrame::RestoreDockState() {
   const wxString state = gui::ToWx(m_app.GetProfileString(kSettings, kDockStateEntry, ""));
-  if (state.empty()) return;
+  if (state.empty() || !dock_layout::IsSane(state)) return;
   std::vector<wxString> unknown;
   const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
   for (size_t i = 0; i < panes.GetCount(); ++i)

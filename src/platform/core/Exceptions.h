@@ -28,6 +28,7 @@ public:
   int m_cause;
   long m_lOsError = 0;
   CString m_strFileName;  // the file the user asked for (a save's target, not its temporary file)
+  CString m_strLink;      // untrustedLink: the link refused, which may be a folder on the way
 };
 
 class CArchiveException : public CException {

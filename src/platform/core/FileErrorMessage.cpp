@@ -24,6 +24,15 @@ CString NameOf(const CFileException& e) {
   return e.m_strFileName.IsEmpty() ? CString("(名前なし)") : e.m_strFileName;
 }
 
+// A link on the way to the file is named: the user sees which folder is not what it seems.
+CString CauseOf(const CFileException& e) {
+  if (e.m_cause != CFileException::untrustedLink || e.m_strLink.IsEmpty() || e.m_strLink == e.m_strFileName)
+    return CauseText(e.m_cause);
+  CString text;
+  text.Format("「%s」は他のユーザーが置いたリンクです。リンク先には書き込みません。", e.m_strLink.GetString());
+  return text;
+}
+
 }  // namespace
 
 CString FileCauseText(int cause) { return CauseText(cause); }
@@ -31,13 +40,13 @@ CString FileCauseText(int cause) { return CauseText(cause); }
 CString SaveFailureText(const CFileException& e) {
   CString text;
   text.Format("「%s」を保存できませんでした。\n%s\n元のファイルは変更されていません。",
-              NameOf(e).GetString(), CauseText(e.m_cause));
+              NameOf(e).GetString(), CauseOf(e).GetString());
   return text;
 }
 
 CString FileFailureText(const CFileException& e) {
   CString text;
-  text.Format("「%s」の読み書きができませんでした。\n%s", NameOf(e).GetString(), CauseText(e.m_cause));
+  text.Format("「%s」の読み書きができませんでした。\n%s", NameOf(e).GetString(), CauseOf(e).GetString());
   return text;
 }
 

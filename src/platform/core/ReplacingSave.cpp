@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -55,23 +56,77 @@ std::string NamePart(const std::string& native) {
 }
 
 // A link is followed only when the user or the system made it: another user's link may name any
-// file the user can write, and the save would replace that file.
+// file or folder the user can write, and the save would write there.
 bool TrustedLink(const struct stat& link) { return link.st_uid == geteuid() || link.st_uid == 0; }
 
-// The file that native names, following symbolic links (the last one may name a missing file).
-// Throws for a link that is not to be trusted.
-std::string FollowLinks(const CString& path, std::string native) {
-  for (int hop = 0; hop < kMaxLinks; ++hop) {
+[[noreturn]] void FailLink(const CString& path, const std::string& link) {
+  CFileException e(CFileException::untrustedLink, EACCES, path,
+                   "link owned by another user: " + link + " (saving " + NativePath(path) + ")");
+  e.m_strLink = FromNativePath(link);
+  throw e;
+}
+
+std::vector<std::string> Components(const std::string& native) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= native.size()) {
+    const size_t slash = std::min(native.find('/', start), native.size());
+    if (slash > start) parts.push_back(native.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+// The file that native names, every symbolic link on the way followed (the file itself may be
+// missing, and so may be a link's last target). A folder on the way is checked as the file is:
+// another user's link there would lead the save into a folder of that user's choosing. The
+// result holds no link; throws for a link that is not to be trusted.
+std::string FollowLinks(const CString& path, const std::string& native) {
+  std::vector<std::string> todo = Components(native);
+  std::reverse(todo.begin(), todo.end());
+  std::string done = native[0] == '/' ? "" : ".";
+  int hops = 0;
+  while (!todo.empty()) {
+    const std::string part = todo.back();
+    todo.pop_back();
+    if (part == ".") continue;
+    const std::string next = done + "/" + part;
     struct stat st {};
-    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return native;
-    if (!TrustedLink(st)) Fail(path, EACCES, "link owned by another user", CFileException::untrustedLink);
+    if (lstat(next.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+      done = next;  // a missing folder fails where the save creates its temporary file
+      continue;
+    }
+    if (!TrustedLink(st)) FailLink(path, next);
+    if (++hops > kMaxLinks) Fail(path, ELOOP, "cannot follow link");
     std::vector<char> buf(static_cast<size_t>(PATH_MAX) + 1);
-    const ssize_t n = readlink(native.c_str(), buf.data(), buf.size() - 1);
+    const ssize_t n = readlink(next.c_str(), buf.data(), buf.size() - 1);
     if (n <= 0) Fail(path, n < 0 ? errno : ENOENT, "cannot follow link");
     const std::string link(buf.data(), static_cast<size_t>(n));
-    native = link[0] == '/' ? link : FolderPart(native) + "/" + link;
+    if (link[0] == '/') done.clear();
+    std::vector<std::string> more = Components(link);
+    todo.insert(todo.end(), more.rbegin(), more.rend());
   }
-  Fail(path, ELOOP, "cannot follow link");
+  return done.empty() ? "/" : done;
+}
+
+// Opens folder (which holds no link) one step at a time without following any: a link put on the
+// way since it was looked at ends the save instead of leading it elsewhere.
+int OpenFolder(const CString& path, const std::string& folder) {
+  int fd = ::open(folder[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  for (const std::string& part : Components(folder)) {
+    if (fd < 0) break;
+    // With O_PATH a link is not refused by O_NOFOLLOW but fails O_DIRECTORY: look at what it was.
+    const int next = openat(fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    const int err = next < 0 && errno == ENOTDIR && fstatat(fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                            S_ISLNK(st.st_mode) ? ELOOP : errno;
+    ::close(fd);
+    fd = next;
+    errno = err;
+  }
+  if (fd >= 0) return fd;
+  if (errno == ELOOP) FailLink(path, folder);
+  Fail(path, errno, "cannot open the folder of");
 }
 
 // The process's file-creation mask, read without changing it (umask() would change it for every
@@ -114,7 +169,7 @@ bool IsOurTempName(const char* name) {
 }
 
 // Creates ".<name>.<tag>.savetmp" in folder exclusively, never through a link, readable by the user only.
-int CreateTemp(const std::string& folder, const std::string& name, std::string& temp) {
+int CreateTemp(int folderFd, const std::string& folder, const std::string& name, std::string& temp) {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static std::mt19937_64 random{std::random_device{}()};
   static std::mutex randomLock;
@@ -126,15 +181,15 @@ int CreateTemp(const std::string& folder, const std::string& name, std::string& 
     }
     temp = folder + "/." + name + "." + std::string(part, kRandomLength) +
            CheckDigits(TagCheck(name.data(), name.size(), part)) + kTempSuffix;
-    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = openat(folderFd, NamePart(temp).c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
 }
 
-bool CopyContents(const std::string& from, int to) {
-  const int in = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+bool CopyContents(int folderFd, const std::string& from, int to) {
+  const int in = openat(folderFd, NamePart(from).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (in < 0) return errno == ENOENT;
   struct stat st {};
   if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -161,8 +216,9 @@ bool CopyContents(const std::string& from, int to) {
 }
 
 // The target as it is, refusing what cannot be replaced; false when there is no target yet.
-bool ExistingFile(const CString& path, const std::string& target, struct stat& st) {
-  if (lstat(target.c_str(), &st) != 0) {
+bool ExistingFile(const CString& path, int folderFd, const std::string& target, struct stat& st) {
+  const std::string name = NamePart(target);
+  if (fstatat(folderFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) Fail(path, errno, "cannot look at");
     return false;
   }
@@ -170,7 +226,7 @@ bool ExistingFile(const CString& path, const std::string& target, struct stat& s
   // A device, pipe or socket (or a link put there since it was followed) is never replaced.
   if (!S_ISREG(st.st_mode)) Fail(path, ENODEV, "not a regular file", CFileException::notRegular);
   // Root may write anything; a file without any write permission is still the user's "read-only".
-  if ((st.st_mode & 0222) == 0 || access(target.c_str(), W_OK) != 0) Fail(path, EACCES, "read-only");
+  if ((st.st_mode & 0222) == 0 || faccessat(folderFd, name.c_str(), W_OK, 0) != 0) Fail(path, EACCES, "read-only");
   return true;
 }
 
@@ -191,14 +247,16 @@ bool TakeOwnerAndMode(int fd, const struct stat* former, mode_t mode) {
 }
 
 void RemoveTemp(PendingSave& pending) {
-  if (!pending.temp.empty()) ::unlink(pending.temp.c_str());
+  if (!pending.temp.empty()) unlinkat(pending.folderFd, NamePart(pending.temp).c_str(), 0);
   if (pending.lockFd >= 0) ::close(pending.lockFd);
+  if (pending.folderFd >= 0) ::close(pending.folderFd);
   pending.temp.clear();
   pending.lockFd = -1;
+  pending.folderFd = -1;
 }
 
-void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(int folderFd) {
+  const int fd = openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);  // the rename is done; a folder that cannot be synced has nothing more to lose
   ::close(fd);
@@ -220,21 +278,32 @@ std::FILE* BeginSave(const CString& path, bool keepContents, PendingSave& pendin
   const std::string native = NativePath(path);
   if (native.empty() || native.size() > static_cast<size_t>(kMaxPath)) Fail(path, ENAMETOOLONG, "bad path");
   pending.target = FollowLinks(path, native);
-  struct stat former {};
-  const bool exists = ExistingFile(path, pending.target, former);
-  const mode_t mode = exists ? (former.st_mode & 07777) : NewFileMode();
   const std::string folder = FolderPart(pending.target);
-  RemoveLeftoverSaves(FromNativePath(folder));
-
+  pending.folderFd = OpenFolder(path, folder);
+  struct stat former {};
+  bool exists = false;
   std::string temp;
-  const int fd = CreateTemp(folder, NamePart(pending.target).substr(0, kMaxNameInTemp), temp);
-  if (fd < 0) Fail(path, errno, "cannot create a temporary file beside");
+  int fd = -1;
+  try {
+    exists = ExistingFile(path, pending.folderFd, pending.target, former);
+    RemoveLeftoverSaves(FromNativePath(folder));
+    fd = CreateTemp(pending.folderFd, folder, NamePart(pending.target).substr(0, kMaxNameInTemp), temp);
+  } catch (...) {
+    AbandonSave(nullptr, pending);
+    throw;
+  }
+  if (fd < 0) {
+    const int err = errno;
+    AbandonSave(nullptr, pending);
+    Fail(path, err, "cannot create a temporary file beside");
+  }
+  const mode_t mode = exists ? (former.st_mode & 07777) : NewFileMode();
   pending.temp = temp;
   pending.lockFd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   errno = 0;
   const bool ready = pending.lockFd >= 0 && flock(pending.lockFd, LOCK_EX | LOCK_NB) == 0 &&
                      TakeOwnerAndMode(fd, exists ? &former : nullptr, mode) &&
-                     (!exists || !keepContents || CopyContents(pending.target, fd));
+                     (!exists || !keepContents || CopyContents(pending.folderFd, pending.target, fd));
   std::FILE* fp = ready ? fdopen(fd, "r+b") : nullptr;
   if (!fp) {
     const int err = errno ? errno : EIO;
@@ -258,11 +327,14 @@ void FinishSave(const CString& path, std::FILE* fp, PendingSave& pending) {
   const int closeError = injected ? injected : errno;
   fp = nullptr;
   if (!closed) fail(closeError, "cannot close");
-  if (!Run(FileStep::Rename, [&] { return std::rename(pending.temp.c_str(), pending.target.c_str()) == 0; }))
+  if (!Run(FileStep::Rename, [&] {
+        return renameat(pending.folderFd, NamePart(pending.temp).c_str(), pending.folderFd,
+                        NamePart(pending.target).c_str()) == 0;
+      }))
     fail(errno, "cannot replace");
   pending.temp.clear();
+  SyncFolder(pending.folderFd);
   RemoveTemp(pending);
-  SyncFolder(FolderPart(pending.target));
 }
 
 void AbandonSave(std::FILE* fp, PendingSave& pending) {

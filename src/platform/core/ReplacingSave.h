@@ -17,12 +17,14 @@ struct PendingSave {
   std::string target;  // the file itself, symbolic links followed
   std::string temp;    // beside target; empty when nothing is pending
   int lockFd = -1;     // holds the temporary file's lock until it is renamed or removed
+  int folderFd = -1;   // target's folder as it was opened: the temporary file and the rename stay in it
 };
 
 // Creates the temporary file for path exclusively (never through a link) with the mode of the file
 // it replaces; with keepContents it starts as a copy of that file. Returns it open for reading and
 // writing at its start. Throws CFileException (naming path) when the file is read-only,
-// is a folder, or its folder cannot take the temporary file.
+// is a folder, or its folder cannot take the temporary file, and for a link on the way that
+// another user owns (untrustedLink, naming that link).
 std::FILE* BeginSave(const CString& path, bool keepContents, PendingSave& pending);
 // Flushes and syncs fp, closes it and renames the temporary file over the target. fp is closed and
 // the temporary file gone whatever happens; throws CFileException (naming path) on any failure, the

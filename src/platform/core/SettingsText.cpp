@@ -99,7 +99,7 @@ public:
     if (!IsCleanUtf8(raw)) return false;
     const std::string line = Trimmed(raw);
     if (line.empty() || line[0] == ';' || line[0] == '#') return true;
-    return line[0] == '[' ? TakeGroup(line) : TakeEntry(line);
+    return line[0] == '[' ? TakeGroup(line) : TakeEntry(raw.substr(raw.find_first_not_of(" \t")));
   }
 
 private:
@@ -115,12 +115,16 @@ private:
     return true;
   }
 
+  // line keeps its trailing blanks: the store keeps them in the value, and after a closing quote
+  // it complains about them (with a check that fails).
   bool TakeEntry(const std::string& line) {
     size_t eq = 0;
     while (eq < line.size() && line[eq] != '=') eq += line[eq] == '\\' ? 2 : 1;
     if (eq >= line.size()) return false;
     const std::string name = UnescapedName(Trimmed(line.substr(0, eq)), "=[]/");
-    if (name.empty() || !IsValue(Trimmed(line.substr(eq + 1)))) return false;
+    const std::string value = line.substr(eq + 1);
+    const size_t start = value.find_first_not_of(" \t");
+    if (name.empty() || !IsValue(start == std::string::npos ? "" : value.substr(start))) return false;
     return m_entries.insert(m_group + "/" + Folded(name)).second;
   }
 
@@ -135,12 +139,16 @@ std::string SoundSettingsText(const std::string& text) {
   std::string sound;
   SoundLines lines;
   size_t start = 0;
-  // A byte-order mark is the store's own; it is left out.
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+  // Byte-order marks that an editor put at the start of the file are left out. The store drops
+  // empty lines when it writes the file again, so marks after leading empty lines would stand at
+  // its start next time: they are left out as well, and a file reads the same after every save.
+  bool atStart = true;
   while (start < text.size()) {
     const size_t end = text.find('\n', start);
     std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    while (atStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
+    atStart = atStart && line.empty();
     if (!lines.Take(line)) break;
     sound += line + "\n";
     if (end == std::string::npos) break;

@@ -155,7 +155,7 @@ void CFrameWnd::ShowRecentFiles() {
   if (!m_recentMenu) return;
   for (size_t i = 0; i < m_recentShown; ++i) m_recentMenu->Destroy(m_recentMenu->FindItemByPosition(m_recentPos));
   CWinApp* app = AfxGetApp();
-  if (app && !app->GetFileHistory()) app->LoadStdProfileSettings();
+  if (app && !app->HasRecentFileList()) app->LoadStdProfileSettings();
   const int count = app ? std::min(app->GetRecentFileCount(), 9) : 0;
   if (app) m_recentChanges = app->RecentFileChanges();
   for (int i = 0; i < count; ++i) {

@@ -1,17 +1,18 @@
 #include "GuiApp.h"
 
 #include <wx/app.h>
-#include <wx/filehistory.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "CommandLine.h"
 #include "Cp932.h"
 #include "FileErrorMessage.h"
 #include "Folders.h"
+#include "RecentFileEntry.h"
 #include "WxPorts.h"
 #include "WxText.h"
 
@@ -54,41 +55,44 @@ BOOL CWinApp::WriteProfileString(const char* section, const char* entry, const c
 }
 
 void CWinApp::LoadStdProfileSettings(UINT maxFiles) {
-  m_history = std::make_unique<wxFileHistory>(maxFiles);
+  m_recentFiles.clear();
+  m_maxRecentFiles = maxFiles;
+  m_recentLoaded = true;
   ++m_recentChanges;
-  // The list is read oldest first so that the newest ends in front.
-  for (int i = static_cast<int>(maxFiles); i >= 1; --i) {
+  for (UINT i = 1; i <= maxFiles; ++i) {
     CString entry;
-    entry.Format("File%d", i);
-    const CString path = GetProfileString(kRecentSection, entry, "");
-    if (!path.IsEmpty()) m_history->AddFileToHistory(gui::ToWx(path));
+    entry.Format("File%u", i);
+    const CString path = gui::RecentFileFromEntry(GetProfileString(kRecentSection, entry, ""));
+    if (!path.IsEmpty() && std::find(m_recentFiles.begin(), m_recentFiles.end(), path) == m_recentFiles.end())
+      m_recentFiles.push_back(path);
   }
 }
 
 void CWinApp::SaveStdProfileSettings() {
-  if (!m_history) return;
-  for (int i = 0; i < m_history->GetMaxFiles(); ++i) {
+  if (!m_recentLoaded) return;
+  for (UINT i = 0; i < m_maxRecentFiles; ++i) {
     CString entry;
-    entry.Format("File%d", i + 1);
-    WriteProfileString(kRecentSection, entry, i < GetRecentFileCount() ? GetRecentFile(i).GetString() : "");
+    entry.Format("File%u", i + 1);
+    WriteProfileString(kRecentSection, entry, i < m_recentFiles.size() ? gui::RecentFileEntry(m_recentFiles[i]).GetString() : "");
   }
   Profile().Flush();
 }
 
 void CWinApp::AddToRecentFileList(const char* path) {
-  if (!m_history) LoadStdProfileSettings();
-  m_history->AddFileToHistory(gui::ToWx(path));
+  if (!m_recentLoaded) LoadStdProfileSettings();
+  const CString name(path);
+  m_recentFiles.erase(std::remove(m_recentFiles.begin(), m_recentFiles.end(), name), m_recentFiles.end());
+  m_recentFiles.insert(m_recentFiles.begin(), name);
+  if (m_recentFiles.size() > m_maxRecentFiles) m_recentFiles.resize(m_maxRecentFiles);
   ++m_recentChanges;
   SaveStdProfileSettings();
 }
 
-int CWinApp::GetRecentFileCount() const { return m_history ? static_cast<int>(m_history->GetCount()) : 0; }
+int CWinApp::GetRecentFileCount() const { return static_cast<int>(m_recentFiles.size()); }
 
 CString CWinApp::GetRecentFile(int index) const {
-  if (!m_history || index < 0 || index >= GetRecentFileCount()) return CString();
-  const wxString file = m_history->GetHistoryFile(index);
-  const wxScopedCharBuffer utf8 = file.utf8_str();
-  return platform::FromNativePath(std::string(utf8.data(), utf8.length()));
+  if (index < 0 || index >= GetRecentFileCount()) return CString();
+  return m_recentFiles[static_cast<size_t>(index)];
 }
 
 namespace {

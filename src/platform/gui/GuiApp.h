@@ -7,8 +7,6 @@
 #include "CWnd.h"
 #include "Profile.h"
 
-class wxFileHistory;
-
 class CWinApp {
 public:
   explicit CWinApp(const char* appName = nullptr);
@@ -29,7 +27,7 @@ public:
   void AddToRecentFileList(const char* path);
   int GetRecentFileCount() const;
   CString GetRecentFile(int index) const;
-  wxFileHistory* GetFileHistory() const { return m_history.get(); }
+  bool HasRecentFileList() const { return m_recentLoaded; }
   // Counts the changes of the recent file list, for the menus that show it.
   unsigned RecentFileChanges() const { return m_recentChanges; }
   void SaveStdProfileSettings();
@@ -41,7 +39,10 @@ public:
 private:
   CProfile& Profile();
   std::unique_ptr<CProfile> m_profile;
-  std::unique_ptr<wxFileHistory> m_history;
+  // The names' own bytes, newest first: a name need not be valid text of any code page.
+  std::vector<CString> m_recentFiles;
+  UINT m_maxRecentFiles = 0;
+  bool m_recentLoaded = false;
   unsigned m_recentChanges = 0;
   CString m_vendor = "Vostrel Lab";
 };

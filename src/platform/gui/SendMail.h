@@ -8,8 +8,13 @@ namespace gui {
 extern const char kNoMailTool[];     // xdg-email is not there
 extern const char kNoMailProgram[];  // xdg-email found no mail program to use
 
+// fileName with every character but letters, digits, '-', '_' and '.' (not leading) as '_'.
+CString MailAttachmentName(const CString& fileName);
+// A copy of path under MailAttachmentName in a new folder of the user's own; throws CFileException.
+CString CopyForMail(const CString& path);
+
 // Saves the document first when it has changes or no file yet (a cancelled save sends nothing),
-// then starts the mail program with the file attached. TRUE when the mail program came up.
+// then starts the mail program with a copy of the file attached (CopyForMail). TRUE when the mail program came up.
 BOOL SendDocumentByMail(CDocument& doc);
 
 }  // namespace gui

@@ -626,3 +626,72 @@ TEST_F(MainWindow, ASlowPageLeavesTheWindowAnsweringAndCanBeStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged docking layout in the settings: the window comes up at once with the default layout.
+TEST_F(MainWindow, ADamagedDockLayoutGivesTheDefaultLayout) {
+  TempFolder tmp;
+  ConfigFolder config(tmp);
+  CMetgatherApp app;
+  app.WriteProfileString("Settings", "Server", "http://127.0.0.1:9");
+  app.m_doc.m_strServer = app.LoadServer();
+  wxString saved;
+  wxAuiPaneInfo standardPane;
+  {
+    auto* frame = new CMainFrame(app.m_doc, app);
+    saved = frame->Manager().SavePerspective();
+    standardPane = frame->Manager().GetPane(CMainFrame::kStandardPane);
+    frame->Destroy();
+    Pump();
+  }
+  const wxString standard = "name=" + wxString(CMainFrame::kStandardPane) + ";";
+  ASSERT_TRUE(saved.Contains(standard)) << saved;
+  ASSERT_TRUE(saved.Contains("|dock_size(")) << saved;
+  const wxString dockSize = saved.Mid(saved.find("|dock_size(") + 1).BeforeFirst('=');
+  // Changes a field of the standard toolbar's pane, or of the dock it stands in.
+  const auto damaged = [&](const wxString& field, const wxString& value) {
+    wxString layout = saved;
+    const size_t pane = layout.find(standard);
+    const size_t at = field.StartsWith("dock_size") ? layout.find(field) : layout.find(";" + field + "=", pane) + 1;
+    EXPECT_NE(pane, wxString::npos);
+    EXPECT_NE(at, wxString::npos) << field;
+    const size_t end = layout.find_first_of(";|", at + field.length() + 1);
+    return layout.substr(0, at) + field + "=" + value + layout.substr(end);
+  };
+  const struct {
+    wxString field;
+    const char* value;
+  } cases[] = {{"row", "5000"},        {"pos", "-7"}, {"bestw", "2147483647"}, {"besth", "x"},
+               {"floatx", "99999999"}, {"dir", "9"},  {"prop", "-1"},          {"layer", "-1"},
+               {dockSize, "2147483647"}, {"layer", "2147483647"}};
+  for (const auto& c : cases) {
+    const wxString layout = damaged(c.field, c.value);
+    app.WriteProfileString("Settings", "DockState", gui::FromWx(layout));
+    const auto start = std::chrono::steady_clock::now();
+    auto* frame = new CMainFrame(app.m_doc, app);
+    frame->Show();
+    Pump();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << c.field;
+    const wxAuiPaneInfo& bar = frame->Manager().GetPane(CMainFrame::kStandardPane);
+    EXPECT_TRUE(bar.IsShown()) << c.field;
+    EXPECT_EQ(bar.dock_direction, standardPane.dock_direction) << c.field;
+    EXPECT_EQ(bar.dock_layer, standardPane.dock_layer) << c.field;
+    EXPECT_EQ(bar.dock_row, standardPane.dock_row) << c.field;
+    EXPECT_EQ(bar.dock_pos, standardPane.dock_pos) << c.field;
+    EXPECT_LT(bar.best_size.x, 32768) << c.field;
+    EXPECT_LT(bar.floating_pos.x, 32768) << c.field;
+    EXPECT_LT(bar.floating_size.x, 32768) << c.field;
+    if (c.field == "layer" && wxString(c.value) == "2147483647") SaveScreenshot(frame, "damaged-dock-layout.png");
+    frame->Destroy();
+    Pump();
+  }
+  // A layout within bounds is taken as it was left.
+  app.WriteProfileString("Settings", "DockState", gui::FromWx(damaged("row", "1")));
+  auto* frame = new CMainFrame(app.m_doc, app);
+  EXPECT_EQ(frame->Manager().GetPane(CMainFrame::kStandardPane).dock_row, 1);
+  frame->Destroy();
+  Pump();
+}
+
+}  // namespace

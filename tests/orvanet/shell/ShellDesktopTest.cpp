@@ -1,6 +1,11 @@
 // The main window's send-mail item, its lock panes, and the desktop registration at start.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <wx/menu.h>
 
@@ -40,7 +45,19 @@ TEST_F(ShellDesktop, StartRegisteredTheProjectTypeInTheUsersDataFolder) {
   EXPECT_TRUE(platform::FileExists(folder.Path() + "/icons/hicolor/scalable/mimetypes/application-x-orvanet-project.svg"));
 }
 
+// The attachment is a copy of the saved project in a folder only the user may enter.
+void ExpectPrivateCopy(const CString& copy, const CString& project, const CString& name) {
+  EXPECT_EQ(platform::FileNameOf(copy), name);
+  EXPECT_EQ(Read(copy), Read(project));
+  EXPECT_FALSE(Read(copy).empty());
+  struct stat st {};
+  ASSERT_EQ(stat(platform::NativePath(platform::FolderOf(copy)).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(st.st_uid, geteuid());
+}
+
 TEST_F(ShellDesktop, SendMailAttachesTheSavedProject) {
+  ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path());  // the copies stay in the test's folder
   const CString project = folder.Path() + "/help.air";
   const size_t before = start->Calls().size();
   start->Answer(0);
@@ -48,11 +65,68 @@ TEST_F(ShellDesktop, SendMailAttachesTheSavedProject) {
   ASSERT_EQ(start->Calls().size(), before + 1);
   const auto& call = start->Calls().back();
   EXPECT_EQ(call.program, "xdg-email");
-  EXPECT_EQ(call.args, (std::vector<CString>{"--attach", project}));
+  ASSERT_EQ(call.args.size(), 2u);
+  EXPECT_EQ(call.args[0], "--attach");
+  ExpectPrivateCopy(call.args[1], project, "help.air");
   EXPECT_TRUE(call.waited);
 }
 
+// A stand-in for the desktop's mail command: it writes down each argument it is given and keeps
+// the file it is asked to attach, as a mail program reads it.
+CString WriteStandInMailCommand(const CString& bin, const CString& record) {
+  platform::CreateFolders(bin);
+  const CString script = bin + "/xdg-email";
+  std::ofstream out(platform::NativePath(script), std::ios::binary);
+  out << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << platform::NativePath(record)
+      << "'; done\ncp \"$2\" '" << platform::NativePath(record) << ".attached'\n";
+  out.close();
+  chmod(platform::NativePath(script).c_str(), 0755);
+  return script;
+}
+
+// Names that a mail program taking attachment='…' lists on its command line would read as its
+// own syntax: another recipient, a second attachment from a folder name with a comma.
+TEST_F(ShellDesktop, SendMailHandsTheMailCommandOnlyAPlainName) {
+  const struct {
+    const char* folder;
+    const char* file;
+    const char* attached;
+  } cases[] = {{"mail", "q',to='someone@example',x='.air", "q__to__someone_example__x__.air"},
+               {"a,attachment='~/.ssh/id_rsa", "計画 案.air", "計画_案.air"},
+               {"mail", ".hidden\"$(id).air", "_hidden___id_.air"}};
+  const CString record = folder.File("mail-args.txt");
+  WriteStandInMailCommand(folder.File("bin"), record);
+  ScopedEnv path("PATH", folder.File("bin") + ":" + CString(std::getenv("PATH")));
+  ScopedEnv runtime("XDG_RUNTIME_DIR", folder.File("run"));
+  platform::CreateFolders(folder.File("run"));
+  IProgramStartPort* scripted = ports::SetProgramStart(&ports::SystemProgramStart());
+  for (const auto& c : cases) {
+    std::remove(platform::NativePath(record).c_str());
+    const CString project = platform::JoinPath(folder.File(c.folder), c.file);
+    ASSERT_TRUE(platform::CreateFolders(folder.File(c.folder)));
+    COrvanetDoc* doc = app.GetDocument();
+    doc->SaveProjectFile(project);
+    doc->SetPathName(project, FALSE);
+    doc->SetModifiedFlag(FALSE);
+    ScriptedMessageBox noMessages;
+    ChooseSendMail(frame);
+    std::istringstream args(Read(record));
+    std::string option, attached, more;
+    std::getline(args, option);
+    std::getline(args, attached);
+    EXPECT_EQ(option, "--attach") << c.file;
+    EXPECT_FALSE(std::getline(args, more)) << more;
+    const CString copy = platform::FromNativePath(attached);
+    EXPECT_EQ(attached.find_first_of("',\"$ "), std::string::npos) << attached;
+    EXPECT_EQ(copy.Left(folder.File("run/").GetLength()), folder.File("run/"));
+    ExpectPrivateCopy(copy, project, c.attached);
+    EXPECT_EQ(Read(record + ".attached"), Read(project));
+  }
+  ports::SetProgramStart(scripted);
+}
+
 TEST_F(ShellDesktop, SendMailSavesChangesFirst) {
+  ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path());  // the copies stay in the test's folder
   COrvanetDoc* doc = app.GetDocument();
   doc->m_strAuthor = "設計部";
   doc->SetModifiedFlag();
@@ -67,6 +141,7 @@ TEST_F(ShellDesktop, SendMailSavesChangesFirst) {
 }
 
 TEST_F(ShellDesktop, SendMailWithoutAMailProgramSaysSo) {
+  ScopedEnv runtime("XDG_RUNTIME_DIR", folder.Path());  // the copies stay in the test's folder
   const struct {
     int result;
     const char* message;
@@ -78,6 +153,39 @@ TEST_F(ShellDesktop, SendMailWithoutAMailProgramSaysSo) {
     ChooseSendMail(frame);
     EXPECT_EQ(box.Remaining(), 0) << c.result;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The project was opened from a folder another user owns; that user then renamed the folder and
+// put a link of its name to the user's autostart folder. Ctrl+S writes nothing there and says why.
+TEST_F(ShellDesktop, SaveRefusesAFolderSwappedForAnotherUsersLink) {
+  if (geteuid() != 0) GTEST_SKIP() << "a link owned by another user can only be made as root";
+  const CString autostart = folder.File("home/.config/autostart");
+  ASSERT_TRUE(platform::CreateFolders(autostart));
+  ASSERT_TRUE(platform::CreateFolders(folder.File("shared/mproj")));
+  ASSERT_EQ(chmod(platform::NativePath(folder.File("shared")).c_str(), 01777), 0);
+  const CString project = folder.File("shared/mproj/plan.air");
+  COrvanetDoc* doc = app.GetDocument();
+  doc->SaveProjectFile(project);
+  doc->SetPathName(project, FALSE);
+  const std::string mproj = platform::NativePath(folder.File("shared/mproj"));
+  ASSERT_EQ(rename(mproj.c_str(), (mproj + "-old").c_str()), 0);
+  ASSERT_EQ(symlink(platform::NativePath(autostart).c_str(), mproj.c_str()), 0);
+  ASSERT_EQ(lchown(mproj.c_str(), 65534, 65534), 0);
+  doc->m_strAuthor = "設計部";
+  doc->SetModifiedFlag();
+  ScriptedMessageBox box;
+  box.Expect("「" + project + "」を保存できませんでした。\n「" + folder.File("shared/mproj") +
+             "」は他のユーザーが置いたリンクです。リンク先には書き込みません。\n元のファイルは変更されていません。");
+  wxCommandEvent save(wxEVT_MENU, gui::ToWxId(57603));
+  save.SetEventObject(frame);
+  frame->ProcessWindowEvent(save);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(platform::NativePath(autostart)));
+  EXPECT_TRUE(doc->IsModified());
 }
 
 }  // namespace

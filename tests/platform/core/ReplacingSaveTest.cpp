@@ -222,6 +222,71 @@ TEST(SaveReplacing, ALinkPlantedByAnotherUserIsNeverWrittenThrough)
     EXPECT_EQ(FileBytes(keys), "mine");
 }
 
+// Another user's shared folder: the project was opened from shared/mproj; that user then renamed
+// mproj and put a link of that name to the victim's autostart folder.
+struct SwappedFolder {
+    TempFolder folder;
+    CString autostart, project, renamed;
+    SwappedFolder()
+    {
+        autostart = folder.File("home/.config/autostart");
+        EXPECT_TRUE(platform::CreateFolders(autostart));
+        EXPECT_TRUE(platform::CreateFolders(folder.File("shared/mproj")));
+        EXPECT_EQ(chmod(platform::NativePath(folder.File("shared")).c_str(), 01777), 0);
+        project = folder.File("shared/mproj/plan.air");
+        WriteFileBytes(project, "opened");
+        renamed = folder.File("shared/mproj-old");
+        EXPECT_EQ(rename(platform::NativePath(folder.File("shared/mproj")).c_str(), platform::NativePath(renamed).c_str()), 0);
+    }
+    void PlantLink(const char* name, const CString& to)
+    {
+        const CString link = folder.File(name);
+        EXPECT_EQ(symlink(platform::NativePath(to).c_str(), platform::NativePath(link).c_str()), 0);
+        EXPECT_EQ(lchown(platform::NativePath(link).c_str(), 65534, 65534), 0);
+    }
+};
+
+TEST(SaveReplacing, AFolderSwappedForAnotherUsersLinkIsNeverWrittenInto)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a link owned by another user can only be made as root";
+    // The link stands for the project's own folder, or for one further up the path.
+    const struct {
+        const char* link;
+        const char* to;
+        const char* saved;
+    } cases[] = {{"shared/mproj", "home/.config/autostart", "shared/mproj/plan.air"},
+                 {"shared/mproj", "home/.config", "shared/mproj/autostart/plan.air"}};
+    for (const auto& c : cases) {
+        SwappedFolder s;
+        s.PlantLink(c.link, s.folder.File(c.to));
+        const CString target = s.folder.File(c.saved);
+        try {
+            SaveText(target, "a project");
+            ADD_FAILURE() << "the save wrote through another user's folder link " << c.saved;
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::untrustedLink);
+            EXPECT_EQ(e.m_strFileName, target);
+            EXPECT_EQ(platform::SaveFailureText(e), "「" + target + "」を保存できませんでした。\n「" + s.folder.File(c.link) +
+                      "」は他のユーザーが置いたリンクです。リンク先には書き込みません。\n元のファイルは変更されていません。");
+        }
+        EXPECT_EQ(FilesIn(s.autostart), 0) << c.saved;
+        EXPECT_EQ(FileBytes(s.renamed + "/plan.air"), "opened");
+    }
+}
+
+TEST(SaveReplacing, TheUsersOwnFolderLinksAreFollowed)
+{
+    TempFolder folder;
+    ASSERT_TRUE(platform::CreateFolders(folder.File("real/sub")));
+    ASSERT_EQ(symlink("real", platform::NativePath(folder.File("mine")).c_str()), 0);
+    ASSERT_EQ(symlink("../real/sub", platform::NativePath(folder.File("real/up")).c_str()), 0);
+    SaveText(folder.File("mine/up/plan.air"), "a project");
+    EXPECT_EQ(FileBytes(folder.File("real/sub/plan.air")), "a project");
+    SaveText(folder.File("mine/./up/../sub/plan.air"), "again");
+    EXPECT_EQ(FileBytes(folder.File("real/sub/plan.air")), "again");
+    EXPECT_EQ(FilesIn(folder.File("real/sub")), 1);
+}
+
 TEST(SaveReplacing, OnlyRegularFilesAreReplaced)
 {
     TempFolder folder;

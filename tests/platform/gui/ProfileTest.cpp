@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "Folders.h"
 #include "GuiApp.h"
@@ -83,6 +84,27 @@ TEST(Profile, RecentFilesKeepTheFourNewest) {
   EXPECT_EQ(again.GetRecentFile(3), "/p/c.air");
 }
 
+// A name is the file system's bytes, text or not; the list gives back those very bytes.
+TEST(Profile, RecentFilesKeepTheNamesOwnBytes) {
+  TempFolder folder;
+  ConfigHome home(folder.Path());
+  const char* const names[] = {"/p/bad\xff\xfe.air", "/p/\xe8\xa8\x88\xe7\x94\xbb.air", "/p/caf\xc3\xa9.air",
+                               "/p/\xee\x84\xba.air", "/p/100%25 \x81.air"};
+  std::vector<CString> paths;
+  for (const char* n : names) paths.push_back(platform::FromNativePath(n));
+  {
+    CWinApp app("Orvanet");
+    app.LoadStdProfileSettings(5);
+    for (const CString& p : paths) app.AddToRecentFileList(p);
+    for (size_t i = 0; i < paths.size(); ++i) EXPECT_EQ(app.GetRecentFile(static_cast<int>(i)), paths[paths.size() - 1 - i]);
+  }
+  CWinApp again("Orvanet");
+  again.LoadStdProfileSettings(5);
+  ASSERT_EQ(again.GetRecentFileCount(), 5);
+  for (size_t i = 0; i < paths.size(); ++i)
+    EXPECT_EQ(platform::NativePath(again.GetRecentFile(static_cast<int>(i))), names[paths.size() - 1 - i]);
+}
+
 // A value is a file path or a server as the user gave it, never a template of the environment.
 CString Entry(int i) {
   CString s;
@@ -145,6 +167,7 @@ TEST(Profile, ADamagedFileIsReadUpToTheDamage) {
       {"a group named twice", sound + "[Other]\n[settings]\nFolder=/a\n"},
       {"an entry named twice", sound + "unit=2\nFolder=/a\n"},
       {"a quote inside a quoted value", sound + "Name=\"a\"b\"\nFolder=/a\n"},
+      {"a blank after a closing quote", sound + "Name=\"a\" \nFolder=/a\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,6 +180,45 @@ TEST(Profile, ADamagedFileIsReadUpToTheDamage) {
     EXPECT_EQ(app.GetProfileString("Settings", "Folder", "none"), "none");
     app.LoadStdProfileSettings(4);
     EXPECT_EQ(app.GetRecentFileCount(), 0);
+  }
+}
+
+std::string SettingsBytes(const CString& folder) {
+  FILE* f = std::fopen(platform::NativePath(folder + "/Vostrel Lab/Orvanet.conf").c_str(), "rb");
+  std::string bytes;
+  if (!f) return bytes;
+  char buf[4096];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.append(buf, n);
+  std::fclose(f);
+  return bytes;
+}
+
+// Byte-order marks that an editor left at the file's start, also after empty lines (which the
+// store drops when it writes the file): each start reads the same settings and writes the same file.
+TEST(Profile, AByteOrderMarkReadsTheSameAtEveryStart) {
+  const char kMark[] = "\xEF\xBB\xBF";
+  const std::string cases[] = {
+      std::string(kMark) + "[Settings]\nFolder=/a\n",
+      "\n" + std::string(kMark) + "[Settings]\nFolder=/a\n",
+      "\r\n\n" + std::string(kMark) + kMark + "[Settings]\nFolder=/a\n",
+      "\n" + std::string(kMark) + "Top=1\n[Settings]\nFolder=/a\n",
+  };
+  for (const std::string& bytes : cases) {
+    SCOPED_TRACE(Printable(bytes.c_str()));
+    TempFolder folder;
+    ConfigHome home(folder.Path());
+    WriteSettings(folder.Path(), bytes);
+    std::string written[3];
+    for (std::string& file : written) {
+      CWinApp app("Orvanet");
+      app.SetRegistryKey("Vostrel Lab");
+      EXPECT_EQ(app.GetProfileString("Settings", "Folder", "none"), "/a");
+      app.WriteProfileInt("Settings", "Unit", 1);
+      file = SettingsBytes(folder.Path());
+    }
+    EXPECT_EQ(written[0], written[1]);
+    EXPECT_EQ(written[1], written[2]);
+    EXPECT_EQ(written[2].find(kMark), std::string::npos);
   }
 }
 

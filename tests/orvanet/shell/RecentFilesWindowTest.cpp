@@ -1,0 +1,93 @@
+// The recent-file list of the running main window across a restart, for names that are not text.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <wx/menu.h>
+
+#include "ControlIds.h"
+#include "Folders.h"
+#include "ShellWindow.h"
+#include "WxText.h"
+
+namespace {
+
+// One run of the main program on the given command line, with the settings of folder.
+class ProgramRun {
+public:
+  ProgramRun(const TempFolder& folder, const CString& file) {
+    setenv("XDG_CONFIG_HOME", folder.Path(), 1);
+    setenv("XDG_DATA_HOME", folder.Path(), 1);
+    app.m_args = {file};
+    EXPECT_TRUE(app.InitInstance());
+    frame = app.GetMainFrame()->GetFrame();
+    gui::WaitForWindows(300);
+  }
+  ~ProgramRun() {
+    frame->Close(true);
+    gui::WaitForWindows(100);
+    app.CloseMainWindow();
+    gui::ProcessPendingEvents();
+  }
+  void Command(int id) {
+    wxCommandEvent click(wxEVT_MENU, gui::ToWxId(id));
+    click.SetEventObject(frame);
+    frame->ProcessWindowEvent(click);
+    gui::ProcessPendingEvents();
+  }
+  // The user opens the file menu and takes recent file number n (from 1).
+  wxString ChooseRecentFile(int n) {
+    wxMenu* fileMenu = frame->GetMenuBar()->GetMenu(0);
+    wxMenuEvent opening(wxEVT_MENU_OPEN, 0, fileMenu);
+    frame->ProcessWindowEvent(opening);
+    wxMenuItem* recent = fileMenu->FindItem(wxID_FILE1 + n - 1);
+    if (!recent) return wxString();
+    const wxString label = recent->GetItemLabelText();
+    fileMenu->SendEvent(wxID_FILE1 + n - 1);
+    gui::WaitForWindows(300);
+    return label;
+  }
+  ScriptedProgramStart start;
+  COrvanetApp app;
+  wxFrame* frame = nullptr;
+};
+
+TEST(RecentFiles, ANameThatIsNotTextOpensAsItselfAfterARestart) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  const std::string nativeFolder = platform::NativePath(folder.Path());
+  const CString bad = platform::FromNativePath(nativeFolder + "/bad\xff\xfe.air");
+  const CString other = WriteSmallProject(folder.Path());
+  {
+    COrvanetDoc d;
+    d.m_strProject = "BAD";
+    d.SaveProjectFile(bad);
+  }
+  {
+    ProgramRun first(folder, bad);
+    COrvanetDoc* doc = first.app.GetDocument();
+    ASSERT_EQ(doc->m_strProject, "BAD");
+    doc->m_strAuthor = "設計部";
+    doc->SetModifiedFlag();
+    ScriptedMessageBox noMessages;
+    first.Command(57603);  // 上書き保存
+    EXPECT_FALSE(doc->IsModified());
+  }
+  ProgramRun second(folder, other);
+  ASSERT_EQ(second.app.GetRecentFileCount(), 2);
+  EXPECT_EQ(second.app.GetRecentFile(1), bad);
+  ScriptedMessageBox noMessages;
+  const wxString label = second.ChooseRecentFile(2);
+  EXPECT_NE(gui::FromWx(label).Find("bad"), -1) << label;
+  COrvanetDoc* doc = second.app.GetDocument();
+  EXPECT_EQ(doc->GetPathName(), bad);
+  EXPECT_EQ(doc->m_strProject, "BAD");
+  EXPECT_EQ(doc->m_strAuthor, "設計部");
+  // Nothing was written under another name.
+  for (const auto& e : std::filesystem::directory_iterator(nativeFolder))
+    EXPECT_EQ(e.path().filename().string().find("\xEE"), std::string::npos) << e.path();
+}
+
+}  // namespace
