@@ -26,7 +26,10 @@ int ReadComponents(CStdioFile& file, CWallCompArray& list);
 // unchanged. *skipped, when given, gets the number of lines left out.
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
 // Offers the file in folder with the save dialog and writes the whole list; nothing is written
-// when the dialog is cancelled. True when written; a failure is reported and the former file kept.
+// when the dialog is cancelled. A failed write is reported and the former file kept.
+enum class SaveOutcome { kSaved, kNotChosen, kFailed };
+SaveOutcome SaveComponentFile(const char* folder, const CWallCompArray& list);
+// True when written.
 bool WriteComponentFile(const char* folder, const CWallCompArray& list);
 
 }  // namespace wallcomp
