@@ -140,3 +140,49 @@ TEST(SimpleSiEntries, MachinePowerPerAreaBecomesKilowattsAndHeat) {
 }
 
 }  // namespace
+
+namespace {
+
+// A room whose values were kept in kcal/h opens in SI with each heat converted once
+// (x 1.162790698, shown without decimals, cut) and each air quantity as it was.
+TEST(SimpleSiEntries, KeptValuesOpenConvertedToWatts) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  CSimpleDlg dlg;
+  dlg.m_nUnit = 1;
+  dlg.m_dArea = 40.0;
+  CSimpleData& d = dlg.m_SimpleData;
+  d.m_dSkinLoad = 60.2;  // 70 W/m2
+  d.m_dLightWatt = 25;
+  d.m_nPersons = 5;
+  d.m_dPersonSensible = 65;  // 75.58 W
+  d.m_dPersonLatent = 47;    // 54.65 W
+  d.m_dDiversity = 50;
+  d.m_dMachineKw = 1.5;
+  d.m_dInfiltration = 120;
+  d.m_dExhaust = 90;
+  d.m_dOaTotal = 250;
+  const struct { int id; const char* text; } shown[] = {
+      {CSimpleDlg::IDC_SKIN_LOAD, "70"},          {CSimpleDlg::IDC_SKIN_HEAT, "2,800"},     // 40 x 70 W
+      {CSimpleDlg::IDC_LIGHT_WATT, "25"},         {CSimpleDlg::IDC_LIGHT_HEAT, "1,000"},    // 40 x 25 W
+      {CSimpleDlg::IDC_PERSON_SENSIBLE, "75"},    {CSimpleDlg::IDC_SENSIBLE_HEAT, "377"},   // 5 x 75.58 W
+      {CSimpleDlg::IDC_PERSON_LATENT, "54"},      {CSimpleDlg::IDC_LATENT_HEAT, "273"},     // 5 x 54.65 W
+      {CSimpleDlg::IDC_MACHINE_HEAT, "750"},                                                // 1.5 kW x 50 %
+      {CSimpleDlg::IDC_INFILTRATION, "120"},      {CSimpleDlg::IDC_EXHAUST, "90"},
+      {CSimpleDlg::IDC_OA_TOTAL, "250"}};
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    for (const auto& s : shown) EXPECT_EQ(Trimmed(dlg.GetDlgItemText(s.id)), s.text) << s.id;
+    EXPECT_DOUBLE_EQ(std::atof(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW)), 1.5);
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  });
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  ASSERT_TRUE(ran);
+  EXPECT_NEAR(dlg.m_SimpleData.m_dSkinLoad, 60.2, 1e-9) << "kept as it was, not converted back and forth";
+  EXPECT_NEAR(dlg.m_SimpleData.m_dPersonSensible, 65.0, 1e-9);
+  EXPECT_NEAR(dlg.m_SimpleData.m_dPersonLatent, 47.0, 1e-9);
+}
+
+}  // namespace
