@@ -252,7 +252,8 @@ void CCountryDlg::OnOK()
                                                                  : Formatted(kAskAppend, m_strCountry);
         write = AfxMessageBox(question, MB_OKCANCEL) == IDOK;
     }
-    if (write) SetCountryItems(kFileName, index);
+    // After a failed write the dialog stays with everything typed, to be saved again or elsewhere.
+    if (write && !SetCountryItems(kFileName, index)) return;
     CDialog::OnOK();
 }
 
@@ -296,20 +297,20 @@ CString CCountryDlg::FormatRecord() const
     return RecordOf(place);
 }
 
-void CCountryDlg::SetCountryItems(const char* name, int index)
+bool CCountryDlg::SetCountryItems(const char* name, int index)
 {
-    if (!UpdateData(TRUE)) return;
+    if (!UpdateData(TRUE)) return false;
     CExFileControl opener;
     CStdioFile file;
-    if (opener.OpenDataFileSave(name, nullptr, kFileExt, file) != 1) return;
+    if (opener.OpenDataFileSave(name, nullptr, kFileExt, file) != 1) return true;
     std::string bytes;
     const CString why = WhyNotWritable(file, index, bytes);
     if (!why.IsEmpty()) {
         file.Abort();
         AfxMessageBox(why, MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
-    platform::WriteAndClose(file, [&] {
+    return platform::WriteAndClose(file, [&] {
         if (index == -1)
             file.SeekToEnd();
         else

@@ -55,7 +55,9 @@ private:
     static constexpr int kNameBytes = 18;  // the name's column of the location file
     void CheckNameLength(CDataExchange* pDX);
     void GetCountryNames();
-    void SetCountryItems(const char* name, int index);
+    // False when the record was not written for a reason the user was told (a failed or refused
+    // write); a save dialog the user cancelled writes nothing and is no failure.
+    bool SetCountryItems(const char* name, int index);
     // TRUE when removed; FALSE when the file could not be opened or written; -1 when the file
     // was refused and the user told why.
     BOOL RemoveCountryItems(const char* name, int index);

@@ -10,6 +10,7 @@
 #include "Cp932.h"
 #include "DocHints.h"
 #include "Ports.h"
+#include "RoomListChanges.h"
 
 namespace {
 
@@ -155,8 +156,8 @@ void COrvanetDoc::EditRoomList() {
     dlg.m_nUnit = m_nUnit;
     if (dlg.DoModal() != IDOK) return;
     const int n = dlg.m_arrRoomData.GetSize();
-    m_ResultArray.RemoveAll();
-    m_ResultArray.SetSize(n);
+    // A room the list left as it was keeps its result; the others are calculated again.
+    m_ResultArray = ResultsAfterRoomList(m_ResultArray, m_RoomArray, dlg.m_arrRoomData);
     m_RoomArray.RemoveAll();
     m_RoomArray.SetSize(n);
     CReportFlags flags;

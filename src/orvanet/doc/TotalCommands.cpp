@@ -144,17 +144,19 @@ void COrvanetDoc::OnTotalLoad() {
     CTotalDlg dlg(nullptr);
     dlg.m_arrResult = m_ResultArray;
     if (dlg.DoModal() != IDOK) return;
-    m_bYearMinimum = dlg.m_bYearMinimum;
     if (!AnyResultIncluded(dlg.m_arrResult)) {
         AfxMessageBox(kAllExcluded);
         return;
     }
+    // Taken only with a new total: the page still showing the former one keeps its heading.
+    m_bYearMinimum = dlg.m_bYearMinimum;
     CalcTotalLoad(dlg, n, PeriodOf(dlg));
     AnnounceTotal(*this);
 }
 
+// The building total is emptied only when a new one is made (CalcTotalLoad does it): a list
+// cancelled after the batch leaves the total that was shown, as a cancelled batch does.
 BOOL COrvanetDoc::CalcTotalBatch() {
-    ResetBuildingTotal(*this);
     const int n = m_ResultArray.GetSize();
     if (n < 1) {
         AfxMessageBox(kNotCalculated, MB_ICONINFORMATION);
@@ -163,11 +165,11 @@ BOOL COrvanetDoc::CalcTotalBatch() {
     CTotalDlg dlg(nullptr);
     dlg.m_arrResult = m_ResultArray;
     if (dlg.DoModal() != IDOK) return FALSE;
-    m_bYearMinimum = dlg.m_bYearMinimum;
     if (!AnyResultIncluded(dlg.m_arrResult)) {
         AfxMessageBox(kNotCalculated, MB_ICONINFORMATION);
         return FALSE;
     }
+    m_bYearMinimum = dlg.m_bYearMinimum;
     CalcTotalLoad(dlg, n, PeriodOf(dlg));
     return TRUE;
 }

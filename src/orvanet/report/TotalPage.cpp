@@ -59,7 +59,10 @@ CString Kw(double v) { return Fmt("%8s kW", Nci(3, v / report::kKcalPerKw).GetSt
 
 CString Tons(double v) { return Fmt("(%8s RT)", Nci(2, v / report::kKcalPerTon).GetString()); }
 
-CString Change(double peak, double min) { return Fmt("%4s (%%)", Nci(2, (peak - min) / peak * 100.0).GetString()); }
+// A peak of 0 has nothing to change from: 0 %, never the division's nan.
+CString Change(double peak, double min) {
+  return Fmt("%4s (%%)", Nci(2, peak == 0 ? 0.0 : (peak - min) / peak * 100.0).GetString());
+}
 
 // The changes of the components but the outdoor air (lines 5 to 9), then of the total (line 14).
 std::vector<CString> Changes(const Components& peak, const Components& min) {

@@ -71,7 +71,11 @@ bool CWallCompDlg::ConfirmLeavingOut() const {
   return AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
-void CWallCompDlg::WriteComponentFile() { wallcomp::WriteComponentFile(Folder(), m_WallCompArray); }
+// A save the user did not choose closes the editor as before; a failed one keeps it open, so that
+// the change can be saved again or elsewhere.
+bool CWallCompDlg::WriteComponentFile() {
+  return wallcomp::SaveComponentFile(Folder(), m_WallCompArray) != wallcomp::SaveOutcome::kFailed;
+}
 
 BOOL CWallCompDlg::OnInitDialog() {
   ReadComponentFile();
@@ -229,7 +233,12 @@ void CWallCompDlg::OnOK() {
     if (!code.IsEmpty() && !CodeTaken(upper)) {
       if (!ConfirmLeavingOut()) return ClearPending();
       ReadGridRows(m_nCurRow);
-      WriteComponentFile();
+      if (!WriteComponentFile()) {
+        // Not registered after all: the row, its layers and its code stay for another OK.
+        m_WallCompArray.RemoveAt(m_WallCompArray.GetSize() - 1);
+        m_edit.SetFocus();
+        return;
+      }
       EndDialog(IDOK);
     } else {
       m_edit.SetSel(0, -1);
@@ -240,8 +249,7 @@ void CWallCompDlg::OnOK() {
     }
   } else if (m_nDelete == 1) {
     if (!ConfirmLeavingOut()) return ClearPending();
-    WriteComponentFile();
-    EndDialog(IDOK);
+    if (WriteComponentFile()) EndDialog(IDOK);
   } else {
     AfxMessageBox(IDS_WC_NO_NEW_COMPONENT, MB_ICONEXCLAMATION);
   }

@@ -27,7 +27,8 @@ public:
 
   // 1 when the file was read and the list replaced, otherwise the opener's 0.
   int ReadComponentFile();
-  void WriteComponentFile();
+  // False when the file could not be written: the editor then stays open with the list as edited.
+  bool WriteComponentFile();
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;

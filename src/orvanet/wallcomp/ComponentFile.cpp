@@ -166,12 +166,18 @@ int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
   return 1;
 }
 
-bool WriteComponentFile(const char* folder, const CWallCompArray& list) {
+SaveOutcome SaveComponentFile(const char* folder, const CWallCompArray& list) {
   CStdioFile file;
   CExFileControl opener;
   // The list was read from the proposed file and holds all it held, added components besides.
-  if (opener.OpenDataFileUpdate(kComponentFileName, folder, kComponentFileExt, file) != 1) return false;
-  return platform::WriteAndClose(file, [&] { WriteComponents(file, list); });
+  if (opener.OpenDataFileUpdate(kComponentFileName, folder, kComponentFileExt, file) != 1)
+    return SaveOutcome::kNotChosen;
+  return platform::WriteAndClose(file, [&] { WriteComponents(file, list); }) ? SaveOutcome::kSaved
+                                                                             : SaveOutcome::kFailed;
+}
+
+bool WriteComponentFile(const char* folder, const CWallCompArray& list) {
+  return SaveComponentFile(folder, list) == SaveOutcome::kSaved;
 }
 
 }  // namespace wallcomp

@@ -39,7 +39,10 @@ CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& lef
 // unchanged. Lines left out are told to the user; *skipped, when given, gets their number.
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
 // Offers the file in folder with the save dialog and writes the whole list; nothing is written
-// when the dialog is cancelled. True when written; a failure is reported and the former file kept.
+// when the dialog is cancelled. A failed write is reported and the former file kept.
+enum class SaveOutcome { kSaved, kNotChosen, kFailed };
+SaveOutcome SaveComponentFile(const char* folder, const CWallCompArray& list);
+// True when written.
 bool WriteComponentFile(const char* folder, const CWallCompArray& list);
 
 }  // namespace wallcomp

@@ -370,3 +370,62 @@ TEST(WallCompDlg, AComponentAddedAfterADeletionTakesTheFreedRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new component whose save fails on a full disk is not registered, and the editor keeps the
+// row with its calculated layers and its code: the next OK saves it without calculating again.
+TEST(WallCompDlg, ANewComponentWhoseSaveFailedIsSavedByTheNextOk) {
+  Folder folder;
+  const std::string before = FileBytes(folder.path);
+  RegistryDlg dlg(folder.temp.Path());
+  ScriptedLayerCalc calc("RC150");
+  dlg.ClickButton(CWallCompDlg::IDC_THERMAL_TRANS);
+  ASSERT_EQ(calc.calls, 1);
+  dlg.m_edit.Type("N1");
+  ScriptedMessageBox box;
+  box.Expect(platform::SaveFailureText(CFileException(CFileException::diskFull, ENOSPC, folder.path, "")));
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.path);
+  platform::InjectFileFault(platform::FileStep::Close, 1, ENOSPC);
+  dlg.ClickButton(IDOK);
+  platform::ClearFileFaults();
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(FileBytes(folder.path), before);
+  EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 2) << "nothing registered by the failed save";
+  EXPECT_EQ(dlg.Cell(3, 1), "N1");
+  EXPECT_EQ(dlg.Cell(3, 2), "RC150");
+
+  files.Answer(IDOK, folder.path);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(calc.calls, 1) << "no second layer calculation";
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  const CWallCompArray stored = folder.Read();
+  ASSERT_EQ(stored.GetSize(), 3);
+  EXPECT_EQ(stored[2].m_strCode, "N1");
+  EXPECT_EQ(stored[2].m_strName.Left(5), "RC150");
+}
+
+// A deletion whose save failed stays done in the editor and is written by the next OK.
+TEST(WallCompDlg, ADeletionWhoseSaveFailedIsSavedByTheNextOk) {
+  Folder folder;
+  RegistryDlg dlg(folder.temp.Path());
+  ScriptedMessageBox box;
+  box.Expect(" [ 1 ] 行を削除します。 ! ", IDYES);
+  dlg.m_grid.DblClickAt(1, 0);
+  box.Expect(platform::SaveFailureText(CFileException(CFileException::diskFull, ENOSPC, folder.path, "")));
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.path);
+  platform::InjectFileFault(platform::FileStep::Close, 1, ENOSPC);
+  dlg.ClickButton(IDOK);
+  platform::ClearFileFaults();
+  EXPECT_FALSE(dlg.IsEnded());
+  files.Answer(IDOK, folder.path);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  const CWallCompArray stored = folder.Read();
+  ASSERT_EQ(stored.GetSize(), 1);
+  EXPECT_EQ(stored[0].m_strCode, "R2");
+}
+
+}  // namespace

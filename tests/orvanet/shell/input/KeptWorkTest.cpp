@@ -19,126 +19,16 @@
 #include "Folders.h"
 #include "PopupMenu.h"
 #include "ProgramSteps.h"
+#include "ProjectSession.h"
 #include "ProjectTree.h"
 #include "ShellIds.h"
 
 namespace {
 
-using namespace window_steps;
-using namespace program_steps;
-using namespace project_tree;
-
-constexpr const char kProgram[] = "orvanet";
+using namespace project_session;
 const char kStopped[] = "外気温度データがないか破損しています、計算を中断します。";
 
-int Image(CTreeCtrl& tree, HTREEITEM item) {
-  int image = -1, selected = -1;
-  tree.GetItemImage(item, image, selected);
-  return image;
-}
-
-// A two-room project at location, saved where the user keeps it.
-CString WriteTwoRoomProject(const CString& folder, const char* location) {
-  COrvanetDoc d;
-  d.m_strProject = "本社ビル";
-  d.m_Location.SetCountryName(location);
-  d.m_Location.SetIdod(35);
-  d.m_Location.SetIdof(41);
-  d.m_Location.SetKeidod(139);
-  d.m_Location.SetKeidof(46);
-  d.m_Location.SetOaDb(34.8);
-  d.m_Location.SetOaWb(27.0);
-  d.m_Location.SetOaRh(56.0);
-  const struct { const char* floor; const char* name; const char* orient; const char* area; int persons; } rooms[] = {
-      {"1", "事務室", "S", "20", 8}, {"2", "会議室", "W", "15", 20}};
-  for (const auto& r : rooms) {
-    CAirconData room;
-    room.m_strFloor = r.floor;
-    room.m_strRoom = r.name;
-    room.m_strArea = "  100.0";
-    room.m_strHeight = "  2.7";
-    room.m_strRoomDb = "26";
-    room.m_strRoomRh = "50";
-    CWallData wall;
-    wall.m_strOrient = r.orient;
-    wall.m_strType = "OW1";
-    wall.m_strArea = r.area;
-    wall.m_strEtd = "A";
-    room.m_WallArray.Add(wall);
-    room.m_OtherData.m_nPersons = r.persons;
-    d.m_RoomArray.Add(room);
-  }
-  const CString path = folder + "/honsha.air";
-  d.SaveProjectFile(path);
-  return path;
-}
-
-// Watches, while it lives, for a modal dialog of kind D that must not come up; one that does
-// is noted and cancelled, so that the test goes on.
-template <class D>
-class MustNotOpen : public wxTimer {
-public:
-  MustNotOpen() { Start(25); }
-  ~MustNotOpen() override { Stop(); }
-  bool opened = false;
-
-private:
-  void Notify() override {
-    if (D* d = ShownDialog<D>()) {
-      opened = true;
-      d->EndDialog(IDCANCEL);
-    }
-  }
-};
-
-class KeptWork : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { gui::EnsureWindowSystem(); }
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  }
-  void TearDown() override {
-    gui::SetPopupMenuRunner(nullptr);
-    if (app.GetMainFrame()) {
-      if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
-      Frame().GetFrame()->Close(true);
-      gui::WaitForWindows(200);
-    }
-    app.CloseMainWindow();
-    gui::ProcessPendingEvents();
-  }
-  // The program started as "orvanet honsha.air" from the file manager or a shell.
-  void StartWithProject(const char* location) {
-    app.m_args = {WriteTwoRoomProject(user.folder.Path(), location)};
-    ASSERT_TRUE(app.InitInstance());
-    gui::WaitForWindows(300);
-  }
-  COrvanetDoc& Doc() { return *app.GetDocument(); }
-  CMainFrame& Frame() { return *app.GetMainFrame(); }
-  CTreeCtrl& Tree() { return Frame().GetLeftView().GetTreeCtrl(); }
-  HTREEITEM Room(const char* floor, const char* name) {
-    return FindNode(Tree(), FindNode(Tree(), Tree().GetRootItem(), floor), name);
-  }
-  std::vector<std::string> Report() { return DrawnTexts(Frame().GetReportView()); }
-
-  // The batch from a right click on the project: its grid taken as it is, then the total list.
-  void RunBatch() {
-    bool batch = false, total = false;
-    WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &batch);
-    WhenOpen<CTotalDlg>::Run([](CTotalDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &total);
-    ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
-    gui::WaitForWindows(300);
-    ASSERT_TRUE(batch && total);
-    ASSERT_EQ(Doc().m_ResultArray.GetSize(), 2);
-    ASSERT_EQ(Doc().m_ResultArray[0].m_nStatus, 1);
-    ASSERT_EQ(Doc().m_ResultArray[1].m_nStatus, 1);
-  }
-
-  FreshUser user;
-  ScriptedProgramStart start;
-  ScriptedMessageBox messages;  // every message the program shows is expected
-  COrvanetApp app;
-};
+using KeptWork = ProjectSession;
 
 TEST_F(KeptWork, AProjectOpenedFromTheCommandLineIsNotModifiedAndCtrlNAsksNothing) {
   StartWithProject("日本-東京");
