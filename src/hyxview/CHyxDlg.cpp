@@ -174,7 +174,8 @@ BOOL CHyxDlg::PreTranslateMessage(MSG* msg) {
     case VK_DOWN: KeyDown(); return TRUE;
     case 'N':
     case 'Y':
-      // A box that takes typing takes the letter: names hold N and Y.
+      // A box that takes letters takes these too: names hold N and Y. In the number boxes, which
+      // refuse letters, and on the buttons they answer.
       if (TakesTyping(msg->ctrlId)) return FALSE;
       msg->wParam == 'Y' ? OnYes() : OnNo();
       return TRUE;
@@ -191,7 +192,7 @@ bool CHyxDlg::TakesTyping(int ctrlId) {
     ctrlId = focus && focus != w && wxGetTopLevelParent(focus) == w ? gui::FromWxId(focus->GetId()) : 0;
   }
   auto* edit = dynamic_cast<CEdit*>(GetDlgItem(ctrlId));
-  return edit && !edit->IsReadOnly();
+  return edit && !edit->IsReadOnly() && !edit->IsNumberOnly();
 }
 
 void CHyxDlg::OnOK() {

@@ -92,7 +92,8 @@ protected:
   void DisplayData(const CAutoCal_Ret& result) override;
 
 private:
-  // Whether control id is a writable text box (letters typed there are text, not commands).
+  // Whether control id is a writable box that takes letters (typed there they are text, not
+  // commands).
   bool TakesTyping(int ctrlId);
   void ShowContextMenu();
   void WireToolDialogs();

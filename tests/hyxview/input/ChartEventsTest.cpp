@@ -62,28 +62,30 @@ TEST(ChartEvents, NAndYAreTypedIntoTheNameBoxes) {
   EXPECT_FALSE(db.IsEmpty()) << "N answered No: the pending point was dropped";
 }
 
-// Where no text box has the focus, Y adds the pending point and N drops it.
-TEST(ChartEvents, YAndNAnswerWhereNoTextBoxHasTheFocus) {
+// Where no box takes letters (a button, a number box), Y adds the pending point and N drops it.
+TEST(ChartEvents, YAndNAnswerWhereNoBoxTakesLetters) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   struct Case {
     const char* key;
     int points;
   };
   for (const Case& c : {Case{"y", 1}, Case{"n", 0}}) {
-    SCOPED_TRACE(c.key);
+   for (int focus : {int(CHyxDlg::IDC_CAL), int(CHyxDlg::IDC_RH)}) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(focus));
     int points = -1;
     CString db = "?";
     WithOpenChart([&](CHyxDlg& dlg) {
       dlg.GetDlgItem(CHyxDlg::IDC_DB)->SetWindowText("25");
       dlg.GetDlgItem(CHyxDlg::IDC_RH)->SetWindowText("50");
       RealClick(dlg.GetDlgItem(CHyxDlg::IDC_CAL)->GetWx());
-      FocusWindow(dlg.GetDlgItem(CHyxDlg::IDC_CAL)->GetWx());
+      FocusWindow(dlg.GetDlgItem(focus)->GetWx());
       RealType(c.key);
       points = dlg.GetDataSize();
       db = dlg.GetDlgItemText(CHyxDlg::IDC_DB);
     }, c.points > 0);
     EXPECT_EQ(points, c.points);
     EXPECT_TRUE(db.IsEmpty()) << "the boxes are cleared for the next point";
+   }
   }
 }
 
