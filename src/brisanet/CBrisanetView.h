@@ -16,7 +16,8 @@ class CBrisanetView : public CScrollView {
   // The last page of a print job is the number of months computed.
   BOOL OnPreparePrinting(CPrintInfo* info) override;
   void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
-  // The page's drawing rectangle (twips, y upwards) becomes the page kept for the screen too.
+  // One month on the sheet, with the header and the page number at the foot of the sheet's
+  // drawing rectangle (twips, y upwards).
   void OnPrint(CDC* dc, CPrintInfo* info) override;
   void OnEndPrinting(CDC*, CPrintInfo*) override {}
 

@@ -6,14 +6,15 @@
 
 namespace {
 
-// A maximum must stand above its minimum, or the chart has no width to draw in.
-void DDV_AboveMinimum(CDataExchange* pDX, int maxId, double maxValue, double minValue, double upper) {
+const char kDbOrder[] = "最大表示温度には最小表示温度より大きい数値を入力してください。";
+const char kXOrder[] = "最大絶対湿度には最小絶対湿度より大きい数値を入力してください。";
+
+// A maximum must stand above its minimum, or the chart has no width to draw in. Each value lies in
+// its own range, so the message names the pair rather than a range.
+void DDV_AboveMinimum(CDataExchange* pDX, int maxId, double maxValue, double minValue, const char* message) {
   if (!pDX->m_bSaveAndValidate || maxValue > minValue) return;
   pDX->PrepareEditCtrl(maxId);
-  CString lo, hi;
-  lo.Format("%g", minValue);
-  hi.Format("%g", upper);
-  AfxFormatStringMessage(AFX_IDP_PARSE_REAL_RANGE, lo, hi);
+  AfxMessageBox(message, MB_ICONEXCLAMATION);
   pDX->Fail();
 }
 
@@ -53,8 +54,8 @@ void CGraphViewRangeDlg::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxDouble(pDX, m_dMaxX, 0, 60);
   DDX_Text(pDX, IDC_MIN_X, m_dMinX);
   DDV_MinMaxDouble(pDX, m_dMinX, 0, 10);
-  DDV_AboveMinimum(pDX, IDC_MAX_DB, m_dMaxDb, m_dMinDb, 60);
-  DDV_AboveMinimum(pDX, IDC_MAX_X, m_dMaxX, m_dMinX, 60);
+  DDV_AboveMinimum(pDX, IDC_MAX_DB, m_dMaxDb, m_dMinDb, kDbOrder);
+  DDV_AboveMinimum(pDX, IDC_MAX_X, m_dMaxX, m_dMinX, kXOrder);
 }
 
 BOOL CGraphViewRangeDlg::OnHelpInfo(HELPINFO* info) { return ShowChartHelp(info, kHelpPage); }

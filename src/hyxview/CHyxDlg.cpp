@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include <wx/dialog.h>
+#include <wx/window.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "ChartHelp.h"
+#include "ControlIds.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "HyxTexts.h"
@@ -170,11 +172,27 @@ BOOL CHyxDlg::PreTranslateMessage(MSG* msg) {
     case VK_ESCAPE: return TRUE;
     case VK_UP: KeyUp(); return TRUE;
     case VK_DOWN: KeyDown(); return TRUE;
-    case 'N': OnNo(); return TRUE;
-    case 'Y': OnYes(); return TRUE;
+    case 'N':
+    case 'Y':
+      // A box that takes letters takes these too: names hold N and Y. In the number boxes, which
+      // refuse letters, and on the buttons they answer.
+      if (TakesTyping(msg->ctrlId)) return FALSE;
+      msg->wParam == 'Y' ? OnYes() : OnNo();
+      return TRUE;
     case VK_F1: OnHelpInfo(nullptr); return TRUE;
     default: return CDialog::PreTranslateMessage(msg);
   }
+}
+
+bool CHyxDlg::TakesTyping(int ctrlId) {
+  // In the window the focus is where the window system has it: a button that took it from a
+  // click or Tab is not followed by the dialog's own record.
+  if (wxDialog* w = GetWxDialog()) {
+    wxWindow* focus = wxWindow::FindFocus();
+    ctrlId = focus && focus != w && wxGetTopLevelParent(focus) == w ? gui::FromWxId(focus->GetId()) : 0;
+  }
+  auto* edit = dynamic_cast<CEdit*>(GetDlgItem(ctrlId));
+  return edit && !edit->IsReadOnly() && !edit->IsNumberOnly();
 }
 
 void CHyxDlg::OnOK() {

@@ -92,6 +92,9 @@ protected:
   void DisplayData(const CAutoCal_Ret& result) override;
 
 private:
+  // Whether control id is a writable box that takes letters (typed there they are text, not
+  // commands).
+  bool TakesTyping(int ctrlId);
   void ShowContextMenu();
   void WireToolDialogs();
   // The pressure text as the operations take it, once the controls are read.

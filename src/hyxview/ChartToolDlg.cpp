@@ -82,6 +82,9 @@ bool CChartToolDlg::ValidPoint(const CString& text) const {
 void CChartToolDlg::Refuse(int code, int editId) {
   GotoDlgCtrl(GetDlgItem(editId));
   m_pChart->GeneralError(code);
+  // The message box took the focus: back in the box, the refused text is selected again, so that
+  // what the user types next replaces it.
+  GotoDlgCtrl(GetDlgItem(editId));
 }
 
 bool CChartToolDlg::CheckPointPair(const CString& a, const CString& b, int idA, int idB) {

@@ -3,12 +3,15 @@
 #include "WindowSystem.h"
 
 #include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <wx/window.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -35,7 +38,40 @@ bool ManagerAnnounced(Display* display) {
   return found;
 }
 
+// The X window of a shown top-level window, 0 for none.
+Window XWindowOf(wxWindow* w) {
+  if (!w || !w->GetHandle()) return 0;
+  GdkWindow* gdk = gtk_widget_get_window(w->GetHandle());
+  return gdk && GDK_IS_X11_WINDOW(gdk) ? GDK_WINDOW_XID(gdk) : 0;
+}
+
+// The managed windows from the bottom of the stack up.
+std::vector<Window> Stacking(Display* display) {
+  const Atom list = XInternAtom(display, "_NET_CLIENT_LIST_STACKING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::vector<Window> windows;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), list, 0, 4096, False, XA_WINDOW, &type, &format,
+                         &count, &after, &data) == Success && type == XA_WINDOW && format == 32)
+    windows.assign(reinterpret_cast<Window*>(data), reinterpret_cast<Window*>(data) + count);
+  if (data) XFree(data);
+  return windows;
+}
+
 }  // namespace
+
+bool StandsAbove(wxWindow* upper, wxWindow* lower) {
+  GdkDisplay* gdk = gdk_display_get_default();
+  if (!gdk || !GDK_IS_X11_DISPLAY(gdk)) return false;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk);
+  XSync(display, False);
+  const std::vector<Window> stack = Stacking(display);
+  const auto up = std::find(stack.begin(), stack.end(), XWindowOf(upper));
+  const auto low = std::find(stack.begin(), stack.end(), XWindowOf(lower));
+  return up != stack.end() && low != stack.end() && up > low;
+}
 
 OwnWindowManager::OwnWindowManager() {
   char folder[] = "/tmp/window-manager-XXXXXX";

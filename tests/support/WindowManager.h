@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+class wxWindow;
+
+// Whether the window manager stacks top-level window upper above lower (its stacking list, from
+// the bottom up); false when either is not managed.
+bool StandsAbove(wxWindow* upper, wxWindow* lower);
+
 class OwnWindowManager {
 public:
   OwnWindowManager();   // starts it and waits until it manages the screen

@@ -261,6 +261,20 @@ void CView::SetScrollSizes(int mapMode, CSize total) {
   canvas->SetVirtualSize(px.cx, px.cy);
 }
 
+void CView::ScrollToPosition(CPoint p) {
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
+  if (!canvas) return;
+  wxScreenDC screen;
+  const wxSize ppi = screen.GetPPI();
+  CWxSurface surface(screen, CSize(ppi.x, ppi.y), CSize(0, 0));
+  CDC dc(surface);
+  dc.SetMapMode(m_scrollMapMode);
+  dc.LPtoDP(&p);
+  int stepX = 1, stepY = 1;
+  canvas->GetScrollPixelsPerUnit(&stepX, &stepY);
+  canvas->Scroll(stepX > 0 ? std::max(0, p.x) / stepX : 0, stepY > 0 ? std::max(0, p.y) / stepY : 0);
+}
+
 wxWindow* CView::CreateWindowIn(wxWindow* parent) {
   auto* canvas = new ViewCanvas(parent, *this);
   Attach(canvas);

@@ -149,6 +149,8 @@ public:
 
   // Scrolling views: the size of the whole drawing in the mapping mode's units.
   void SetScrollSizes(int mapMode, CSize total);
+  // Scrolls the window so that logical point p (in the scroll mapping mode) is at its top left.
+  void ScrollToPosition(CPoint p);
   int GetScrollMapMode() const { return m_scrollMapMode; }
   CSize GetTotalSize() const { return m_totalSize; }
   // Creates the view's window (a scrolled canvas) as a child of parent.

@@ -1,12 +1,15 @@
 #include "HelpViewer.h"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/html/helpctrl.h>
 #include <wx/display.h>
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
+#include <wx/splitter.h>
 #include <wx/sysopt.h>
 
 #include <algorithm>
@@ -62,29 +65,51 @@ void LayOutBeforeShow(wxWindow* window) {
     if (!child->IsTopLevel()) LayOutBeforeShow(child);
 }
 
+// The part of area beside keepClear on the viewer's side of it (area itself when keepClear is
+// empty).
+wxRect BesideArea(const wxRect& area, const wxRect& viewer, const wxRect& keepClear) {
+  if (keepClear.IsEmpty()) return area;
+  wxRect beside = area;
+  if (viewer.x + viewer.width / 2 > keepClear.x + keepClear.width / 2) {
+    beside.x = std::max(area.x, keepClear.GetRight() + 1);
+    beside.SetRight(area.GetRight());
+  } else {
+    beside.SetRight(std::min(area.GetRight(), keepClear.x - 1));
+  }
+  return beside;
+}
+
 // The viewer made as wide as the page laid out needs (a table is not cut at the right edge),
-// within the screen; a page wider than the screen is scrolled across. False when it cannot grow.
-bool WidenToPage(wxHtmlHelpFrame& frame, int missing) {
+// within the screen; beside keepClear (the dialog it stands beside) when the page fits there,
+// else growing over that dialog no further than needed. A page wider than the screen is scrolled
+// across. False when it cannot grow.
+bool WidenToPage(wxHtmlHelpFrame& frame, int missing, const wxRect& keepClear) {
   const int display = wxDisplay::GetFromWindow(&frame);
-  const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+  const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
   const wxSize size = frame.GetSize();
+  const wxRect beside = BesideArea(screen, frame.GetRect(), keepClear);
+  const wxRect area = size.x + missing <= beside.width ? beside : screen;
   const int width = std::min(size.x + missing, area.width);
   if (width <= size.x) return false;
   frame.SetSize(width, size.y);
   if (frame.GetRect().GetRight() > area.GetRight())
     frame.Move(std::max(area.x, area.GetRight() - frame.GetSize().x), frame.GetPosition().y);
+  else if (frame.GetPosition().x < area.x)
+    frame.Move(area.x, frame.GetPosition().y);
   return true;
 }
 
 // Fits the viewer to each page it comes up with, however the page was opened (a help request, a
-// link, the contents, the history), once the page is laid out in the shown viewer. Asked for from
-// a modal dialog the viewer runs its own event loop, so this happens while it is idle rather than
-// after the request. A page is fitted once: a viewer the user narrows afterwards stays narrow.
+// link, the contents, the history), once the page is laid out in the shown viewer: while it is
+// idle, and at once after a request. A page is fitted once: a viewer the user narrows afterwards
+// stays narrow.
 class PageFitter {
 public:
   explicit PageFitter(wxHtmlHelpFrame* frame) : m_frame(frame) {}
   // The next page shown is fitted even when it is the one fitted last.
   void Refit() { m_fitted = Key(); }
+  // The screen rectangle the viewer does not widen into (empty: none).
+  void KeepClear(const wxRect& r) { m_keepClear = r; }
   void OnIdle(wxIdleEvent& e) {
     e.Skip();
     Fit();
@@ -99,7 +124,7 @@ public:
     // Widening may bring a scroll bar that takes some of the width: a few tries.
     constexpr int kTries = 3;
     const int missing = cell->GetWidth() - html->GetClientSize().x;
-    if (missing <= 0 || ++m_tries > kTries || !WidenToPage(*m_frame, missing)) m_fitted = shown;
+    if (missing <= 0 || ++m_tries > kTries || !WidenToPage(*m_frame, missing, m_keepClear)) m_fitted = shown;
   }
 
 private:
@@ -111,43 +136,123 @@ private:
   };
   wxHtmlHelpFrame* m_frame;
   Key m_fitted, m_trying;
+  wxRect m_keepClear;
   int m_tries = 0;
 };
 
-// Asked for from a modal dialog, wxWidgets' viewer holds the input in an event loop of its own
-// until it is closed, and uses its window again when that loop ends: closed there, the window is
-// hidden instead of destroyed under that loop, and the next request shows it again.
+// The viewer's window in a window group of its own: a modal dialog holds the input only within
+// its group, so both the dialog and the viewer take the mouse and the keys.
+void KeepOutOfModalGrabs(wxTopLevelWindow* viewer) {
+  GtkWindow* window = GTK_WINDOW(viewer->GetHandle());
+  GtkWindowGroup* group = gtk_window_group_new();
+  gtk_window_group_add_window(group, window);
+  g_object_unref(group);  // the window keeps it
+}
+
+// The window the help was asked for from: the one with the keys, else the modal dialog shown last,
+// else the program's main window.
+wxTopLevelWindow* Asker(const wxWindow* viewer) {
+  wxWindow* focus = wxWindow::FindFocus();
+  auto* asker = dynamic_cast<wxTopLevelWindow*>(focus ? wxGetTopLevelParent(focus) : nullptr);
+  if (asker && asker != viewer) return asker;
+  asker = nullptr;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* d = dynamic_cast<wxDialog*>(w); d && d->IsModal() && d->IsShown()) asker = d;
+  if (asker) return asker;
+  return dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
+}
+
+// The page takes the whole of a viewer that stands beside a dialog; the toolbar's panel button
+// brings the contents back.
+void HideContentsPanel(wxWindow* viewer) {
+  for (wxWindow* child : viewer->GetChildren()) {
+    if (auto* split = dynamic_cast<wxSplitterWindow*>(child); split && split->IsSplit())
+      split->Unsplit(split->GetWindow1());
+    else if (!child->IsTopLevel()) HideContentsPanel(child);
+  }
+}
+
+// A viewer over the dialog that asked would hide the boxes the user is filling in: it goes beside
+// the dialog, on the side with more room, narrowed to that room but not below a readable width.
+// Returns the dialog's rectangle when the viewer stands beside it.
+wxRect PlaceBeside(wxTopLevelWindow* viewer, wxTopLevelWindow* asker) {
+  constexpr int kNarrowest = 320;
+  if (!dynamic_cast<wxDialog*>(asker) || !asker->IsShown()) return wxRect();
+  const wxRect a = asker->GetRect();
+  wxRect v = viewer->GetRect();
+  if (v.Intersects(a)) {
+    const int display = wxDisplay::GetFromWindow(asker);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0 : display).GetClientArea();
+    const int left = a.x - area.x, right = area.GetRight() - a.GetRight();
+    v.width = std::min(v.width, std::max(std::max(left, right), kNarrowest));
+    v.x = right >= left ? std::min(a.GetRight() + 1, area.GetRight() + 1 - v.width)
+                        : std::max(area.x, a.x - v.width);
+    v.y = std::max(area.y, std::min(a.y, area.GetBottom() + 1 - v.height));
+    viewer->SetSize(v);
+    HideContentsPanel(viewer);
+  }
+  return a;
+}
+
+// wxWidgets' viewer, asked for from a modal dialog, would hold the input in an event loop of its
+// own until it is closed, so that the dialog took no key and no click meanwhile. This one shows
+// the page and returns: the dialog stays as it was, the viewer beside it.
 class HelpController : public wxHtmlHelpController {
 public:
   HelpController() : wxHtmlHelpController(wxHF_DEFAULT_STYLE) {}
-  void ShowHiddenViewer() {
-    if (wxHtmlHelpFrame* frame = GetFrame(); frame && !frame->IsShown()) frame->Show();
-  }
-  void FitNextPage() {
+  // The page (the book's contents when empty), beside the dialog that asked.
+  bool ShowPage(const wxString& page) {
+    m_asker = Asker(GetFrame());
+    CreateHelpWindow();
+    wxHtmlHelpFrame* frame = GetFrame();
+    if (frame && m_helpWindow) StandBeside(frame);
+    m_asker = nullptr;
+    if (!frame || !m_helpWindow) return false;
     if (m_fitter) m_fitter->Refit();
-  }
-  // A viewer that stays up once the request returns (not asked for from a modal dialog) is fitted
-  // at once.
-  void FitShownPage() {
-    if (m_fitter) m_fitter->Fit();
+    const bool shown = page.empty() ? m_helpWindow->DisplayContents() : m_helpWindow->Display(page);
+    if (shown && m_fitter) m_fitter->Fit();
+    return shown;
   }
 
 protected:
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     LayOutBeforeShow(frame);
-    frame->Bind(wxEVT_CLOSE_WINDOW, [frame](wxCloseEvent& e) {
-      if (!frame->IsGrabbed()) return e.Skip();
-      frame->RemoveGrab();
-      frame->Hide();
-    });
+    KeepOutOfModalGrabs(frame);
     m_fitter = std::make_shared<PageFitter>(frame);
+    StandBeside(frame);  // before its first show, so that the window manager places it there
+    // Escape closes the viewer, as it closes the program's dialogs.
+    frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& e) {
+      if (e.GetKeyCode() == WXK_ESCAPE && !e.HasAnyModifiers()) frame->Close();
+      else e.Skip();
+    });
     frame->Bind(wxEVT_IDLE, [fitter = m_fitter](wxIdleEvent& e) { fitter->OnIdle(e); });
     return frame;
   }
 
 private:
+  // Beside the dialog that asked, and kept above the other windows while that dialog is open: the
+  // window manager raises the main window with its dialog, and a maximised main window would
+  // otherwise cover the viewer. (Made transient for a window instead, the viewer, in a window
+  // group of its own, would take the keys the window manager gives the dialog.)
+  void StandBeside(wxHtmlHelpFrame* frame) {
+    const wxRect beside = PlaceBeside(frame, m_asker);
+    if (m_fitter) m_fitter->KeepClear(beside);
+    const bool dialog = dynamic_cast<wxDialog*>(m_asker) != nullptr;
+    gtk_window_set_keep_above(GTK_WINDOW(frame->GetHandle()), dialog);
+    if (!dialog || m_aboveWith == m_asker) return;
+    m_aboveWith = m_asker;
+    m_asker->Bind(wxEVT_DESTROY, [this, asker = m_asker](wxWindowDestroyEvent& e) {
+      e.Skip();
+      if (e.GetEventObject() != asker || m_aboveWith != asker) return;
+      m_aboveWith = nullptr;
+      if (wxHtmlHelpFrame* viewer = GetFrame()) gtk_window_set_keep_above(GTK_WINDOW(viewer->GetHandle()), FALSE);
+    });
+  }
+
   std::shared_ptr<PageFitter> m_fitter;
+  wxTopLevelWindow* m_asker = nullptr;      // during a request
+  wxTopLevelWindow* m_aboveWith = nullptr;  // the open dialog the viewer is kept above with
 };
 
 // One viewer per book, kept for the life of the program as the help window is.
@@ -174,12 +279,8 @@ BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
   if (book.IsEmpty()) return FALSE;
   HelpController* help = ControllerFor(book);
   if (!help) return FALSE;
-  help->ShowHiddenViewer();
-  help->FitNextPage();
   wxLogNull quiet;  // a missing page is no message
-  const bool shown = page.IsEmpty() ? help->DisplayContents() : help->Display(ToWx(page));
-  if (shown) help->FitShownPage();
-  return shown;
+  return help->ShowPage(page.IsEmpty() ? wxString() : ToWx(page));
 }
 
 BOOL ShowHelp(const CString& file, const CString& page) {

@@ -18,7 +18,13 @@
 #include "BrisanetPage.h"
 #include "CBrisanetTables.h"
 #include "MeasuredTexts.h"
+#include "ProgramSteps.h"
 #include "WindowSystem.h"
+#include "WxText.h"
+
+#include <algorithm>
+#include <wx/image.h>
+#include <wx/scrolwin.h>
 
 namespace {
 
@@ -72,6 +78,78 @@ TEST(BrisanetPrint, ThePlaceBlockStaysInsideThePrintedMargins) {
   bool placeShown = false;
   for (const printed_pages::PdfWord& w : printed.words) placeShown = placeShown || w.text == "139";
   EXPECT_TRUE(placeShown) << "the place's longitude was not printed";
+}
+
+// What the screen shows of the view's window, as a picture read back from the X server.
+wxImage ScreenOf(CBrisanetView& view, const char* name) {
+  gui::WaitForWindows(300);
+  const CString path = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), name);
+  if (!gui::SaveWindowImage(view.GetWx(), path)) return wxImage();
+  return wxImage(gui::ToWx(path), wxBITMAP_TYPE_PNG);
+}
+
+// Each text the view draws on the screen with its place.
+std::vector<std::string> PlacedTexts(CBrisanetView& view) {
+  CRecordingSurface surface;
+  CDC dc(surface);
+  view.OnPrepareDC(&dc);
+  view.OnDraw(&dc);
+  std::vector<std::string> placed;
+  for (const DrawOp& op : surface.Texts())
+    placed.push_back(op.text.str() + " @" + std::to_string(op.logical[0].x) + "," + std::to_string(op.logical[0].y));
+  return placed;
+}
+
+// The screen keeps its own pages whatever paper a print used: after a print the window shows the
+// same picture, the pages lie as far apart as before and the last month can still be reached.
+TEST(BrisanetPrint, TheScreenKeepsItsPagesAfterAPrint) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  StartedSun sun(/*allMonths=*/true);
+  ASSERT_TRUE(sun.Started());
+  CBrisanetApp& app = sun.App();
+  CBrisanetView& view = *app.GetView();
+  const CSize total = view.GetTotalSize();
+  const std::vector<std::string> texts = PlacedTexts(view);
+  const wxImage before = ScreenOf(view, "solar-screen-before-print.png");
+  ASSERT_TRUE(before.IsOk());
+
+  const std::string pdf =
+      platform::NativePath(platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "printed-solar-screen.pdf"));
+  ASSERT_TRUE(printed_pages::PrintThroughDialog(
+      [&] {
+        wxCommandEvent print(wxEVT_MENU, brisanet::ID_FILE_PRINT);
+        sun.Frame()->GetEventHandler()->ProcessEvent(print);
+      },
+      pdf));
+  view.GetWx()->Refresh();
+  const wxImage after = ScreenOf(view, "solar-screen-after-print.png");
+  ASSERT_TRUE(after.IsOk());
+  EXPECT_EQ(PlacedTexts(view), texts);
+  // A later calculation updates the view: its pages keep their size.
+  app.GetDocument()->UpdateAllViews(nullptr);
+  EXPECT_EQ(view.GetTotalSize(), total);
+  EXPECT_EQ(view.GetTotalSize(), CSize(brisanet::kPageWidth, 12 * brisanet::kPageHeight));
+  ASSERT_EQ(after.GetSize(), before.GetSize());
+  EXPECT_TRUE(std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3,
+                         after.GetData()))
+      << "the window's picture changed; see solar-screen-*-print.png";
+}
+
+// A new calculation is shown from its top (the place block first), wherever the user had scrolled
+// the tables before.
+TEST(BrisanetPrint, ANewCalculationIsShownFromItsTop) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  StartedSun sun(/*allMonths=*/true);
+  ASSERT_TRUE(sun.Started());
+  CBrisanetView& view = *sun.App().GetView();
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(view.GetWx());
+  ASSERT_NE(canvas, nullptr);
+  canvas->Scroll(0, 400);
+  gui::WaitForWindows(100);
+  ASSERT_GT(canvas->GetViewStart().y, 0);
+  sun.App().GetDocument()->UpdateAllViews(nullptr);
+  gui::WaitForWindows(100);
+  EXPECT_EQ(canvas->GetViewStart(), wxPoint(0, 0));
 }
 
 // The tables belong to no file: Print to File proposes their title in the documents folder (made

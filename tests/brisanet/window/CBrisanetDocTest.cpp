@@ -228,9 +228,10 @@ TEST(BrisanetView, PrintsOneMonthPerSheetWithHeaderAndPageNumber) {
   bool march = false;
   for (const auto& i : items) march |= i.text == "15 / 03 / 2023";
   EXPECT_TRUE(march);
-  // Later screen updates space the pages by the printed page's height.
+  // The screen keeps its own pages after a print.
   doc.UpdateAllViews(nullptr);
-  EXPECT_EQ(view.GetTotalSize(), CSize(11000, 12 * 15000));
+  EXPECT_EQ(view.m_rcPage, CRect(0, 0, 11568, -15876));
+  EXPECT_EQ(view.GetTotalSize(), CSize(11568, 12 * 15876));
 }
 
 }  // namespace

@@ -252,9 +252,10 @@ TEST(GraphViewRangeDlg, RangesOfTheExchange) {
   const Case cases[] = {
       {R::IDC_MAX_DB, "61", -5, "0 から 60 までの数値を入力してください。"},
       {R::IDC_MIN_X, "11", -5, "0 から 10 までの数値を入力してください。"},
-      // A maximum not above its minimum would leave the chart no width.
-      {R::IDC_MAX_DB, "10", 10, "10 から 60 までの数値を入力してください。"},
-      {R::IDC_MAX_X, "0", -5, "0 から 60 までの数値を入力してください。"},
+      // A maximum not above its minimum would leave the chart no width: the message says so.
+      {R::IDC_MAX_DB, "10", 10, "最大表示温度には最小表示温度より大きい数値を入力してください。"},
+      {R::IDC_MAX_DB, "9", 10, "最大表示温度には最小表示温度より大きい数値を入力してください。"},
+      {R::IDC_MAX_X, "0", -5, "最大絶対湿度には最小絶対湿度より大きい数値を入力してください。"},
       {R::IDC_MAX_DB, "50", -5, nullptr},
   };
   for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST(HyxDlg, StartShowsUnitRangeSystemAndButtons) {
   EXPECT_FALSE(automatic.dlg.GetDlgItem(CHyxDlg::IDC_EQC)->IsWindowEnabled());
 }
 
-TEST(HyxDlg, EnterCalculatesAndTheYKeyAddsEvenFromTheNameBox) {
+TEST(HyxDlg, EnterCalculatesAndTheYKeyAddsWhereNoTextBoxHasTheFocus) {
   HeadlessChart c;
   c.Type(CHyxDlg::IDC_DB, "25");
   c.Type(CHyxDlg::IDC_RH, "50");
@@ -74,7 +74,11 @@ TEST(HyxDlg, EnterCalculatesAndTheYKeyAddsEvenFromTheNameBox) {
   CString hi;
   hi.Format("%9.5f", s.Hi * 4.18605157382981);
   EXPECT_EQ(c.Text(CHyxDlg::IDC_HI), hi);
-  EXPECT_TRUE(c.dlg.SendKey('Y', CHyxDlg::IDC_POINT_NAME));
+  // In the name boxes the letter is typed; in a number box or on a button it adds the point.
+  EXPECT_FALSE(c.dlg.SendKey('Y', CHyxDlg::IDC_POINT_NAME));
+  EXPECT_FALSE(c.dlg.SendKey('N', CHyxDlg::IDC_SYSTEM));
+  EXPECT_EQ(c.dlg.GetDataSize(), 0);
+  EXPECT_TRUE(c.dlg.SendKey('Y', CHyxDlg::IDC_DB));
   EXPECT_EQ(c.dlg.GetDataSize(), 1);
   EXPECT_TRUE(c.Text(CHyxDlg::IDC_DB).IsEmpty());
   EXPECT_TRUE(c.dlg.SendKey(VK_ESCAPE));

@@ -1,5 +1,6 @@
 // The chart in a real window, used with real clicks and keys (through the X server under Xvfb):
-// the Y key, letters in the number boxes, the WB box's selection and the context menu.
+// N and Y typed into the names or answering, letters in the number boxes, the WB box's selection
+// and the context menu.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -36,21 +37,56 @@ void WithOpenChart(const std::function<void(CHyxDlg&)>& steps, bool pointsAdded 
   EXPECT_TRUE(ran);
 }
 
-TEST(ChartEvents, TheYKeyAddsThePointFromTheNameBoxAndIsNotTyped) {
+// Names hold the letters N and Y: typed into the name boxes they are text and answer nothing.
+TEST(ChartEvents, NAndYAreTypedIntoTheNameBoxes) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   int points = -1;
-  CString name;
+  CString name, system, db;
   WithOpenChart([&](CHyxDlg& dlg) {
     dlg.GetDlgItem(CHyxDlg::IDC_DB)->SetWindowText("25");
     dlg.GetDlgItem(CHyxDlg::IDC_RH)->SetWindowText("50");
     RealClick(dlg.GetDlgItem(CHyxDlg::IDC_CAL)->GetWx());
     FocusWindow(TextOf(dlg, CHyxDlg::IDC_POINT_NAME));
-    RealType("y");
-    points = dlg.GetDataSize();
+    RealType("SUNNY");
     name = dlg.GetDlgItemText(CHyxDlg::IDC_POINT_NAME);
-  }, true);
-  EXPECT_EQ(points, 1);
-  EXPECT_EQ(name.Find('y'), -1);
+    FocusWindow(TextOf(dlg, CHyxDlg::IDC_SYSTEM));
+    TextOf(dlg, CHyxDlg::IDC_SYSTEM)->SelectAll();
+    RealType("Rooftop-Y");
+    system = dlg.GetDlgItemText(CHyxDlg::IDC_SYSTEM);
+    points = dlg.GetDataSize();
+    db = dlg.GetDlgItemText(CHyxDlg::IDC_DB);
+  });
+  EXPECT_EQ(name, "SUNNY");
+  EXPECT_EQ(system, "Rooftop-Y");
+  EXPECT_EQ(points, 0);
+  EXPECT_FALSE(db.IsEmpty()) << "N answered No: the pending point was dropped";
+}
+
+// Where no box takes letters (a button, a number box), Y adds the pending point and N drops it.
+TEST(ChartEvents, YAndNAnswerWhereNoBoxTakesLetters) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  struct Case {
+    const char* key;
+    int points;
+  };
+  for (const Case& c : {Case{"y", 1}, Case{"n", 0}}) {
+   for (int focus : {int(CHyxDlg::IDC_CAL), int(CHyxDlg::IDC_RH)}) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(focus));
+    int points = -1;
+    CString db = "?";
+    WithOpenChart([&](CHyxDlg& dlg) {
+      dlg.GetDlgItem(CHyxDlg::IDC_DB)->SetWindowText("25");
+      dlg.GetDlgItem(CHyxDlg::IDC_RH)->SetWindowText("50");
+      RealClick(dlg.GetDlgItem(CHyxDlg::IDC_CAL)->GetWx());
+      FocusWindow(dlg.GetDlgItem(focus)->GetWx());
+      RealType(c.key);
+      points = dlg.GetDataSize();
+      db = dlg.GetDlgItemText(CHyxDlg::IDC_DB);
+    }, c.points > 0);
+    EXPECT_EQ(points, c.points);
+    EXPECT_TRUE(db.IsEmpty()) << "the boxes are cleared for the next point";
+   }
+  }
 }
 
 TEST(ChartEvents, LettersAreNotTypedIntoTheNumberBoxes) {

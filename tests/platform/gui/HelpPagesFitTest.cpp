@@ -62,8 +62,7 @@ Measured Measure(wxWindow* viewer) {
   return m;
 }
 
-// Runs each ask inside a modal dialog, as F1 there asks for help: a request for the viewer
-// returns only once the viewer is closed.
+// Runs each ask inside a modal dialog, as F1 there asks for help.
 void FromAModalDialog(const std::vector<std::function<void()>>& asks) {
   wxDialog dlg(nullptr, wxID_ANY, "modal");
   wxTheApp->CallAfter([&] {
@@ -73,14 +72,23 @@ void FromAModalDialog(const std::vector<std::function<void()>>& asks) {
   dlg.ShowModal();
 }
 
-// Runs step on the viewer once it is on the screen, then closes the viewer as the user does.
+// Runs step on the viewer once it is on the screen, then closes the viewer as the user does. The
+// request returns at once, the dialog staying usable: the next ask waits until the viewer is
+// closed (WaitForViewerStep).
+bool g_viewerStepDone = false;
 void OnViewer(const std::function<void(wxWindow*)>& step) {
+  g_viewerStepDone = false;
   program_steps::WhenShown::Run([] { return static_cast<wxWindow*>(ShownViewer()); },
                                 [step](wxWindow* viewer) {
                                   step(viewer);
                                   viewer->Close();
                                   gui::WaitForWindows(50);
+                                  g_viewerStepDone = true;
                                 });
+}
+void WaitForViewerStep() {
+  for (int i = 0; i < 600 && !g_viewerStepDone; ++i) gui::WaitForWindows(25);
+  EXPECT_TRUE(g_viewerStepDone);
 }
 
 struct BookPage {
@@ -123,6 +131,7 @@ TEST(HelpPagesFit, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
       ViewersToDefaultSize();
       OnViewer([&, p](wxWindow* viewer) { results.push_back({p, f1, Measure(viewer)}); });
       EXPECT_TRUE(gui::ShowHelp(folder.Path(), file, p.page.c_str())) << p.book << "/" << p.page;
+      WaitForViewerStep();
     });
     // A link of the book's first page followed in the viewer, which stands at its default size.
     if (p.page == "index.htm") continue;
@@ -136,6 +145,7 @@ TEST(HelpPagesFit, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
         results.push_back({p, link, Measure(viewer)});
       });
       EXPECT_TRUE(gui::ShowHelp(folder.Path(), file, "index.htm")) << p.book << "/" << p.page;
+      WaitForViewerStep();
     });
   }
   FromAModalDialog(asks);
@@ -173,6 +183,7 @@ TEST(HelpPagesFit, APageWiderThanTheScreenCanBeScrolledAcross) {
   FromAModalDialog({[&] {
     OnViewer([&](wxWindow* viewer) { shown = Measure(viewer); });
     EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Wide.chm", "index.htm"));
+    WaitForViewerStep();
   }});
   EXPECT_EQ(shown.page, "index.htm");
   EXPECT_GE(shown.content, 4000);

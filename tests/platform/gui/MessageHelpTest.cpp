@@ -32,7 +32,7 @@ TEST(MessageHelp, F1OnTheMissingOutdoorDataMessageOpensItsPage) {
   ShownPage shown;
   bool boxStayed = false;
   program_steps::WhenShown::Run(ShownMessageBox, [&](wxWindow* box) {
-    // The viewer opened from the box has the input until it is closed: read it, then close it.
+    // The viewer opened from the box comes up beside it: read it, then close it.
     program_steps::WhenShown::Run(ShownViewer, [&](wxWindow*) {
       gui::WaitForWindows(300);  // the page is loaded after the viewer came up
       shown = ShownHelpText();

@@ -72,13 +72,19 @@ TEST_P(ReportWheel, ANotchMovesAPageAndTheWheelLinesWithOnePaint) {
   canvas->Scroll(0, (c.startPages < 0 ? r.last : c.startPages * r.page) + c.offset);
   wheel.MoveTo(canvas, wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2));
   wheel_notch::RunUntilQuiet(counter);
+  // The pane as it stands now: a window manager that already ran may have sized the frame anew
+  // since it was shown.
+  int unitX = 0, unitY = 0;
+  canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+  const int page = canvas->GetClientSize().y / unitY;
+  const int last = canvas->GetScrollRange(wxVERTICAL) - canvas->GetScrollThumb(wxVERTICAL);
   const int start = canvas->GetViewStart().y;
   const int paintsBefore = counter.paints;
   wheel.Notch(c.down);
   wheel_notch::RunUntilQuiet(counter, true);
 
-  const int moved = r.page + kWheelLines;
-  EXPECT_EQ(canvas->GetViewStart().y, c.down ? std::min(start + moved, r.last) : std::max(start - moved, 0));
+  const int moved = page + kWheelLines;
+  EXPECT_EQ(canvas->GetViewStart().y, c.down ? std::min(start + moved, last) : std::max(start - moved, 0));
   EXPECT_EQ(counter.paints - paintsBefore, 1);
 }
 
