@@ -1,14 +1,18 @@
 // Printing and print preview of a view, over the same drawing code as the screen.
 #include <gtk/gtk.h>
 #include <wx/dcscreen.h>
+#include <wx/log.h>
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+
+#include <unistd.h>
 
 #include <cmath>
 
 #include "DocView.h"
 #include "FileNameText.h"
+#include "Ports.h"
 #include "Folders.h"
 #include "WxSurface.h"
 #include "WxText.h"
@@ -127,6 +131,37 @@ void ProposePrintedFile(wxPrintData& data, const CDocument* doc) {
   else gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_BASENAME, platform::NativePath(name).c_str());
 }
 
+// Takes what the toolkit logs while it prints: its own report of a failed print is an English
+// line without a reason; the program reports the failure itself.
+class PrintLog : public wxLog {
+public:
+  PrintLog() : m_previous(wxLog::SetActiveTarget(this)) {}
+  ~PrintLog() override { wxLog::SetActiveTarget(m_previous); }
+  PrintLog(const PrintLog&) = delete;
+  PrintLog& operator=(const PrintLog&) = delete;
+
+protected:
+  void DoLogRecord(wxLogLevel, const wxString&, const wxLogRecordInfo&) override {}
+
+private:
+  wxLog* m_previous;
+};
+
+// Why a print to a file failed, as far as the file's folder tells; empty when it does not.
+CString WhyNotPrinted(wxPrintData& data) {
+  auto* native = dynamic_cast<wxGtkPrintNativeData*>(data.GetNativeData());
+  GtkPrintSettings* settings = native ? native->GetPrintConfig() : nullptr;
+  const char* uri = settings ? gtk_print_settings_get(settings, GTK_PRINT_SETTINGS_OUTPUT_URI) : nullptr;
+  gchar* path = uri ? g_filename_from_uri(uri, nullptr, nullptr) : nullptr;
+  if (!path) return CString();
+  const CString file = platform::FromNativePath(path);
+  g_free(path);
+  const CString folder = platform::FolderOf(file);
+  if (!platform::FolderExists(folder)) return "出力先のフォルダがありません。\n" + folder;
+  if (access(platform::NativePath(folder).c_str(), W_OK) != 0) return "出力先のフォルダに書き込めません。\n" + folder;
+  return CString();
+}
+
 }  // namespace
 
 void CView::OnFilePrint() {
@@ -134,8 +169,19 @@ void CView::OnFilePrint() {
   ProposePrintedFile(data.GetPrintData(), GetDocument());
   wxPrinter printer(&data);
   ViewPrintout printout(*this, false);
-  if (printer.Print(GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr, &printout, true))
+  bool printed = false;
+  {
+    const PrintLog log;
+    printed = printer.Print(GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr, &printout, true);
+  }
+  if (printed) {
     SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+    return;
+  }
+  if (wxPrinter::GetLastError() != wxPRINTER_ERROR) return;  // cancelled
+  const CString reason = WhyNotPrinted(printer.GetPrintDialogData().GetPrintData());
+  AfxMessageBox("印刷できませんでした。\n" + (reason.IsEmpty() ? CString("プリンタと出力先を確かめてください。") : reason),
+                MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CView::OnFilePrintPreview() {

@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "FrameWnd.h"
 #include "PrintedPages.h"
+#include "Ports.h"
 #include "ReportFixture.h"
 #include "WindowSystem.h"
 
@@ -53,6 +54,48 @@ void PrintAndCompare(ReportProject& p, int hint, const char* pdfName) {
 // The page's margin on either side, and above and below (where the footer stands), in points.
 constexpr double kSideMargin = 36.0;
 constexpr double kFootMargin = 14.0;
+
+// Keeps every message shown, answering OK.
+class KeptMessages : public IMessageBoxPort {
+public:
+  KeptMessages() : m_previous(ports::SetMessageBox(this)) {}
+  ~KeptMessages() override { ports::SetMessageBox(m_previous); }
+  int Show(const CString& text, const CString&, UINT) override {
+    shown.push_back(text);
+    return IDOK;
+  }
+  int ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString&) override {
+    return Show(text, caption, type);
+  }
+  std::vector<CString> shown;
+
+private:
+  IMessageBoxPort* m_previous;
+};
+
+// A print the printer cannot make (its file would go into a folder that does not exist) is
+// reported in Japanese with the reason, never as the toolkit's English line without one. First of
+// the prints: the print dialog then takes the file it is given, not the one a print before chose.
+TEST(FailedPrint, IsReportedWithItsReason) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoomWithSouthWall();
+  CFrameWnd frame;
+  ASSERT_TRUE(p.ShowIn(frame));
+  p.doc.UpdateAllViews(&p.tree, 0, &p.doc.m_RoomArray[0]);
+  gui::WaitForWindows(300);
+  KeptMessages messages;
+  const std::string nowhere = BuildFile("no-such-folder/printed.pdf");
+  EXPECT_FALSE(printed_pages::PrintThroughDialog([&] { p.view.FilePrint(); }, nowhere));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const CString& text = messages.shown[0];
+  EXPECT_EQ(text.Find("印刷できませんでした。\n"), 0) << printed_pages::Utf8(text);
+  EXPECT_NE(text.Find("出力先のフォルダがありません。"), -1) << printed_pages::Utf8(text);
+  EXPECT_NE(text.Find("no-such-folder"), -1) << printed_pages::Utf8(text);
+  EXPECT_EQ(text.Find("Error while printing"), -1) << printed_pages::Utf8(text);
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
+}
 
 TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";

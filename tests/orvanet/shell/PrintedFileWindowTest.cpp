@@ -60,6 +60,13 @@ void AnswerSetUp(const char* project) {
   });
 }
 
+// The report shows the simple calculation list, as after the room list's simple calculation: a
+// report with something to print (a project without results has nothing, and says so).
+void ShowSimpleList(COrvanetApp& app) {
+  app.GetDocument()->CalcSimpleList();
+  gui::WaitForWindows(100);
+}
+
 void Command(CMainFrame& frame, int id) {
   wxCommandEvent command(wxEVT_MENU, gui::ToWxId(id));
   frame.GetFrame()->GetEventHandler()->ProcessEvent(command);
@@ -95,13 +102,13 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   const CString data = platform::DataFolder();
   ASSERT_EQ(platform::GetCurrentFolder(), data) << "the program keeps its data folder current";
 
+  ShowSimpleList(app);
   const printed_pages::ProposedPrint printed = PrintFromTheMenu(*frame);
   EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(projects, "office.pdf")));
   EXPECT_TRUE(printed.printed) << "no PDF file at " << printed.file;
   EXPECT_TRUE(PdfFilesIn(data).empty()) << PdfFilesIn(data).front();
   EXPECT_TRUE(PdfFilesIn(started).empty());
-  // No room is chosen: the report has nothing to print and gives one empty page, as the
-  // preview does.
+  // The list of the project's one room takes one page.
   EXPECT_EQ(printed_pages::PdfPageCount(printed.file), 1);
 
   // Printed again, the same file is proposed: the toolkit's last file does not stick to it.
@@ -117,6 +124,7 @@ TEST(PrintedFile, AProjectIsPrintedBesideItselfUnderItsOwnName) {
   Command(*frame, shell::ID_FILE_NEW);
   CDialog::SetModalRunner(nullptr);
   ASSERT_EQ(app.GetDocument()->m_strProject, "新館");
+  ShowSimpleList(app);
   const CString documents = home.File("Documents");
   // The print preview's print button proposes the new project's file too, not the one printed last.
   std::filesystem::remove(printed.file);
@@ -167,6 +175,7 @@ TEST(PrintedFile, ANewProjectIsPrintedIntoTheDocumentsFolder) {
   ASSERT_TRUE(app.GetDocument()->GetPathName().IsEmpty());
   gui::WaitForWindows(300);
   const CString data = platform::DataFolder();
+  ShowSimpleList(app);
 
   const printed_pages::ProposedPrint printed = PrintFromTheMenu(*frame);
   EXPECT_EQ(printed.file, platform::NativePath(platform::JoinPath(home.File("Documents"), "新館.pdf")));
