@@ -120,7 +120,9 @@ private:
   bool TakeEntry(const std::string& line) {
     size_t eq = 0;
     while (eq < line.size() && line[eq] != '=') eq += line[eq] == '\\' ? 2 : 1;
-    if (eq >= line.size()) return false;
+    // "!" makes an entry the store's immutable one, whose name it then meets again without it;
+    // the programs write no such entry.
+    if (eq >= line.size() || line[0] == '!') return false;
     const std::string name = UnescapedName(Trimmed(line.substr(0, eq)), "=[]/");
     const std::string value = line.substr(eq + 1);
     const size_t start = value.find_first_not_of(" \t");

@@ -14,8 +14,9 @@ constexpr size_t kSettingsFileLimit = 1 << 20;
 
 // The lines of text up to the first one that is not sound, each ended by "\n". Sound lines: empty,
 // comments (";" or "#"), a group header naming a group not named before, an entry with a name not
-// used before in its group; all valid UTF-8 without control characters, escapes as the store
-// writes them.
+// used before in its group (and not made immutable with "!"); all valid UTF-8 without control
+// characters, escapes as the store writes them, no blank after a quoted value. Byte-order marks
+// before the first line that is not empty are left out.
 std::string SoundSettingsText(const std::string& text);
 
 // The sound part of the settings file path: "" when it is missing, not a regular file or unreadable.

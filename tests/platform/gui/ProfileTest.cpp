@@ -168,6 +168,7 @@ TEST(Profile, ADamagedFileIsReadUpToTheDamage) {
       {"an entry named twice", sound + "unit=2\nFolder=/a\n"},
       {"a quote inside a quoted value", sound + "Name=\"a\"b\"\nFolder=/a\n"},
       {"a blank after a closing quote", sound + "Name=\"a\" \nFolder=/a\n"},
+      {"an entry made immutable, then named again", sound + "!Name=a\nname=b\nFolder=/a\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
