@@ -44,7 +44,9 @@ TEST(DamagedYearFile, SolarGainProgramRefusesAFileCutShort) {
   ScriptedProgramStart start;
   PutCutTokyoFile(600);
   ScriptedMessageBox messages;
-  messages.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION);
+  messages.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+      .Expect("年間温湿度データファイル「日本-東京.kvd」を読めないため、相当温度差を計算できませんでした。", IDOK,
+              MB_OK | MB_ICONEXCLAMATION);
 
   // July with the equivalent temperature differences, as the user asks for them.
   WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) {
