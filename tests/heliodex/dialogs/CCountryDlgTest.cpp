@@ -253,8 +253,11 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
     } cases[] = {
         {CCountryDlg::IDC_COUNTRY_COMBO, "", "データが入力されていません。"},
         {CCountryDlg::IDC_COUNTRY_COMBO, "1234567890123456789", "18 文字以内で入力してください。"},
-        {CCountryDlg::IDC_IDOD, "12345", "-999 から 9999 までの整数を入力してください。"},
-        {CCountryDlg::IDC_KEIDOF, "-1000", "-999 から 9999 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOD, "12345", "-90 から 90 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOD, "95", "-90 から 90 までの整数を入力してください。"},
+        {CCountryDlg::IDC_KEIDOD, "-181", "-180 から 180 までの整数を入力してください。"},
+        {CCountryDlg::IDC_KEIDOF, "-1000", "0 から 59 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOF, "60", "0 から 59 までの整数を入力してください。"},
         {CCountryDlg::IDC_OADB, "1000", "-99.9 から 999.9 までの数値を入力してください。"},
         {CCountryDlg::IDC_TIMEDIFF, "-100", "-99.9 から 999.9 までの数値を入力してください。"},
         {CCountryDlg::IDC_ZONE, "11", "0 から 10 までの整数を入力してください。"},
