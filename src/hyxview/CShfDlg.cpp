@@ -7,6 +7,10 @@
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
+namespace {
+constexpr double kMinShf = 0.5;
+}  // namespace
+
 CShfDlg::CShfDlg(CHyxChart* chart)
     : CChartToolDlg(IDD, chart, "SHFボタン.htm"), m_strCf("0.95"), m_strSaTemp("7.0") {
   OnCommand(IDC_CALC, BN_CLICKED, &CShfDlg::OnCalculate);
@@ -97,7 +101,8 @@ bool CShfDlg::Check() {
     return false;
   }
   m_dPointDb = m_pChart->Get_APoint(m_nPoint).Db;
-  if (!check.Inspect_nData(m_strShf) || m_dShf <= 0.0 || m_dShf > 1.0) {
+  // The range error 3 names: a sensible heat factor below 0.5 has no coil line on the chart.
+  if (!check.Inspect_nData(m_strShf) || m_dShf < kMinShf || m_dShf > 1.0) {
     Refuse(3, IDC_SHF);
     return false;
   }

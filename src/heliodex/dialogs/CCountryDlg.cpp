@@ -44,8 +44,10 @@ const char kBadName[] = "国名に使用できない文字（\\ / : * ? \" < > |
 const char kNotDeleted[] = "国データファイルに書き込めなかったため、データは削除されていません。";
 
 // The widest values each fixed column holds; a wider one would shift every later record.
-constexpr int kIntMin = -999, kIntMax = 9999;
 constexpr double kRealMin = -99.9, kRealMax = 999.9;
+// A place on the globe: degrees of latitude and longitude and their minutes (60 minutes are the
+// next degree).
+constexpr int kMaxLatitude = 90, kMaxLongitude = 180, kMaxMinutes = 59;
 
 CString RecordOf(const CItems& it)
 {
@@ -150,13 +152,13 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     DDX_CBString(pDX, IDC_COUNTRY_COMBO, m_strCountry);
     CheckNameLength(pDX);
     DDX_Text(pDX, IDC_IDOD, m_nIdod);
-    DDV_MinMaxInt(pDX, m_nIdod, kIntMin, kIntMax);
+    DDV_MinMaxInt(pDX, m_nIdod, -kMaxLatitude, kMaxLatitude);
     DDX_Text(pDX, IDC_IDOF, m_nIdof);
-    DDV_MinMaxInt(pDX, m_nIdof, kIntMin, kIntMax);
+    DDV_MinMaxInt(pDX, m_nIdof, 0, kMaxMinutes);
     DDX_Text(pDX, IDC_KEIDOD, m_nKeidod);
-    DDV_MinMaxInt(pDX, m_nKeidod, kIntMin, kIntMax);
+    DDV_MinMaxInt(pDX, m_nKeidod, -kMaxLongitude, kMaxLongitude);
     DDX_Text(pDX, IDC_KEIDOF, m_nKeidof);
-    DDV_MinMaxInt(pDX, m_nKeidof, kIntMin, kIntMax);
+    DDV_MinMaxInt(pDX, m_nKeidof, 0, kMaxMinutes);
     DDX_Text(pDX, IDC_TIMEDIFF, m_dTimeDiff);
     DDV_MinMaxDouble(pDX, m_dTimeDiff, kRealMin, kRealMax);
     DDX_Text(pDX, IDC_OADB, m_dOaDb);

@@ -149,6 +149,7 @@ void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
     return;
   }
   ShowInEditBox(grid.GetTextMatrix(row, col));
+  m_entryText = grid.GetTextMatrix(row, col);
   m_edit.SetSel(0, -1);
   // The grid's place in the dialog's client area (window layer coordinates need no frame
   // correction).
@@ -168,6 +169,24 @@ void CGridEditDlg::ShowInEditBox(const CString& text) {
   m_settingText = outer;
 }
 
+void CGridEditDlg::BeginEntry() { m_entryText = m_grid.GetTextMatrix(m_nCurRow, m_nCurCol); }
+
+void CGridEditDlg::RestoreEntry() {
+  if (m_grid.GetTextMatrix(m_nCurRow, m_nCurCol) != m_entryText) {
+    WriteCell(m_entryText);
+    StoreGridRow(m_nCurRow);
+  }
+  ShowInEditBox(m_entryText);
+  m_edit.SetSel(0, -1);  // the next keys replace it
+}
+
+void CGridEditDlg::WriteCell(const CString& text) {
+  const short alignment = ColumnAlignment(m_nCurCol);
+  if (alignment == flexAlignRightTop) m_gc.SetTextRight(m_grid, m_nCurRow, m_nCurCol, text);
+  else if (alignment == flexAlignLeftTop) m_gc.SetTextLeft(m_grid, m_nCurRow, m_nCurCol, text);
+  else m_gc.SetTextCenter(m_grid, m_nCurRow, m_nCurCol, text);
+}
+
 void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
 
 void CGridEditDlg::OnUpdateEdit() {
@@ -179,14 +198,12 @@ void CGridEditDlg::OnUpdateEdit() {
     AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
     // The former text goes back unchecked: a stored text that fails the check would otherwise
     // be refused again and again.
-    ShowInEditBox(m_settings.keepTextOnReject ? m_grid.GetTextMatrix(m_nCurRow, m_nCurCol) : CString());
+    if (m_settings.keepTextOnReject) RestoreEntry();
+    else ShowInEditBox(CString());
     return;
   }
   shown.MakeUpper();
-  const short alignment = ColumnAlignment(m_nCurCol);
-  if (alignment == flexAlignRightTop) m_gc.SetTextRight(m_grid, m_nCurRow, m_nCurCol, shown);
-  else if (alignment == flexAlignLeftTop) m_gc.SetTextLeft(m_grid, m_nCurRow, m_nCurCol, shown);
-  else m_gc.SetTextCenter(m_grid, m_nCurRow, m_nCurCol, shown);
+  WriteCell(shown);
   StoreGridRow(m_nCurRow);
 }
 

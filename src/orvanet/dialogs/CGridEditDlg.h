@@ -22,7 +22,7 @@ struct GridEditSettings {
   int upA = 3;           // Up scrolls while current row - 1 < row count - minimum rows + upA
   int downB = 4;         // Down scrolls when current row + 1 > top row + minimum rows - downB
   bool deletes = true;   // double click on a row number deletes the record
-  bool keepTextOnReject = false;  // a refused text leaves the cell's former text in the edit box
+  bool keepTextOnReject = false;  // a refused entry puts back the cell's text from before it
   COLORREF fixedColour = 0xE6E6E6;
 };
 
@@ -102,6 +102,11 @@ protected:
   void MakeCurrent(int col, int row);
   // Puts text into the edit box without the check and write-through of typing.
   void ShowInEditBox(const CString& text);
+  // The current cell's text becomes what a refused entry goes back to.
+  void BeginEntry();
+  // A refused entry: the cell, its stored row and the edit box hold again what the cell held
+  // before the entry began (its first keys may have been taken: "1" on the way to "13").
+  void RestoreEntry();
   bool IsSettingText() const { return m_settingText; }
   void GoToFirstEmptyRow();
   int ClampTopRow(int top) const;
@@ -109,6 +114,9 @@ protected:
 
 private:
   void OnArrow(UINT vk);
+  // Writes text into the current cell with its column's alignment.
+  void WriteCell(const CString& text);
   GridEditSettings m_settings;
   bool m_settingText = false;
+  CString m_entryText;  // the current cell's text when the edit box was laid over it
 };

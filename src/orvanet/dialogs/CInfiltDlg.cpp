@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "CellRanges.h"
 #include "CHyxmathFunction.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
@@ -134,6 +135,7 @@ void CInfiltDlg::OnSelchangeKind() {
 
 bool CInfiltDlg::CheckCellText(int col, const CString& text, CString& shown) {
   shown = text;
+  if (col == kSecondsCol) return CCheckData().Inspect_nData(text) == 1 && cellrange::Holds(cellrange::kOpenSeconds, text);
   if (col != kNameCol) return CCheckData().Inspect_nData(text) == 1;
   CString db, rh;
   db.Format("%2.1f", m_Location.GetOaDb());
@@ -143,13 +145,22 @@ bool CInfiltDlg::CheckCellText(int col, const CString& text, CString& shown) {
   return true;
 }
 
+CString CInfiltDlg::RejectionMessage(int col, const CString& text) const {
+  if (col == kSecondsCol) return cellrange::Message(cellrange::kOpenSeconds);
+  return CGridEditDlg::RejectionMessage(col, text);
+}
+
 void CInfiltDlg::StoreGridRow(int row) {
+  const int index = row - m_nFixedRows;
   CString t[7];
   for (int c = kNameCol; c <= kRhCol; ++c) {
     t[c] = m_grid.GetTextMatrix(row, c);
-    if (t[c].IsEmpty()) return;
+    if (!t[c].IsEmpty()) continue;
+    // A refused entry emptied the cell whose first keys had completed the row: the row stored
+    // on the way is no opening the user entered.
+    if (index >= 0 && index == m_arrInfiltData.GetSize() - 1) m_arrInfiltData.RemoveAt(index);
+    return;
   }
-  const int index = row - m_nFixedRows;
   if (index > m_arrInfiltData.GetSize()) return;
   CInfiltData d;
   d.m_strName = t[kNameCol];

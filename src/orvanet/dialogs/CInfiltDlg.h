@@ -52,6 +52,7 @@ protected:
   int GetRecordCount() const override { return m_arrInfiltData.GetSize(); }
   void FillRow(int, int) override {}
   bool CheckCellText(int col, const CString& text, CString& shown) override;
+  CString RejectionMessage(int col, const CString& text) const override;
   void RemoveRecord(int index) override { m_arrInfiltData.RemoveAt(index); }
 
 private:

@@ -12,6 +12,9 @@ const int kUnitIds[7] = {CSimpleDlg::IDC_SKIN_UNIT, CSimpleDlg::IDC_SKIN_HINT,
                          CSimpleDlg::IDC_UNIT_SKIN_HEAT, CSimpleDlg::IDC_UNIT_LATENT,
                          CSimpleDlg::IDC_UNIT_LIGHT, CSimpleDlg::IDC_UNIT_SENSIBLE,
                          CSimpleDlg::IDC_UNIT_MACHINE};
+// The machine total is shown, and taken from the power per m2, to the hundredth of a kW, as the
+// other-loads dialog does; a stored total is kept whole.
+constexpr int kKwDecimals = 2;
 }  // namespace
 
 CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
@@ -164,8 +167,7 @@ void CSimpleDlg::Refresh(double f) {
   else m_strPersonLatent = report::CleanNci(0, w.m_dPersonLatent * f);
   ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(w.m_nPersons * w.m_dPersonLatent * f));
   m_strDiversity = cd.nci(0, w.m_dDiversity);
-  m_strMachineKw = cd.nci(2, w.m_dMachineKw);
-  w.m_dMachineKw = cd.atof_e(m_strMachineKw);
+  m_strMachineKw = cd.nci(kKwDecimals, w.m_dMachineKw);
   ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, w.m_dMachineKw * 860 * w.m_dDiversity / 100 * f);
   if (w.m_dMachineWatt == 0) {
     m_strMachineWatt.Empty();
@@ -249,7 +251,7 @@ void CSimpleDlg::OnUpdateMachineWatt() {
   m_Work.m_dMachineWatt = cd.atof_e(m_strMachineWatt);
   m_Work.m_dMachineKw = m_dArea * m_Work.m_dMachineWatt / 1000;
   CString kw;
-  kw.Format("%6s", cd.nci(1, m_Work.m_dMachineKw).GetString());
+  kw.Format("%6s", cd.nci(kKwDecimals, m_Work.m_dMachineKw).GetString());
   SetDlgItemText(IDC_MACHINE_KW, kw);
   ShowMachineHeat();
 }
@@ -278,11 +280,15 @@ void CSimpleDlg::OnUpdateOaTotal() {
   m_Work.m_dOaTotal = CCheckData().atof_e(m_strOaTotal);
 }
 
-// The machine heat is then entered as a total; the emptied texts count as 0.
+// The machine heat is then entered as a total: the power per m2 no longer counts, while the total
+// shown stays until the user types another one over it.
 void CSimpleDlg::OnSetfocusMachineKw() {
+  UpdateData(TRUE);
   SetReadOnly(IDC_MACHINE_WATT, TRUE);
-  SetDlgItemText(IDC_MACHINE_WATT, "");
-  SetDlgItemText(IDC_MACHINE_KW, "");
+  m_Work.m_dMachineWatt = 0.0;
+  m_strMachineWatt.Empty();
+  ShowTexts();
+  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_KW))->SetSel(0, -1);
 }
 
 void CSimpleDlg::OnSetfocusMachineWatt() { SetReadOnly(IDC_MACHINE_WATT, FALSE); }

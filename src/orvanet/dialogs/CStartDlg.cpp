@@ -150,10 +150,25 @@ void CStartDlg::OnOK()
 
 void CStartDlg::OnEditCountry()
 {
+    const bool wasListed = m_cmbCountry.GetCurSel() >= 0;
     CCountryDlg editor;
     editor.DoModal();
     CItems items;
     items.CountryDataFileRead(kLocationFile);
     FillCountryCombo(items);
+    // The place chosen was deleted in the editor: nothing of it is shown or taken any more.
+    if (wasListed && m_cmbCountry.GetCurSel() < 0) ForgetPlace();
+}
+
+void CStartDlg::ForgetPlace()
+{
+    m_Items = CItems();
+    m_strCountry.Empty();
+    m_strOaDb.Empty();
+    m_strOaWb.Empty();
+    m_strOaRh.Empty();
+    m_stOaDb.SetWindowText("");
+    m_stOaWb.SetWindowText("");
+    m_stOaRh.SetWindowText("");
 }
 

@@ -40,6 +40,8 @@ public:
     void OnSelendokCountry();
     void OnEditCountry();
     void FillCountryCombo(const CItems& items);
+    // No place is chosen: the record and the outdoor state shown are dropped.
+    void ForgetPlace();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "CellRanges.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -87,6 +88,7 @@ void CTimePatternDlg::FillGrid() {
     m_gc.SetTextCenter(m_grid, 1, c, text);
   }
   ShowInEditBox(m_grid.GetTextMatrix(1, m_nCurCol));
+  BeginEntry();
 }
 
 void CTimePatternDlg::ReadGrid() {
@@ -105,19 +107,23 @@ void CTimePatternDlg::OnPreset24B() { SetPreset(kAllDay24B); }
 
 bool CTimePatternDlg::CheckCellText(int, const CString& text, CString& shown) {
   shown = text;
-  return CCheckData().Inspect_nData(text) == 1;
+  return CCheckData().Inspect_nData(text) == 1 && cellrange::Holds(cellrange::kUsagePercent, text);
 }
 
-// An emptied cell counts as 0; a refused text leaves the cell as it was.
+CString CTimePatternDlg::RejectionMessage(int, const CString&) const {
+  return cellrange::Message(cellrange::kUsagePercent);
+}
+
+// An emptied cell counts as 0; a refused entry leaves the cell as it was before it.
 void CTimePatternDlg::OnUpdateEdit() {
   if (IsSettingText()) return;
   const CString text = m_edit.GetWindowText();
   CString shown;
   if (!text.IsEmpty() && !CheckCellText(m_nCurCol, text, shown)) {
     m_edit.SetFocus();
-    AfxMessageBox(IDS_GRID_BAD_DATA, MB_ICONEXCLAMATION);
+    AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
     m_edit.SetSel(0, -1);
-    ShowInEditBox(m_grid.GetTextMatrix(1, m_nCurCol));
+    RestoreEntry();
     return;
   }
   m_gc.SetTextCenter(m_grid, 1, m_nCurCol, text);

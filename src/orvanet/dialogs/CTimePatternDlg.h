@@ -31,6 +31,7 @@ protected:
   int GetRecordCount() const override { return 0; }
   void FillRow(int, int) override {}
   bool CheckCellText(int col, const CString& text, CString& shown) override;
+  CString RejectionMessage(int col, const CString& text) const override;
   void RemoveRecord(int) override {}
   bool CanPlaceAt(int col) const override { return col >= 0; }
   bool IsOutsideShownRows(int, int) const override { return false; }

@@ -9,6 +9,10 @@ namespace cellrange {
 const Range kFloorArea = {"床面積", 0.0, 100000.0, "㎡"};
 const Range kCeilingHeight = {"天井高", 0.0, 100.0, "m"};
 const Range kWallArea = {"壁の面積", 0.0, 100000.0, "㎡"};
+// A share of the hour's lighting, persons or machines in use.
+const Range kUsagePercent = {"使用率", 0.0, 100.0, "%"};
+// An opening stands open at most the whole hour.
+const Range kOpenSeconds = {"開いている時間", 0.0, 3600.0, "秒"};
 
 bool Holds(const Range& range, const CString& text) {
   // A minus sign is refused as it is typed where no value may be negative.

@@ -15,6 +15,8 @@ struct Range {
 extern const Range kFloorArea;
 extern const Range kCeilingHeight;
 extern const Range kWallArea;
+extern const Range kUsagePercent;
+extern const Range kOpenSeconds;
 
 // Whether the number text (already known to be one) lies inside the range.
 bool Holds(const Range& range, const CString& text);

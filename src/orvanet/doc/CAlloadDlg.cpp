@@ -130,6 +130,25 @@ bool CAlloadDlg::CheckCellText(int col, const CString& text, CString& shown) {
     return true;
 }
 
+// Names what the column takes, from the row's other hour where the hours must stay in order.
+CString CAlloadDlg::RejectionMessage(int col, const CString& text) const {
+    CString message;
+    const int start = std::atoi(m_grid.GetTextMatrix(m_nCurRow, kStartHourCol));
+    const int end = std::atoi(m_grid.GetTextMatrix(m_nCurRow, kEndHourCol));
+    switch (col) {
+        case kStartMonthCol: message = "開始月は 1 から 12 までの整数を入力してください。"; break;
+        case kEndMonthCol: message = "終了月は 1 から 12 までの整数を入力してください。"; break;
+        case kStartHourCol:
+            message.Format("開始(h) は 1 から 24 までの、終了(h)（%d）より前の整数を入力してください。", end);
+            break;
+        case kEndHourCol:
+            message.Format("終了(h) は 1 から 24 までの、開始(h)（%d）より後の整数を入力してください。", start);
+            break;
+        default: return CGridEditDlg::RejectionMessage(col, text);
+    }
+    return message;
+}
+
 // A room whose hours are not in order would be calculated into empty tables.
 void CAlloadDlg::OnOK() {
     for (int i = 0; i < m_arrList.GetSize(); ++i) {

@@ -28,5 +28,6 @@ protected:
     int GetRecordCount() const override { return m_arrList.GetSize(); }
     void FillRow(int record, int row) override;
     bool CheckCellText(int col, const CString& text, CString& shown) override;
+    CString RejectionMessage(int col, const CString& text) const override;
     void RemoveRecord(int) override {}
 };

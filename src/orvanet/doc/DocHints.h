@@ -26,3 +26,11 @@ inline void SetReportFlags(COrvanetDocData& doc, const CReportFlags& f) {
     doc.m_bViewSimple = f.s;
     doc.m_bDetail = f.x;
 }
+
+// What an edit of a room leaves on the screen: the room sheet without results; no page made
+// from results that no longer hold.
+inline void ShowAsAfterEdit(COrvanetDocData& doc) {
+    CReportFlags flags;
+    flags.a = 1;
+    SetReportFlags(doc, flags);
+}

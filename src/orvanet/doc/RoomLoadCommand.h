@@ -3,6 +3,7 @@
 // report flags and the announcement to the views. The document's own member calls it with its
 // tree view, so that only the report view reacts.
 #include "COperateDlg.h"
+#include "DocHints.h"
 #include "RoomLoadCalc.h"
 
 // Runs the operating dialog for room r and, after OK, calculates the room.
@@ -20,7 +21,12 @@ void CalcRoomLoadCommand(Doc& doc, int r, View* treeView) {
     settings.dAbsorptance = dlg.m_dAbsorp / 100;
     settings.dAlphaO = dlg.m_dAlphaO;
     CAirconData room;
-    if (!CRoomLoadCalc<Doc>(doc).RunRoomLoad(r, settings, doc.m_ProgressDlg, false, room)) return;
+    if (!CRoomLoadCalc<Doc>(doc).RunRoomLoad(r, settings, doc.m_ProgressDlg, false, room)) {
+        // The room's former result is gone (the views were repainted as the calculation
+        // stopped): no page made from it stays on the screen, as after an edit.
+        ShowAsAfterEdit(doc);
+        return;
+    }
     doc.m_bDetail = dlg.m_nOutput;
     doc.m_bViewRoomSheet = 1;
     doc.m_bPrintRoomSheet = 1;

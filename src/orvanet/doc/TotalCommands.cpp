@@ -211,7 +211,13 @@ void COrvanetDoc::CalcAllRooms() {
         return;
     }
     NameStoppedRooms(*this);
-    // Without a total the rooms are still calculated: the tree shows which.
-    if (CalcTotalBatch()) AnnounceTotal(*this);
-    else AnnounceRooms(*this);
+    // Without a total the rooms are still calculated: the tree shows which. A page made from
+    // their former results (the unit selection, the total) does not stay.
+    if (CalcTotalBatch()) {
+        AnnounceTotal(*this);
+        return;
+    }
+    ShowAsAfterEdit(*this);
+    AnnounceRooms(*this);
+    RepaintViews();
 }

@@ -129,12 +129,18 @@ void CWallCompDlg::OnMouseDownGrid(short button, short shift, long, long) {
 }
 
 bool CWallCompDlg::CheckCellText(int, const CString& text, CString& shown) {
-  // The component file keeps five bytes of a code, separates its fields with commas and keeps
-  // only the first word of a code.
+  // The wall dialog takes a code of up to four characters (the component file has room for
+  // five); the file separates its fields with commas and keeps only the first word of a code.
   if (text.GetLength() > kCodeBytes) return false;
   if (text.FindOneOf(", \t") >= 0) return false;
   shown = text;
   return true;
+}
+
+CString CWallCompDlg::RejectionMessage(int, const CString&) const {
+  CString text;
+  text.Format("コードは半角 %d 文字以内で、空白とカンマを含めずに入力してください。", kCodeBytes);
+  return text;
 }
 
 void CWallCompDlg::OnUpdateEdit() {

@@ -11,8 +11,8 @@
 class CWallCompDlg : public CGridEditDlg {
 public:
   enum { IDD = 132, IDC_COMP_GRID = 1067, IDC_COMP_EDIT = 1069, IDC_THERMAL_TRANS = 1111 };
-  // The component file keeps five bytes of a code.
-  static constexpr int kCodeBytes = 5;
+  // The longest code the wall dialog takes for a type (bytes; the component file keeps five).
+  static constexpr int kCodeBytes = 4;
 
   explicit CWallCompDlg(CWnd* parent = nullptr);
 
@@ -50,6 +50,7 @@ protected:
   int GetRecordCount() const override { return m_WallCompArray.GetSize(); }
   void FillRow(int record, int row) override;
   bool CheckCellText(int col, const CString& text, CString& shown) override;
+  CString RejectionMessage(int col, const CString& text) const override;
   short ColumnAlignment(int) const override { return flexAlignLeftTop; }
   void RemoveRecord(int index) override;
 

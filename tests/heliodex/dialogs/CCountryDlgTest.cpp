@@ -255,8 +255,11 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
         {CCountryDlg::IDC_COUNTRY_COMBO, "1234567890123456789", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},
         // Nine full-width characters and a hyphen are 19 bytes: the message gives both limits.
         {CCountryDlg::IDC_COUNTRY_COMBO, "日本-石垣島竹富町西", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},
-        {CCountryDlg::IDC_IDOD, "12345", "-999 から 9999 までの整数を入力してください。"},
-        {CCountryDlg::IDC_KEIDOF, "-1000", "-999 から 9999 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOD, "12345", "-90 から 90 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOD, "95", "-90 から 90 までの整数を入力してください。"},
+        {CCountryDlg::IDC_KEIDOD, "-181", "-180 から 180 までの整数を入力してください。"},
+        {CCountryDlg::IDC_KEIDOF, "-1000", "0 から 59 までの整数を入力してください。"},
+        {CCountryDlg::IDC_IDOF, "60", "0 から 59 までの整数を入力してください。"},
         {CCountryDlg::IDC_OADB, "1000", "-99.9 から 999.9 までの数値を入力してください。"},
         {CCountryDlg::IDC_TIMEDIFF, "-100", "-99.9 から 999.9 までの数値を入力してください。"},
         {CCountryDlg::IDC_ZONE, "11", "0 から 10 までの整数を入力してください。"},

@@ -81,16 +81,30 @@ TEST(GridEdit, RefusedTextShowsTheMessageAndEmptiesTheEditBox) {
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, 1), "");
 }
 
-TEST(GridEdit, RefusedTextCanKeepTheCellsFormerText) {
+// The keys taken on the way ("7") are no value the user entered: cell, record and edit box hold
+// again what the cell held when the edit box was laid over it.
+TEST(GridEdit, ARefusedEntryCanPutBackTheCellsTextFromBeforeIt) {
   RoomTableDlg dlg(1, true);
   dlg.OnInitDialog();
-  dlg.SendKey(VK_RIGHT);
+  dlg.m_grid.MouseDownAt(1, 2);
   Type(dlg, "7");
+  EXPECT_EQ(dlg.m_rooms[0].area, "7");
   ScriptedMessageBox box;
   box.Expect("不正なデータが入力されました　！");
   Type(dlg, "7x");
-  EXPECT_EQ(dlg.m_edit.GetWindowText(), "7");
-  EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, 2), "7");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "10");
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "10");
+  EXPECT_EQ(dlg.m_rooms[0].area, "10");
+  // Moved on and back, the accepted text is the one a later refusal goes back to.
+  dlg.m_grid.MouseDownAt(1, 3);
+  dlg.m_grid.MouseDownAt(1, 2);
+  Type(dlg, "12");
+  dlg.m_grid.MouseDownAt(1, 3);
+  dlg.m_grid.MouseDownAt(1, 2);
+  box.Expect("不正なデータが入力されました　！");
+  Type(dlg, "12x");
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "12");
+  EXPECT_EQ(dlg.m_rooms[0].area, "12");
 }
 
 TEST(GridEdit, RefusedTextOverAStoredTextThatFailsTheCheckIsRefusedOnce) {

@@ -102,14 +102,14 @@ TEST(InfiltDlg, ANameFillsTheDesignOutdoorStateAndACompleteRowIsStored) {
   EXPECT_EQ(d.m_strRh, "58.0");
 }
 
-TEST(InfiltDlg, ARefusedNumberKeepsTheCellsText) {
+TEST(InfiltDlg, ARefusedNumberLeavesTheCellAsItWasBeforeTheEntry) {
   Opened dlg;
   dlg.TypeRow({"door", "2"});
   ScriptedMessageBox box;
   box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
   dlg.m_edit.Type("2x");
-  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "2");
-  EXPECT_EQ(dlg.m_edit.GetWindowText(), "2");
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "");
+  EXPECT_EQ(dlg.m_edit.GetWindowText(), "");
 }
 
 TEST(InfiltDlg, FlowThroughOpeningsIsTheSeconds_OpenTimesTheDensityDrivenFlow) {

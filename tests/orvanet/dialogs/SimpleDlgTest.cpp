@@ -67,7 +67,7 @@ TEST(SimpleDlg, StoredKcalValuesAreShownInSiWithoutDriftingOnOk) {
   EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW), "1.23");
   dlg.ClickButton(IDOK);
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dPersonSensible, 65.0);
-  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineKw, 1.23);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineKw, 1.239) << "the stored total is not cut by showing it";
 }
 
 TEST(SimpleDlg, TypingRecomputesTheRoomTotals) {
@@ -77,7 +77,7 @@ TEST(SimpleDlg, TypingRecomputesTheRoomTotals) {
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SENSIBLE_HEAT), "260");
   dlg.SendCommand(CSimpleDlg::IDC_MACHINE_WATT, EN_SETFOCUS);
   dlg.SetDlgItemText(CSimpleDlg::IDC_MACHINE_WATT, "10");
-  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_KW), "0.5");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_KW), "0.50");
   dlg.SetDlgItemText(CSimpleDlg::IDC_DIVERSITY, "50");
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "215");
   dlg.SetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD, "30");
@@ -92,7 +92,8 @@ TEST(SimpleDlg, TypingRecomputesTheRoomTotals) {
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dSkinLoad, 30.0);
 }
 
-TEST(SimpleDlg, FocusIntoTheMachineTotalEmptiesTheMachineInputs) {
+// The total is then typed over the one shown: the power per m2 no longer counts, the total stays.
+TEST(SimpleDlg, FocusIntoTheMachineTotalKeepsItAndDropsThePowerPerArea) {
   CSimpleData d;
   d.m_dMachineWatt = 20;
   d.m_dMachineKw = 1.0;
@@ -100,10 +101,10 @@ TEST(SimpleDlg, FocusIntoTheMachineTotalEmptiesTheMachineInputs) {
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "430");
   dlg.SendCommand(CSimpleDlg::IDC_MACHINE_KW, EN_SETFOCUS);
   EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_WATT), "");
-  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW), "");
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_MACHINE_KW), "1.00");
   auto* watt = static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_MACHINE_WATT));
   EXPECT_TRUE(watt->IsReadOnly());
-  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "0");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "430");
   dlg.SetDlgItemText(CSimpleDlg::IDC_MACHINE_KW, "2");
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_MACHINE_HEAT), "860");
   dlg.SendCommand(CSimpleDlg::IDC_MACHINE_WATT, EN_SETFOCUS);

@@ -219,20 +219,22 @@ TEST(WallCompDlg, ACancelledCalculationDropsThePendingComposition) {
   EXPECT_FALSE(dlg.IsEnded());
 }
 
-TEST(WallCompDlg, CodesTheFileCannotHoldAreRefused) {
+// Codes longer than the wall dialog takes, or that the file would split, are refused with what a
+// code may be; the cell goes back to what it held before the entry (empty).
+TEST(WallCompDlg, CodesTheWallDialogOrTheFileCannotTakeAreRefused) {
   Folder folder;
   RegistryDlg dlg(folder.temp.Path());
-  dlg.m_edit.Type("abcde");
-  EXPECT_EQ(dlg.Cell(3, 1), "ABCDE");
+  dlg.m_edit.Type("abcd");
+  EXPECT_EQ(dlg.Cell(3, 1), "ABCD");
   ScriptedMessageBox box;
-  for (const char* text : {"abcdef", "A,B", "A B", "外壁壁"}) {
-    box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+  for (const char* text : {"abcde", "A,B", "A B", "外壁1"}) {
+    box.Expect("コードは半角 4 文字以内で、空白とカンマを含めずに入力してください。", IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(text);
-    EXPECT_EQ(dlg.Cell(3, 1), "ABCDE") << text;
-    EXPECT_EQ(dlg.m_edit.GetWindowText(), "ABCDE") << text;
+    EXPECT_EQ(dlg.Cell(3, 1), "") << text;
+    EXPECT_EQ(dlg.m_edit.GetWindowText(), "") << text;
   }
-  dlg.m_edit.Type("外壁1");  // five bytes
-  EXPECT_EQ(dlg.Cell(3, 1), "外壁1");
+  dlg.m_edit.Type("外壁");  // four bytes
+  EXPECT_EQ(dlg.Cell(3, 1), "外壁");
 }
 
 TEST(WallCompDlg, OnlyTheNewCodeCellTakesClicksAndTyping) {

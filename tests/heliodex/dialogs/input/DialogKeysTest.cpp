@@ -1,6 +1,6 @@
 // The solar library's dialogs used with real keys through the X server (under Xvfb): the solar
 // dialog's date set with the keyboard alone, Enter in its open calendar picking only the day;
-// the location editor showing the name it was given.
+// the location editor showing the name it was given and refusing a place off the globe.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/combo.h>
@@ -8,10 +8,14 @@
 #include <wx/datectrl.h>
 #include <wx/textctrl.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "CCountryDlg.h"
 #include "CSunCalDlg.h"
+#include "Folders.h"
+#include "ScriptedPorts.h"
 #include "SolarDialogFixtures.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
@@ -132,6 +136,45 @@ TEST(CountryKeys, ThePresetNameIsShownAndKept) {
   });
   EXPECT_EQ(shown, gui::ToWx("新しい場所"));
   EXPECT_EQ(count, 2);
+}
+
+// Minutes run from 0 to 59 and latitudes from -90 to 90: OK with a value outside names the
+// range, keeps the editor open and writes nothing.
+TEST(CountryKeys, APositionOffTheGlobeIsRefusedWithItsRange) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  const struct {
+    int id;
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {CCountryDlg::IDC_IDOF, "61", "0 から 59 までの整数を入力してください。"},
+      {CCountryDlg::IDC_IDOF, "75", "0 から 59 までの整数を入力してください。"},
+      {CCountryDlg::IDC_KEIDOF, "99", "0 から 59 までの整数を入力してください。"},
+      {CCountryDlg::IDC_IDOD, "95", "-90 から 90 までの整数を入力してください。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TempFolder folder;
+    const std::string places = std::string(solar_test::kTokyo) + solar_test::kSapporo;
+    solar_test::WriteText(folder.File("countrydata.cty"), places);
+    CCountryDlg dlg;
+    ScriptedMessageBox box;  // any other message, or a file dialog, fails the test
+    ScriptedFileDialog files;
+    WhileOpen(dlg, [&] {
+      PickItem(dlg.m_cmbCountry, 0);
+      auto* edit = dynamic_cast<wxTextCtrl*>(dlg.GetDlgItem(c.id)->GetWx());
+      ASSERT_NE(edit, nullptr);
+      FocusWindow(edit);
+      edit->SelectAll();
+      RealType(c.typed);
+      box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
+      RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+      EXPECT_EQ(box.Remaining(), 0) << "taken";
+      EXPECT_FALSE(dlg.IsEnded());
+    });
+    std::ifstream in(platform::NativePath(folder.File("countrydata.cty")), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), places);
+  }
 }
 
 }  // namespace

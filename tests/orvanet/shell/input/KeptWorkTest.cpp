@@ -1,6 +1,6 @@
 // Work the user did is not thrown away or shown stale: a project opened from the command line,
-// the batch calculation cancelled or stopped for want of a yearly outdoor file, and walls pasted
-// into a calculated room. Real clicks and keys on the main program's windows; the pictures go
+// the batch calculation cancelled or stopped for want of a yearly outdoor file, the unit
+// selection page after the rooms were calculated again, and walls pasted into a calculated room. Real clicks and keys on the main program's windows; the pictures go
 // to screenshots/orvanet/.
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -16,6 +16,7 @@
 #include "CStartDlg.h"
 #include "CTotalDlg.h"
 #include "DataFolder.h"
+#include "DocHints.h"
 #include "Folders.h"
 #include "PopupMenu.h"
 #include "ProgramSteps.h"
@@ -141,6 +142,46 @@ TEST_F(KeptWork, WallsPastedIntoACalculatedRoomMakeItUncalculated) {
   }, &listed);
   ClickTool(Frame().GetFrame(), shell::ID_TOTAL);
   EXPECT_TRUE(listed);
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& part) {
+  for (const std::string& t : texts)
+    if (t.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// The unit selected for the office is on the screen; the rooms are calculated again in a batch
+// whose total list the user cancels. The unit's capacities were worked out from the office's
+// former loads, so the page that set them beside its new loads is gone, as after an edit.
+TEST_F(KeptWork, RoomsCalculatedAgainLeaveNoUnitPageOfTheirFormerResults) {
+  StartWithProject("日本-東京");
+  RunBatch();
+  // As the chart's automatic selection leaves it (the chart itself is tested with the chart).
+  COrvanetDoc& doc = Doc();
+  doc.m_EquipResult.m_nRoom = 0;
+  doc.m_EquipResult.m_dEqTotal = 10121;
+  doc.m_EquipResult.m_dEqSensible = 8600;
+  doc.m_EquipResult.m_dCoilQtyMax = 2000;
+  CReportFlags unitPage;
+  unitPage.e = 1;
+  SetReportFlags(doc, unitPage);
+  doc.RepaintViews();
+  gui::WaitForWindows(200);
+  ASSERT_TRUE(Shows(Report(), "(E) 空調機選定データ"));
+  Screenshot(Frame().GetFrame(), kProgram, "kept-05-unit-page");
+  bool batch = false, total = false;
+  WhenOpen<CAlloadDlg>::Run([](CAlloadDlg& dlg) { RealClick(dlg.GetDlgItem(IDOK)->GetWx()); }, &batch);
+  WhenOpen<CTotalDlg>::Run([](CTotalDlg& dlg) { RealClick(dlg.GetDlgItem(IDCANCEL)->GetWx()); }, &total);
+  ClickLabel(Tree(), Tree().GetRootItem(), wxMOUSE_BTN_RIGHT);
+  gui::WaitForWindows(300);
+  ASSERT_TRUE(batch && total);
+  EXPECT_EQ(Doc().m_ResultArray[0].m_nStatus, 1);
+  Screenshot(Frame().GetFrame(), kProgram, "kept-06-after-recalculation");
+  const std::vector<std::string> shown = Report();
+  EXPECT_FALSE(Shows(shown, "(E) 空調機選定データ")) << "the former unit is shown beside the new loads";
+  EXPECT_FALSE(Shows(shown, "10,121"));
+  EXPECT_TRUE(Shows(shown, "(A) 空調負荷計算"));
+  EXPECT_EQ(Doc().m_bViewTotal, 0);
 }
 
 }  // namespace

@@ -213,6 +213,46 @@ TEST(WallCompEvents, ARefusedCodeKeepsTheCalculatedLayers) {
   EXPECT_NEAR(stored[1].m_dFactor[0], 0.0117, 5e-4);
 }
 
+// The wall dialog takes a type code of up to four characters: a fifth key typed into the new
+// code is refused with what a code may be, and the code cell is empty again to be typed anew.
+TEST(WallCompEvents, AFiveCharacterCodeIsRefusedAsItIsTyped) {
+  REQUIRE_DISPLAY();
+  TempFolder temp;
+  {
+    CWallCompArray list;
+    CWallCompData c;
+    c.m_strCode = "W1";
+    c.m_strName = "普通コンクリート150";
+    c.m_strU = "3.1898";
+    list.Add(c);
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(temp.File("Component Data.cmp"), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+    wallcomp::WriteComponents(f, list);
+  }
+  CWallCompDlg dlg;
+  dlg.m_strDataFolder = temp.Path();
+  ScriptedMessageBox box;  // any other message fails the test
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
+    ASSERT_NE(g, nullptr);
+    const int row = dlg.FirstEmptyRow();
+    FocusWindow(dlg.m_edit.GetWx());
+    box.Expect("コードは半角 4 文字以内で、空白とカンマを含めずに入力してください。", IDOK, MB_ICONEXCLAMATION);
+    RealType("ow123");
+    EXPECT_EQ(box.Remaining(), 0) << "a fifth character was taken";
+    EXPECT_EQ(g->GetCellValue(row, 1), "");
+    RealType("ow12");
+    EXPECT_EQ(g->GetCellValue(row, 1), "OW12");
+    EXPECT_TRUE(Screenshot(dlg, "component-code-typed.png", 300));
+    ClickButton(dlg, IDCANCEL);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_TRUE(ran);
+}
+
 // A component is registered with the U of its own layers and part: a part picked after Calc
 // calculates again, so a roof is never stored with a wall's U beside the roof's factors.
 TEST(WallCompEvents, APartPickedAfterCalcRegistersThatPartsU) {
