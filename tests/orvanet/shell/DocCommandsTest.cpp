@@ -215,21 +215,26 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
   CAlloadDlg dlg;
   dlg.m_arrList.SetSize(2);
   dlg.OnInitDialog();
-  struct Case { int col; const char* text; bool ok; };
+  struct Case { int col; const char* text; const char* refusal; };  // refusal: nullptr when taken
   const Case cases[] = {
-      {CAlloadDlg::kStartMonthCol, "12", true}, {CAlloadDlg::kStartMonthCol, "13", false},
-      {CAlloadDlg::kEndMonthCol, "0", false},   {CAlloadDlg::kStartHourCol, "18", false},
-      {CAlloadDlg::kStartHourCol, "17", true},  {CAlloadDlg::kEndHourCol, "24", true},
-      {CAlloadDlg::kEndHourCol, "25", false},   {CAlloadDlg::kAltCol, "-3", true},
-      {CAlloadDlg::kAltCol, "x", false}};
+      {CAlloadDlg::kStartMonthCol, "12", nullptr},
+      {CAlloadDlg::kStartMonthCol, "13", "開始月は 1 から 12 までの整数を入力してください。"},
+      {CAlloadDlg::kEndMonthCol, "0", "終了月は 1 から 12 までの整数を入力してください。"},
+      {CAlloadDlg::kStartHourCol, "18", "開始(h) は 1 から 24 までの、終了(h)（18）より前の整数を入力してください。"},
+      {CAlloadDlg::kStartHourCol, "17", nullptr},
+      {CAlloadDlg::kEndHourCol, "24", nullptr},
+      {CAlloadDlg::kEndHourCol, "25", "終了(h) は 1 から 24 までの、開始(h)（17）より後の整数を入力してください。"},
+      {CAlloadDlg::kAltCol, "-3", nullptr},
+      {CAlloadDlg::kAltCol, "x", "不正なデータが入力されました　！"}};
   for (const Case& c : cases) {
-    dlg.m_nCurRow = 2;
-    dlg.m_nCurCol = c.col;
+    dlg.m_grid.MouseDownAt(2, c.col);  // each entry begins with a click on its cell
+    ASSERT_EQ(dlg.m_nCurCol, c.col);
+    const bool ok = c.refusal == nullptr;
     ScriptedMessageBox box;
-    if (!c.ok) box.Expect("不正なデータが入力されました　！");
+    if (!ok) box.Expect(c.refusal);
     const CString before = dlg.m_grid.GetTextMatrix(2, c.col);
     dlg.m_edit.Type(c.text);
-    if (!c.ok) { EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, c.col), before) << c.text; }
+    if (!ok) { EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, c.col), before) << c.text; }
   }
   EXPECT_EQ(dlg.m_arrList[1].m_nStartMonth, 12);
   EXPECT_EQ(dlg.m_arrList[1].m_nStartHour, 17);
