@@ -211,13 +211,15 @@ void COrvanetDoc::CalcAllRooms() {
         return;
     }
     NameStoppedRooms(*this);
-    // Without a total the rooms are still calculated: the tree shows which. A page made from
-    // their former results (the unit selection, the total) does not stay.
+    // Without a total the rooms are still calculated: the tree shows which. A total shown
+    // before stays (its sums are its own); a unit page made from the rooms' former results does
+    // not.
     if (CalcTotalBatch()) {
         AnnounceTotal(*this);
         return;
     }
-    ShowAsAfterEdit(*this);
+    if (m_bViewTotal) m_bViewEquip = 0;
+    else ShowAsAfterEdit(*this);
     AnnounceRooms(*this);
     RepaintViews();
 }

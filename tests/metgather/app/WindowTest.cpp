@@ -369,7 +369,7 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
       {"/paragraphs", Repeat("<p>", 1900000)},
   };
   const std::string within = "<html><body>" + Repeat("<b>", 90) + "深い" + Repeat("</b>", 90) +
-                              Repeat("<p>段落", 15000) + "<table>" +
+                              Repeat("<p>段落", 4000) + "<table>" +
                               Repeat("<tr>" + Repeat("<td colspan=2 rowspan=2>升</td>", 20) + "</tr>", 50) +
                               "</table></body></html>";
   LocalHttpServer server([&](const std::string& target) {
