@@ -41,23 +41,6 @@ bool AskPaste(const COrvanetDoc& doc, int to, int from, const char* kind) {
     return AfxMessageBox(text, MB_YESNO | MB_ICONINFORMATION) == IDYES;
 }
 
-CRoomData ToRoomData(const CAirconData& room) {
-    CRoomData d;
-    d.m_strFloor = room.m_strFloor;
-    d.m_strRoom = room.m_strRoom;
-    d.m_strArea = room.m_strArea;
-    d.m_strHeight = room.m_strHeight;
-    d.m_strRoomDb = room.m_strRoomDb;
-    d.m_strRoomRh = room.m_strRoomRh;
-    d.m_nGlassType = room.m_nGlassType;
-    d.m_strStatus = room.m_strStatus;
-    d.m_SimpleData = room.m_SimpleData;
-    d.m_OtherData = room.m_OtherData;
-    d.m_WallArray = room.m_WallArray;
-    d.m_GlassArray = room.m_GlassArray;
-    return d;
-}
-
 CString DesignText(double value) {
     CString s;
     s.Format("%4.1f", value);

@@ -52,6 +52,23 @@ bool SameRows(const CArray<T, T>& a, const CArray<T, T>& b, Same same) {
 
 }  // namespace
 
+CRoomData ToRoomData(const CAirconData& room) {
+  CRoomData d;
+  d.m_strFloor = room.m_strFloor;
+  d.m_strRoom = room.m_strRoom;
+  d.m_strArea = room.m_strArea;
+  d.m_strHeight = room.m_strHeight;
+  d.m_strRoomDb = room.m_strRoomDb;
+  d.m_strRoomRh = room.m_strRoomRh;
+  d.m_nGlassType = room.m_nGlassType;
+  d.m_strStatus = room.m_strStatus;
+  d.m_SimpleData = room.m_SimpleData;
+  d.m_OtherData = room.m_OtherData;
+  d.m_WallArray = room.m_WallArray;
+  d.m_GlassArray = room.m_GlassArray;
+  return d;
+}
+
 bool SameCalculatedRoom(const CAirconData& before, const CRoomData& after) {
   return before.m_strFloor == after.m_strFloor && before.m_strRoom == after.m_strRoom &&
          before.m_strArea == after.m_strArea && before.m_strHeight == after.m_strHeight &&

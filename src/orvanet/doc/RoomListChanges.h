@@ -6,6 +6,9 @@
 #include "CResultData.h"
 #include "CRoomData.h"
 
+// A room as the room list dialog gets it.
+CRoomData ToRoomData(const CAirconData& room);
+
 // True when after holds every input of before's load calculation unchanged: names, floor area,
 // height, room air, glass grade, walls, windows and other loads (the simple values and their
 // status feed only the simple list).

@@ -245,18 +245,28 @@ BOOL CView::PrintPage(IDrawSurface& surface, CPrintInfo& info) {
   return TRUE;
 }
 
-void CView::SetScrollSizes(int mapMode, CSize total) {
-  m_scrollMapMode = mapMode;
-  m_totalSize = total;
-  auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
-  if (!canvas) return;
+namespace {
+
+// value, in logical units of mapMode, in the screen's pixels.
+template <class T>
+T ScreenPixels(int mapMode, T value) {
   wxScreenDC screen;
   const wxSize ppi = screen.GetPPI();
   CWxSurface surface(screen, CSize(ppi.x, ppi.y), CSize(0, 0));
   CDC dc(surface);
   dc.SetMapMode(mapMode);
-  CSize px = total;
-  dc.LPtoDP(&px);
+  dc.LPtoDP(&value);
+  return value;
+}
+
+}  // namespace
+
+void CView::SetScrollSizes(int mapMode, CSize total) {
+  m_scrollMapMode = mapMode;
+  m_totalSize = total;
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
+  if (!canvas) return;
+  const CSize px = ScreenPixels(mapMode, total);
   canvas->SetScrollRate(16, 16);
   canvas->SetVirtualSize(px.cx, px.cy);
 }
@@ -264,12 +274,7 @@ void CView::SetScrollSizes(int mapMode, CSize total) {
 void CView::ScrollToPosition(CPoint p) {
   auto* canvas = dynamic_cast<wxScrolledCanvas*>(GetWx());
   if (!canvas) return;
-  wxScreenDC screen;
-  const wxSize ppi = screen.GetPPI();
-  CWxSurface surface(screen, CSize(ppi.x, ppi.y), CSize(0, 0));
-  CDC dc(surface);
-  dc.SetMapMode(m_scrollMapMode);
-  dc.LPtoDP(&p);
+  p = ScreenPixels(m_scrollMapMode, p);
   int stepX = 1, stepY = 1;
   canvas->GetScrollPixelsPerUnit(&stepX, &stepY);
   canvas->Scroll(stepX > 0 ? std::max(0, p.x) / stepX : 0, stepY > 0 ? std::max(0, p.y) / stepY : 0);

@@ -25,24 +25,6 @@ CAirconData Room(const char* name, const char* wallArea) {
   return room;
 }
 
-// The list as the dialog gets it: each room converted, texts and rows as they are.
-CRoomData AsListed(const CAirconData& room) {
-  CRoomData d;
-  d.m_strFloor = room.m_strFloor;
-  d.m_strRoom = room.m_strRoom;
-  d.m_strArea = room.m_strArea;
-  d.m_strHeight = room.m_strHeight;
-  d.m_strRoomDb = room.m_strRoomDb;
-  d.m_strRoomRh = room.m_strRoomRh;
-  d.m_nGlassType = room.m_nGlassType;
-  d.m_strStatus = room.m_strStatus;
-  d.m_SimpleData = room.m_SimpleData;
-  d.m_OtherData = room.m_OtherData;
-  d.m_WallArray = room.m_WallArray;
-  d.m_GlassArray = room.m_GlassArray;
-  return d;
-}
-
 // A room typed anew into the list's first empty row: its texts only.
 CRoomData Typed(const char* name) {
   CRoomData d;
@@ -92,7 +74,7 @@ TEST(RoomListChanges, OnlyRoomsLeftAsTheyWereKeepTheirResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CArray<CRoomData, CRoomData> list;
-    for (int i = 0; i < rooms.GetSize(); ++i) list.Add(AsListed(rooms[i]));
+    for (int i = 0; i < rooms.GetSize(); ++i) list.Add(ToRoomData(rooms[i]));
     c.edit(list);
     const CArray<CResultData, CResultData> after = ResultsAfterRoomList(results, rooms, list);
     ASSERT_EQ(after.GetSize(), static_cast<int>(c.kept.size()));
@@ -106,17 +88,17 @@ TEST(RoomListChanges, OnlyRoomsLeftAsTheyWereKeepTheirResults) {
 // Rooms that differ only in rows the list does not show are not the same room.
 TEST(RoomListChanges, WallsWindowsAndOtherLoadsMakeARoomAnother) {
   const CAirconData a = Room("A", "20");
-  EXPECT_TRUE(SameCalculatedRoom(a, AsListed(a)));
-  CRoomData wall = AsListed(a);
+  EXPECT_TRUE(SameCalculatedRoom(a, ToRoomData(a)));
+  CRoomData wall = ToRoomData(a);
   wall.m_WallArray[0].m_strArea = "21";
   EXPECT_FALSE(SameCalculatedRoom(a, wall));
-  CRoomData glass = AsListed(a);
+  CRoomData glass = ToRoomData(a);
   glass.m_GlassArray.Add(CGlassData());
   EXPECT_FALSE(SameCalculatedRoom(a, glass));
-  CRoomData other = AsListed(a);
+  CRoomData other = ToRoomData(a);
   other.m_OtherData.m_nPeoplePattern[13] = 50;
   EXPECT_FALSE(SameCalculatedRoom(a, other));
-  CRoomData grade = AsListed(a);
+  CRoomData grade = ToRoomData(a);
   grade.m_nGlassType = 2;
   EXPECT_FALSE(SameCalculatedRoom(a, grade));
 }
