@@ -118,8 +118,8 @@ inline std::optional<double> LeadingNumber(const std::string& text, std::size_t*
   return std::strtod(digits.c_str(), nullptr);
 }
 
-// The first "lo～hi" of text.
-inline std::optional<Range> StatedRange(const std::string& text) {
+// The "lo～hi" of text after the first nth of them.
+inline std::optional<Range> StatedRange(const std::string& text, int nth = 0) {
   const std::string wave = "\xEF\xBD\x9E";  // ～
   for (std::size_t at = text.find(wave); at != std::string::npos; at = text.find(wave, at + 1)) {
     std::size_t from = at;
@@ -128,7 +128,7 @@ inline std::optional<Range> StatedRange(const std::string& text) {
       --from;
     const std::optional<double> lo = LeadingNumber(text.substr(from, at - from));
     const std::optional<double> hi = LeadingNumber(text.substr(at + wave.size()));
-    if (lo && hi) return Range{*lo, *hi};
+    if (lo && hi && nth-- == 0) return Range{*lo, *hi};
   }
   return std::nullopt;
 }
@@ -226,14 +226,17 @@ inline CString NumberText(double v) {
 // Types text into the field of a dialog opened for the probe and tells whether it was taken.
 using Acceptor = std::function<bool(CDialog&, const CString& text)>;
 
-inline std::optional<Range> AcceptedRange(const DialogMaker& make, int id, const Acceptor& accepts) {
+// A field that opens empty is probed from inside, a value it takes.
+inline std::optional<Range> AcceptedRange(const DialogMaker& make, int id, const Acceptor& accepts,
+                                          double inside = 0) {
   const auto takes = [&](double v) {
     std::unique_ptr<CDialog> dlg = OpenedHeadless(make);
     CapturedMessages messages;
     dlg->SetDlgItemText(id, NumberText(v));
     return accepts(*dlg, NumberText(v));
   };
-  return ProbedRange(std::atof(OpenedHeadless(make)->GetDlgItemText(id)), false, takes);
+  const CString opening = OpenedHeadless(make)->GetDlgItemText(id);
+  return ProbedRange(opening.IsEmpty() ? inside : std::atof(opening), false, takes);
 }
 
 // An edit of a form: its label, its text, and the range of its data exchange (or none).
@@ -243,9 +246,9 @@ inline Field Edit(int id) {
           [id](const DialogMaker& make) { return ExchangeRange(make, id); }};
 }
 // An edit whose range is the dialog's own check rather than its data exchange.
-inline Field Edit(int id, Acceptor accepts) {
+inline Field Edit(int id, Acceptor accepts, double inside = 0) {
   Field f = Edit(id);
-  f.range = [id, accepts](const DialogMaker& make) { return AcceptedRange(make, id, accepts); };
+  f.range = [=](const DialogMaker& make) { return AcceptedRange(make, id, accepts, inside); };
   return f;
 }
 
@@ -283,6 +286,10 @@ struct Row {
   DialogMaker make;
   Field field;
   int facts;
+  // A page may gather several fields in one row ("緯度 / 経度"): the row's name, and which of
+  // the "lo～hi" of its cells is this field's (counted from 0).
+  const char* pageRow = nullptr;
+  int rangeAt = 0;
 };
 
 // The values read from the window of the open dialog.
@@ -308,17 +315,18 @@ inline void ExpectPageAgrees(const Row& row) {
   const std::string html = ShippedPage(row.page);
   ASSERT_FALSE(html.empty()) << row.page << " is not shipped";
   const Shown shown = ReadOpenDialog(row);
-  SCOPED_TRACE(std::string(row.page) + ": " + shown.name);
+  const std::string name = row.pageRow ? Utf8(row.pageRow) : shown.name;  // literals are CP932
+  SCOPED_TRACE(std::string(row.page) + ": " + name);
   const std::vector<std::string>* cells = nullptr;
   const std::vector<std::vector<std::string>> rows = TableRows(html);
   for (const auto& r : rows)
-    if (!r.empty() && r[0] == shown.name) cells = &r;
-  ASSERT_NE(cells, nullptr) << "the page has no row for the field the dialog calls \"" << shown.name << "\"";
+    if (!r.empty() && r[0] == name) cells = &r;
+  ASSERT_NE(cells, nullptr) << "the page has no row for the field the dialog calls \"" << name << "\"";
   std::string stated;
   for (std::size_t i = 1; i < cells->size(); ++i) stated += (*cells)[i] + " ";
   if (row.facts & kRange) {
     const std::optional<Range> has = row.field.range ? row.field.range(row.make) : std::nullopt;
-    const std::optional<Range> says = StatedRange(stated);
+    const std::optional<Range> says = StatedRange(stated, row.rangeAt);
     ASSERT_TRUE(has.has_value()) << "the dialog holds the field to no range";
     ASSERT_TRUE(says.has_value()) << "the page states no range: " << stated;
     EXPECT_TRUE(SameNumber(has->first, says->first) && SameNumber(has->second, says->second))

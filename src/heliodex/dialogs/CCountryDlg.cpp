@@ -45,9 +45,9 @@ const char kNotDeleted[] = "国データファイルに書き込めなかった�
 
 // The widest values each fixed column holds; a wider one would shift every later record.
 constexpr double kRealMin = -99.9, kRealMax = 999.9;
-// A place on the globe: degrees of latitude and longitude and their minutes (60 minutes are the
-// next degree).
-constexpr int kMaxLatitude = 90, kMaxLongitude = 180, kMaxMinutes = 59;
+using heliodex::kMaxLatitude;
+using heliodex::kMaxLongitude;
+using heliodex::kMaxMinutes;
 
 CString RecordOf(const CItems& it)
 {

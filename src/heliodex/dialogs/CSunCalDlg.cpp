@@ -123,13 +123,15 @@ void CSunCalDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Check(pDX, IDC_ETD, m_bEtd);
   DDX_CBString(pDX, IDC_COUNTRY, m_strCountry);
   DDX_Text(pDX, IDC_IDOD, m_nIdod);
-  DDV_MinMaxInt(pDX, m_nIdod, -180, 180);
+  // The place comes read-only from the location file: a west longitude it holds must not leave
+  // the dialog refusing OK over a field the user cannot change.
+  DDV_MinMaxInt(pDX, m_nIdod, -heliodex::kMaxLatitude, heliodex::kMaxLatitude);
   DDX_Text(pDX, IDC_IDOF, m_nIdof);
-  DDV_MinMaxInt(pDX, m_nIdof, 0, 60);
+  DDV_MinMaxInt(pDX, m_nIdof, 0, heliodex::kMaxMinutes);
   DDX_Text(pDX, IDC_KEIDOD, m_nKeidod);
-  DDV_MinMaxInt(pDX, m_nKeidod, 0, 180);
+  DDV_MinMaxInt(pDX, m_nKeidod, -heliodex::kMaxLongitude, heliodex::kMaxLongitude);
   DDX_Text(pDX, IDC_KEIDOF, m_nKeidof);
-  DDV_MinMaxInt(pDX, m_nKeidof, 0, 60);
+  DDV_MinMaxInt(pDX, m_nKeidof, 0, heliodex::kMaxMinutes);
   DDX_Text(pDX, IDC_ALT, m_nAlt);
   DDX_Text(pDX, IDC_TIMEDIFF, m_dTimeDiff);
   DDX_Text(pDX, IDC_ROOMTEMP, m_dRoomTemp);

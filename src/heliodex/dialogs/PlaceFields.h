@@ -9,6 +9,10 @@ class CDialogLayout;
 
 namespace heliodex {
 
+// A place on the globe: degrees of latitude and longitude and their minutes (60 minutes are the
+// next degree). The location file holds no other, so every dialog showing one holds it to these.
+constexpr int kMaxLatitude = 90, kMaxLongitude = 180, kMaxMinutes = 59;
+
 struct ToolTipText {
   int id;
   const char* text;

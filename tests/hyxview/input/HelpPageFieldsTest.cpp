@@ -36,9 +36,18 @@ bool CoolingTakes(CDialog& dlg, const CString&) {
   return dlg.GetModalResult() == IDOK;
 }
 
+// The cooling dialog takes the typed SHF when it closes with OK on a valid point and contact
+// factor.
+bool ShfTakes(CDialog& dlg, const CString&) {
+  dlg.SetDlgItemText(CShfDlg::IDC_POINT, "1");
+  dlg.SetDlgItemText(CShfDlg::IDC_CF, "0.95");
+  dlg.ClickButton(CShfDlg::IDC_CALC);
+  return dlg.GetModalResult() == IDOK;
+}
+
 const Row kRows[] = {
     {"Hyxview/shf.htm", OnChart<CShfDlg>(), Edit(CShfDlg::IDC_POINT), kName},
-    {"Hyxview/shf.htm", OnChart<CShfDlg>(), Edit(CShfDlg::IDC_SHF), kName},
+    {"Hyxview/shf.htm", OnChart<CShfDlg>(), Edit(CShfDlg::IDC_SHF, ShfTakes, 0.8), kName | kRange},
     {"Hyxview/shf.htm", OnChart<CShfDlg>(), Edit(CShfDlg::IDC_CF, CoolingTakes), kAll},
     {"Hyxview/shf.htm", OnChart<CShfDlg>(), Edit(CShfDlg::IDC_SA_TEMP), kName | kDefault},
     {"Hyxview/MIX.htm", OnChart<CMixDlg>(), Edit(CMixDlg::IDC_POINT_B), kName},

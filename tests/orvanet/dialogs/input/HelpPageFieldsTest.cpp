@@ -5,9 +5,15 @@
 
 #include "CAlloadDlg.h"
 #include "CAutoCalEqDlg.h"
+#include "CInfiltDlg.h"
 #include "CInletAir_Dlg.h"
 #include "COperateDlg.h"
+#include "CRHFileDlg.h"
+#include "CTimePatternDlg.h"
+#include "DataFolder.h"
 #include "HelpPageFields.h"
+#include "ScopedHome.h"
+#include "ScriptedPorts.h"
 
 namespace {
 
@@ -37,6 +43,20 @@ bool TypeIntoCell(CDialog& dlg, int col, int row, const CString& text) {
   return true;
 }
 
+// An hour of the usage pattern, named as its page names all 24: "01～24" from the first and last
+// column headings.
+Field PatternHour(int col) {
+  Field f = GridCell(CTimePatternDlg::IDC_PATTERN_GRID, col, 1, TypeIntoCell);
+  f.name = [](CDialog& d) {
+    const int id = CTimePatternDlg::IDC_PATTERN_GRID;
+    return Utf8(GridText(d, id, 0, 0)) + "\xEF\xBD\x9E" + Utf8(GridText(d, id, 0, 23));
+  };
+  return f;
+}
+
+using H = CRHFileDlg;
+using I = CInfiltDlg;
+
 const Row kRows[] = {
     {"Orvanet/equip.htm", Make<A>(), Edit(A::IDC_PRESSURE), kAll},
     {"Orvanet/equip.htm", Make<A>(), Edit(A::IDC_CONTACT_FACTOR), kAll},
@@ -55,10 +75,20 @@ const Row kRows[] = {
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kStartHourCol, 1), kName | kDefault},
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kEndHourCol, 1, TypeIntoCell), kAll},
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kAltCol, 1), kName | kDefault},
+    // The page's grid row says the hours of each column before the range.
+    {"Orvanet/humidity.htm", Make<H>(), GridCell(H::IDC_RH_GRID, 1, 1, TypeIntoCell), kRange, "グリッド", 2},
+    {"Orvanet/humidity.htm", Make<H>(), GridCell(H::IDC_RH_GRID, 2, 12, TypeIntoCell), kRange, "グリッド", 2},
+    {"Orvanet/infilt.htm", Make<I>(), GridCell(I::IDC_INFILT_GRID, I::kSecondsCol, 1, TypeIntoCell), kName | kRange},
+    {"Orvanet/pattern.htm", Make<CTimePatternDlg>(), PatternHour(0), kName | kRange},
+    {"Orvanet/pattern.htm", Make<CTimePatternDlg>(), PatternHour(23), kName | kRange},
 };
 
 TEST(HelpPageFields, EachFieldOfTheMainProgramsPagesIsTheDialogs) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  // A new user's home with the shipped data installed: the humidity table opens on its places.
+  TempFolder home;
+  ScopedHome scopedHome{home.Path()};
+  ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
   for (const Row& row : kRows) ExpectPageAgrees(row);
 }
 
