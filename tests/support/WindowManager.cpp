@@ -73,6 +73,23 @@ bool StandsAbove(wxWindow* upper, wxWindow* lower) {
   return up != stack.end() && low != stack.end() && up > low;
 }
 
+ServerRect OnServer(wxWindow* top) {
+  ServerRect r;
+  GdkDisplay* gdk = gdk_display_get_default();
+  const Window w = XWindowOf(top);
+  if (!gdk || !GDK_IS_X11_DISPLAY(gdk) || !w) return r;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk);
+  XSync(display, False);
+  Window root = 0, child = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, w, &root, &x, &y, &width, &height, &border, &depth)) return r;
+  if (!XTranslateCoordinates(display, w, root, 0, 0, &r.x, &r.y, &child)) return r;
+  r.width = static_cast<int>(width);
+  r.height = static_cast<int>(height);
+  return r;
+}
+
 OwnWindowManager::OwnWindowManager() {
   char folder[] = "/tmp/window-manager-XXXXXX";
   if (!mkdtemp(folder)) {
@@ -141,6 +158,9 @@ std::unique_ptr<OwnWindowManager>& SuiteWindowManager::Kept() {
 void SuiteWindowManager::Start() {
   Kept() = std::make_unique<OwnWindowManager>();
   gui::EnsureWindowSystem();  // GDK asks the manager for its hints once, at its start
+  // After an earlier suite's manager GDK keeps that answer up to 15 s before it asks again.
+  for (int i = 0; i < 80 && Kept()->Running() && !OwnWindowManager::SeenByToolkit(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
 }
 
 ::testing::AssertionResult SuiteWindowManager::Framing() {

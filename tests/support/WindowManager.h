@@ -16,6 +16,15 @@ class wxWindow;
 // the bottom up); false when either is not managed.
 bool StandsAbove(wxWindow* upper, wxWindow* lower);
 
+// Where the inside of a shown top-level window is on the screen as the X server has it, whatever
+// the toolkit believes; empty when it is not shown.
+struct ServerRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  int CentreX() const { return x + width / 2; }
+  int CentreY() const { return y + height / 2; }
+};
+ServerRect OnServer(wxWindow* top);
+
 class OwnWindowManager {
 public:
   OwnWindowManager();   // starts it and waits until it manages the screen

@@ -25,6 +25,14 @@ void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {
   static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly);
 }
 
+void CLoadInputDlg::TakeMachineTotal(double& wattPerArea, CString& wattText) {
+  UpdateData(TRUE);
+  wattPerArea = 0.0;
+  wattText.Empty();
+  ShowTexts();
+  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_KW))->SetSel(0, -1);
+}
+
 BOOL CLoadInputDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
     StoreData();

@@ -37,6 +37,9 @@ protected:
   void ShowTexts();
   void ShowNumber(int id, const char* format, int digits, double value);
   void SetReadOnly(int id, BOOL readOnly);
+  // The machine heat is then entered as a total: the power per m2 no longer counts, while the
+  // total shown stays, selected, until the user types another one over it.
+  void TakeMachineTotal(double& wattPerArea, CString& wattText);
 
   // The first cells of the top row: floor, room and floor area.
   static void BeginRoomRow(CDialogLayout& l, int areaWidth);

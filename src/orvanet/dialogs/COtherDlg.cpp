@@ -365,7 +365,7 @@ void COtherDlg::OnSetfocusOaTotal() {
   SetDlgItemText(IDC_OA_TOTAL, "");
 }
 
-void COtherDlg::OnSetfocusMachineKw() { SetDlgItemText(IDC_MACHINE_KW, ""); }
+void COtherDlg::OnSetfocusMachineKw() { TakeMachineTotal(m_dMachineWatt, m_strMachineWatt); }
 
 void COtherDlg::SetMode(int& mode, int value, int patternButton) {
   mode = value;

@@ -280,15 +280,9 @@ void CSimpleDlg::OnUpdateOaTotal() {
   m_Work.m_dOaTotal = CCheckData().atof_e(m_strOaTotal);
 }
 
-// The machine heat is then entered as a total: the power per m2 no longer counts, while the total
-// shown stays until the user types another one over it.
 void CSimpleDlg::OnSetfocusMachineKw() {
-  UpdateData(TRUE);
   SetReadOnly(IDC_MACHINE_WATT, TRUE);
-  m_Work.m_dMachineWatt = 0.0;
-  m_strMachineWatt.Empty();
-  ShowTexts();
-  static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_KW))->SetSel(0, -1);
+  TakeMachineTotal(m_Work.m_dMachineWatt, m_strMachineWatt);
 }
 
 void CSimpleDlg::OnSetfocusMachineWatt() { SetReadOnly(IDC_MACHINE_WATT, FALSE); }

@@ -12,6 +12,7 @@
 
 #include "ControlIds.h"
 #include "DataExchange.h"
+#include "DialogPlacement.h"
 #include "DialogLayout.h"
 #include "FileErrorMessage.h"
 #include "GuiFonts.h"
@@ -375,9 +376,11 @@ INT_PTR CDialog::DoModal() {
 
 INT_PTR CDialog::RunWindowModal() {
   if (!wxTheApp || !BuildWindow(true)) return -1;
+  const wxSize built = m_dialog->GetSize();
   const BOOL defaultFocus = OnInitDialog();
   if (defaultFocus && !m_focusId) GotoDlgCtrl(FirstTypingControl());
   if (!m_ended) {
+    if (m_dialog->GetSize() != built) gui::PlaceGrownDialog(m_dialog);
     const gui::TipsAside aside(m_dialog);
     m_dialog->ShowModal();
   }

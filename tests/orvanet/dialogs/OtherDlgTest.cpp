@@ -169,11 +169,14 @@ TEST(OtherDlg, MachinePowerPerAreaGivesKwAndTheHeat) {
   EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_HEAT), "860");
   dlg.SetDlgItemText(COtherDlg::IDC_LIGHT_WATT, "15");
   EXPECT_EQ(Shown(dlg, COtherDlg::IDC_LIGHT_HEAT), "1,290");  // 1,500 W as kcal/h
+  // Going into the total keeps it and the heat; the power per m2 no longer counts.
   dlg.SendCommand(COtherDlg::IDC_MACHINE_KW, EN_SETFOCUS);
-  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_HEAT), "0");
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_KW), "2.00");
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_WATT), "");
+  EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_HEAT), "860");
   dlg.SetDlgItemText(COtherDlg::IDC_MACHINE_KW, "4");
   dlg.ClickButton(IDOK);
-  EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dMachineWatt, 20.0);
+  EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dMachineWatt, 0.0);
   EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dMachineKw, 4.0);
   EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dDiversity, 50.0);
   EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, 15.0);

@@ -1,6 +1,7 @@
 // Values the input dialogs state a range or a precision for, typed on the keyboard into their real
 // windows: a usage share outside 0 to 100 %, an opening open longer than the hour, the simple
-// dialog's machine total from its power per m2 and a click into the total, and a place deleted
+// dialog's machine total from its power per m2, a click into the machine total of the simple and
+// the other-loads dialogs, and a place deleted
 // in the location editor while the project set-up had it chosen. Real keys and clicks under
 // Xvfb; skipped without a display.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "CCountryDlg.h"
 #include "CInfiltDlg.h"
+#include "COtherDlg.h"
 #include "CSimpleDlg.h"
 #include "CStartDlg.h"
 #include "CTimePatternDlg.h"
@@ -156,6 +158,34 @@ TEST(StatedRanges, AClickIntoTheSimpleDialogsMachineTotalKeepsIt) {
                      }),
             IDOK);
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dMachineKw, 2.0);
+}
+
+// The other-loads dialog keeps a stored 3 kW through a click into it; typing then replaces it.
+TEST(StatedRanges, AClickIntoTheOtherLoadsMachineTotalKeepsIt) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  for (const char* typed : {"", "5"}) {
+    SCOPED_TRACE(typed);
+    COtherDlg dlg;
+    dlg.m_nUnit = 0;
+    dlg.m_dArea = 100;
+    dlg.m_dRoomTemp = 26;
+    dlg.m_OtherData.m_dMachineWatt = 30;
+    dlg.m_OtherData.m_dMachineKw = 3.0;
+    dlg.m_OtherData.m_dDiversity = 100;
+    EXPECT_EQ(RunShown(dlg,
+                       [&] {
+                         EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_KW), "3.00");
+                         RealClick(dlg.GetDlgItem(COtherDlg::IDC_MACHINE_KW)->GetWx());
+                         EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_KW), "3.00");
+                         EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_WATT), "");
+                         EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_HEAT), "2,580");
+                         RealType(typed);
+                         ClickButton(dlg, IDOK);
+                       }),
+              IDOK);
+    EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dMachineKw, *typed ? 5.0 : 3.0);
+    EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dMachineWatt, 0.0);
+  }
 }
 
 // The set-up dialog over a data folder whose location file holds Tokyo and Naha.
