@@ -20,6 +20,7 @@ struct Seen {
   bool aboveMain = false;    // the viewer in front of the program's main window
   bool boxClear = false;     // and not over the place clicked in the box
   bool stillShown = false;   // after the click and the typing
+  bool aboveOpener = false;  // the dialog still in front of the dialog that opened it
   wxString before, typed;    // what the box holds before and after the typing
 };
 
@@ -31,9 +32,10 @@ inline wxWindow* ShownViewer() {
 
 // From inside a step on the open dialog: the focus into box, F1, then the click into box and the
 // typing of text while the viewer is up; the viewer is closed at the end.
-// A picture of the screen then is kept as screenshots/<program>/<picture>.png.
+// A picture of the screen then is kept as screenshots/<program>/<picture>.png. With opener (the
+// dialog that opened the one box is in), whether the box's dialog stays in front of it.
 inline Seen F1ThenType(wxWindow* box, const char* text, wxWindow* mainWindow, const char* program,
-                       const char* picture) {
+                       const char* picture, wxWindow* opener = nullptr) {
   Seen seen;
   bool done = false;
   window_steps::FocusWindow(box);
@@ -52,6 +54,10 @@ inline Seen F1ThenType(wxWindow* box, const char* text, wxWindow* mainWindow, co
     for (int i = 0; i < 10 && !seen.aboveMain; ++i) {
       gui::WaitForWindows(100);
       seen.aboveMain = StandsAbove(viewer, mainWindow);
+    }
+    if (opener) {
+      gui::WaitForWindows(300);
+      seen.aboveOpener = StandsAbove(wxGetTopLevelParent(box), opener);
     }
     seen.boxClear = !viewer->GetScreenRect().Contains(box->ClientToScreen(at));
     seen.stillShown = viewer->IsShown();

@@ -140,6 +140,15 @@ private:
   int m_tries = 0;
 };
 
+// The viewer leads a window group of its own on the X server too. In the program's group, a
+// window manager takes the viewer for a parent of every dialog that has no parent window shown
+// (one opened before the main window): raising one such dialog, it raises the viewer with all of
+// them in its own order, so that the dialog that opened a nested one could cover it.
+void LeadOwnGroup(GtkWidget* widget, gpointer) {
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (window) gdk_window_set_group(window, window);
+}
+
 // The viewer's window in a window group of its own: a modal dialog holds the input only within
 // its group, so both the dialog and the viewer take the mouse and the keys.
 void KeepOutOfModalGrabs(wxTopLevelWindow* viewer) {
@@ -147,6 +156,8 @@ void KeepOutOfModalGrabs(wxTopLevelWindow* viewer) {
   GtkWindowGroup* group = gtk_window_group_new();
   gtk_window_group_add_window(group, window);
   g_object_unref(group);  // the window keeps it
+  if (gtk_widget_get_realized(GTK_WIDGET(window))) LeadOwnGroup(GTK_WIDGET(window), nullptr);
+  g_signal_connect_after(window, "realize", G_CALLBACK(LeadOwnGroup), nullptr);
 }
 
 // The window the help was asked for from: the one with the keys, else the modal dialog shown last,
