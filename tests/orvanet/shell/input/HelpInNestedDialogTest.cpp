@@ -7,6 +7,7 @@
 #include "CCountryDlg.h"
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
+#include "FramedProgram.h"
 #include "CStartDlg.h"
 #include "HelpBesideDialog.h"
 #include "ProgramSteps.h"
@@ -17,29 +18,7 @@ namespace {
 using namespace window_steps;
 using namespace program_steps;
 
-class HelpInNestedDialog : public ::testing::Test {
-protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
-  void TearDown() override {
-    if (app.GetMainFrame()) {
-      app.GetMainFrame()->GetFrame()->Close(true);
-      gui::WaitForWindows(200);
-    }
-    app.CloseMainWindow();
-    gui::ProcessPendingEvents();
-  }
-
-  FreshUser user;
-  ScriptedProgramStart start;
-  ScriptedMessageBox messages;
-  COrvanetApp app;
-};
+class HelpInNestedDialog : public FramedProgram {};
 
 TEST_F(HelpInNestedDialog, LocationEditorStaysInFrontOfSetUpAndTakesTyping) {
   help_beside_dialog::Seen seen;

@@ -10,6 +10,7 @@
 
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
+#include "FramedProgram.h"
 #include "CRoomDataDlg.h"
 #include "CStartDlg.h"
 #include "ProgramSteps.h"
@@ -24,27 +25,8 @@ using namespace window_steps;
 using namespace program_steps;
 using namespace project_tree;
 
-class RoomListPlacement : public ::testing::Test {
+class RoomListPlacement : public FramedProgram {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
-  void TearDown() override {
-    if (app.GetMainFrame()) {
-      if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
-      app.GetMainFrame()->GetFrame()->Close(true);
-      gui::WaitForWindows(200);
-    }
-    app.CloseMainWindow();
-    gui::ProcessPendingEvents();
-  }
-
-  wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
-
   void Start() {
     bool setUp = false;
     WhenOpen<CStartDlg>::Run([&](CStartDlg& dlg) {
@@ -86,11 +68,6 @@ protected:
     EXPECT_LE(std::abs(shown.CentreX() - frame.CentreX()), 20) << shown.x << "," << shown.y;
     EXPECT_LE(std::abs(shown.CentreY() - frame.CentreY()), 40) << shown.x << "," << shown.y;
   }
-
-  FreshUser user;
-  ScriptedProgramStart start;
-  ScriptedMessageBox messages;
-  COrvanetApp app;
 };
 
 TEST_F(RoomListPlacement, OpenedAgainAfterOkItStandsOverTheMainWindow) {

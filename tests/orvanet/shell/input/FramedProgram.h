@@ -1,0 +1,39 @@
+#pragma once
+// The main program started in the test process under the suite's window manager, as on a user's
+// desktop: a fresh home, scripted program starts and messages, the frame closed after each test.
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+
+#include "CMainFrame.h"
+#include "COrvanetApp.h"
+#include "ProgramSteps.h"
+#include "ScriptedPorts.h"
+#include "WindowManager.h"
+#include "WindowSystem.h"
+
+class FramedProgram : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
+  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
+
+  void SetUp() override {
+    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(SuiteWindowManager::Framing());
+  }
+  void TearDown() override {
+    if (app.GetMainFrame()) {
+      if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
+      app.GetMainFrame()->GetFrame()->Close(true);
+      gui::WaitForWindows(200);
+    }
+    app.CloseMainWindow();
+    gui::ProcessPendingEvents();
+  }
+
+  wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
+
+  program_steps::FreshUser user;
+  ScriptedProgramStart start;
+  ScriptedMessageBox messages;
+  COrvanetApp app;
+};
