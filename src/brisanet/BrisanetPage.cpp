@@ -109,6 +109,12 @@ void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd, in
   DrawTableHead(dc, "[ 太陽輻射熱の計算 ]", 1000, y - 3200 + kTitleAbove);
   DrawSolarTable(dc, doc, 2200, y - 3200, month);
   if (etd != 1) return;
+  if (!doc.HasEtd(month)) {
+    // Asked for but not computed: said so, with no table of zeros that would pass for a result.
+    StyleScope style(dc, kBody);
+    dc.TextOut(1000, y - 9500 + kTitleAbove, kNoEtdNote);
+    return;
+  }
   DrawTableHead(dc, "[ 相当温度差(実効温度差）の計算 ]", 1000, y - 9500 + kTitleAbove);
   DrawEtdTable(dc, doc, 2200, y - 9500, month);
   DrawEtdSettings(dc, doc, 1400, y - 13900);

@@ -19,6 +19,8 @@ constexpr int kPrintSideMargin = 600;
 // No right edge for the place block: it stands where the page's layout puts it.
 constexpr int kNoRightEdge = 1 << 30;
 
+// In place of the ETD table of a month whose yearly outdoor data could not be read.
+constexpr const char* kNoEtdNote = "（年間温湿度データを読めなかったため、この月の相当温度差は計算していません。）";
 // Nothing is drawn for a month outside 1 to 12 (no month computed). The place block moves left,
 // labels and values together, as far as its widest value needs to end by placeRight.
 void DrawPage(CDC& dc, const CBrisanetTables& doc, int y, int month, int etd, int placeRight = kNoRightEdge);

@@ -87,6 +87,9 @@ void CBrisaneDataWriteFile::WriteEtdBlock(CStdioFile& file, const CBrisanetTable
   file.WriteString("\n");
   file.WriteString("[ 相当外気温度差（実効温度差）] \n");
   ForEachMonth(doc, [&](int m, int day) {
+    // Without ETD asked for, the block keeps its zeros as the format has it; asked for, a month
+    // whose yearly data could not be read is left out rather than written as zeros.
+    if (doc.m_bEtd == 1 && !doc.HasEtd(m)) return;
     CString head;
     head.Format("%3d (月) %3d (日)", m, day);
     file.WriteString(head);

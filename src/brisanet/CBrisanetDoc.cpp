@@ -40,17 +40,17 @@ BOOL CBrisanetDoc::RunSunCalDlg() {
   return TRUE;
 }
 
-// The month loop stops at the first month whose yearly outdoor data could not be read (the user
-// declined to look for the file): the pages left empty are explained.
+// The ETD stops at the first month whose yearly outdoor data could not be read (the user declined
+// to look for the file, or it is damaged): the months shown without it are explained.
 void CBrisanetDoc::ReportMissingMonths(const SunCalSettings& settings) {
   const int wanted = m_bAllMonth == 1 ? brisanet::kMonths : settings.m_nMonth;
-  if (m_bEtd != 1 || m_nLastMonth == wanted) return;
+  if (m_bEtd != 1 || m_nEtdLastMonth == wanted) return;
   CString text;
   text.Format("年間温湿度データファイル「%s.kvd」を読めないため、相当温度差を計算できませんでした。",
               platform::ToFileNameText(settings.m_strCountry).GetString());
-  if (m_nLastMonth > 0) {
+  if (m_nEtdLastMonth > 0) {
     CString done;
-    done.Format("\n（%d 月まで計算しました。）", m_nLastMonth);
+    done.Format("\n（%d 月まで計算しました。）", m_nEtdLastMonth);
     text += done;
   }
   AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);

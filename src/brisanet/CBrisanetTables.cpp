@@ -32,7 +32,7 @@ int DayHour(int k) { return ((k - 1) % kHours + kHours) % kHours + 1; }
 }  // namespace
 
 CBrisanetTables::CBrisanetTables()
-    : m_dAbsorp(0), m_dAlphaO(0), m_nLastMonth(0), m_nDay(0), m_bAllMonth(0), m_bEtd(0),
+    : m_dAbsorp(0), m_dAlphaO(0), m_nLastMonth(0), m_nEtdLastMonth(0), m_nDay(0), m_bAllMonth(0), m_bEtd(0),
       m_nUnit(0), m_nMonthCount(0), m_dRoomTemp(0) {
   ResetResults();
   std::memset(m_dOaTemp, 0, sizeof m_dOaTemp);
@@ -46,6 +46,7 @@ void CBrisanetTables::ResetResults() {
   m_strTitle.Empty();
   m_strWallType.Empty();
   m_nLastMonth = 0;
+  m_nEtdLastMonth = 0;
   m_nDay = 0;
   m_dRoomTemp = 0;
   std::memset(m_nSunRiseHour, 0, sizeof m_nSunRiseHour);
@@ -73,9 +74,13 @@ void CBrisanetTables::CalcAll(const SunCalSettings& dlg, const char* dataFolder)
     m_nDay = dlg.m_nDay;
     m_nMonthCount = 1;
   }
+  // The irradiation needs no yearly file: every month has it. The yearly file is asked for until
+  // a month of it cannot be read; the months after that have no ETD, rather than one of zeros.
+  bool etd = m_bEtd == 1;
   for (int month = first; month <= last; ++month) {
-    if (CalcMonth(dlg, month, m_bEtd, dataFolder) != 1) break;
+    if (CalcMonth(dlg, month, 0, dataFolder) != 1) break;
     m_nLastMonth = month;
+    if (etd && (etd = CalcEtd(dlg, month, dataFolder) == 1)) m_nEtdLastMonth = month;
   }
   m_strTitle.Format("%s%2.0f%s (Ref-%0.2f)", static_cast<const char*>(dlg.m_strCountry), m_dRoomTemp,
                     static_cast<const char*>(m_strWallType), m_dAbsorp);
@@ -104,6 +109,10 @@ void CBrisanetTables::SetPlaceAndDate(const SunCalSettings& dlg, int month) {
   m_Location.SetZone(dlg.m_nZone);
   m_nUnit = dlg.m_nUnit;
   CalcSolar(m_Date, m_Location, m_nUnit);
+}
+
+bool CBrisanetTables::HasEtd(int month) const {
+  return m_bEtd == 1 && IsMonth(month) && month <= m_nEtdLastMonth;
 }
 
 void CBrisanetTables::CalcSolar(CDate& date, CItems& place, int unit) {

@@ -26,7 +26,8 @@ class CBrisanetTables {
   // to its windows.
   virtual void SetTitle(const char* title);
 
-  // Settings, then every month asked for; the loop stops at the first month that fails.
+  // Settings, then every month asked for: the irradiation of each, and the ETD of each until the
+  // first month whose yearly outdoor data cannot be read.
   void CalcAll(const SunCalSettings& dlg, const char* dataFolder);
   // 1 when the month's tables were computed (with the ETD when etd is 1).
   int CalcMonth(const SunCalSettings& dlg, int month, int etd, const char* dataFolder);
@@ -38,10 +39,13 @@ class CBrisanetTables {
   void CalcEtdTable(int month, const char* wallType, double roomTemp);
   double CalcEtdValue(int month, int hour, int b, const char* wallType, double roomTemp);
   void ResetResults();
+  // Whether the month's ETD table holds a computed result (ETD asked for and its data read).
+  bool HasEtd(int month) const;
 
   double m_dAbsorp;
   double m_dAlphaO;
-  int m_nLastMonth;
+  int m_nLastMonth;     // the last month whose irradiation was computed (0: none)
+  int m_nEtdLastMonth;  // the last month whose ETD was computed (0: none); the months before it have theirs
   int m_nDay;
   CString m_strTitle;
   int m_bAllMonth;

@@ -38,15 +38,6 @@ int OpenText(CStdioFile& file, const CString& path, UINT mode) {
   return file.Open(path, mode | CFile::typeText) ? 1 : 0;
 }
 
-// A file that cannot be opened for saving (read-only, a folder, no room for the temporary file)
-// is reported, so a save never ends in silence.
-int OpenForSaving(CStdioFile& file, const CString& path, UINT mode) {
-  CFileException error;
-  if (file.Open(path, mode | CFile::typeText, &error)) return 1;
-  platform::ReportSaveFailure(error);
-  return 0;
-}
-
 // askReplace: the dialog asks before an existing file is chosen, for a save that empties it.
 FileDialogResult SaveDialog(const char* name, const char* folder, const char* ext, const CString& filter,
                             bool askReplace) {
@@ -73,6 +64,16 @@ bool Chosen(const FileDialogResult& r) { return r.answer == IDOK && !r.path.IsEm
 }  // namespace
 
 CExFileControl::~CExFileControl() = default;
+
+// A file that cannot be opened for saving (read-only, a folder, no room for the temporary file)
+// is reported, so a save never ends in silence, and remembered as a failed save.
+int CExFileControl::OpenForSaving(CStdioFile& file, const CString& path, UINT mode) {
+  CFileException error;
+  m_bSaveFailed = !file.Open(path, mode | CFile::typeText, &error);
+  if (!m_bSaveFailed) return 1;
+  platform::ReportSaveFailure(error);
+  return 0;
+}
 
 int CExFileControl::OpenDataFileRead(const char* name, const char* folder, const char* ext, CStdioFile& file) {
   if (!name || !ext) return 0;
@@ -101,6 +102,7 @@ int CExFileControl::OpenDataFileRead(const char* name, const char* folder, const
 }
 
 int CExFileControl::OpenDataFileSave(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  m_bSaveFailed = false;
   if (!name || !ext) return 0;
   const CString base = BaseName(name);
   if (!PathFits(platform::JoinPath(FolderOrCurrent(folder), base + "." + ext))) return 0;
@@ -120,6 +122,7 @@ int CExFileControl::OpenDataFileUpdate(const char* name, const char* folder, con
 
 int CExFileControl::SaveNamedFile(const char* name, const char* folder, const char* ext, CStdioFile& file,
                                   bool rewritesProposed) {
+  m_bSaveFailed = false;
   if (!name || !ext) return 0;
   const CString expected = BaseName(name) + "." + ext;
   const CString proposed = platform::JoinPath(FolderOrCurrent(folder), expected);
@@ -139,6 +142,7 @@ int CExFileControl::SaveNamedFile(const char* name, const char* folder, const ch
 }
 
 int CExFileControl::OpenDataFileOverWrite(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  m_bSaveFailed = false;
   if (!name || !ext) return 0;
   CString path = platform::JoinPath(FolderOrCurrent(folder), BaseName(name) + "." + ext);
   if (!PathFits(path)) return 0;
@@ -146,6 +150,7 @@ int CExFileControl::OpenDataFileOverWrite(const char* name, const char* folder, 
 }
 
 int CExFileControl::OpenDataFileAppendWrite(const char* name, const char* folder, const char* ext, CStdioFile& file) {
+  m_bSaveFailed = false;
   if (!name || !ext) return 0;
   CString path = platform::JoinPath(FolderOrCurrent(folder), BaseName(name) + "." + ext);
   if (!PathFits(path)) return 0;

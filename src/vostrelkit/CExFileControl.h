@@ -13,6 +13,10 @@ public:
   CExFileControl& operator=(const CExFileControl&) { return *this; }
   virtual ~CExFileControl();
 
+  // Whether the last call returned 0 because the chosen file could not be opened for writing
+  // (already reported), rather than because the user chose nothing: a failed save, not a Cancel.
+  bool SaveFailed() const { return m_bSaveFailed; }
+
   // Each returns 1 when file is open afterwards (text mode), else 0 with file closed.
   // A file opened for writing is a replacing save (CFile): it changes only at its Close, so a
   // writer that fails calls Abort (or lets the file go with the exception) and the former file
@@ -44,5 +48,8 @@ public:
   int BitmapFileSave(const char* defaultName, const platform::Bitmap* bitmap, int bitsPerPixel);
 
 private:
+  int OpenForSaving(CStdioFile& file, const CString& path, UINT mode);
   int SaveNamedFile(const char* name, const char* folder, const char* ext, CStdioFile& file, bool rewritesProposed);
+
+  bool m_bSaveFailed = false;
 };

@@ -94,6 +94,26 @@ TEST(SunTextFile, WholeYearWritesTwelveSectionsInEachBlock) {
   EXPECT_EQ(lines, 1 + 2 * (1 + 12 * 26) + 1);
 }
 
+// With ETD asked for, a month whose yearly data could not be read has no ETD section: no zeros
+// that would pass for a result. Its irradiation is written.
+TEST(SunTextFile, AMonthWithoutItsEtdIsLeftOutOfTheEtdBlock) {
+  TempFolder folder;
+  CBrisanetTables t;
+  t.m_bAllMonth = 1;
+  t.m_bEtd = 1;
+  t.m_nLastMonth = 12;
+  t.m_nEtdLastMonth = 3;
+  CString text = Write(t, folder.File("a.sun"));
+  const int etd = text.Find(kEtdHead);
+  ASSERT_GT(etd, 0);
+  EXPECT_GT(text.Find("  3 (月)  15 (日)\r\n", etd), etd);
+  EXPECT_EQ(text.Find("  4 (月)  15 (日)\r\n", etd), -1);
+  EXPECT_LT(text.Find(" 12 (月)  15 (日)\r\n"), etd);
+  int lines = 0;
+  for (int i = 0; i < text.GetLength(); ++i) lines += text[i] == '\n';
+  EXPECT_EQ(lines, 1 + (1 + 12 * 26) + 1 + (1 + 3 * 26));
+}
+
 TEST(SunTextFile, ValueTooWideWidensItsFieldAndShiftsTheRow) {
   TempFolder folder;
   CBrisanetTables t;

@@ -157,7 +157,7 @@ TEST(BrisanetCalc, EtdFromTheYearlyTemperatures) {
   EXPECT_GT(t.m_dEtd[kHorizontal][13][7], 10.0);
 }
 
-TEST(BrisanetCalc, MissingYearlyFileStopsTheMonthLoop) {
+TEST(BrisanetCalc, MissingYearlyFileStopsTheEtdNotTheIrradiation) {
   TempFolder folder;
   struct {
     int allMonth;
@@ -170,11 +170,14 @@ TEST(BrisanetCalc, MissingYearlyFileStopsTheMonthLoop) {
     s.m_bEtd = 1;
     s.m_bAllMonth = c.allMonth;
     CBrisanetTables t;
-    t.CalcAll(s, folder.Path());
-    EXPECT_EQ(t.m_nLastMonth, 0);
+    t.CalcAll(s, folder.Path());  // the file is asked for once only
+    EXPECT_EQ(t.m_nEtdLastMonth, 0);
+    EXPECT_FALSE(t.HasEtd(c.month));
+    EXPECT_EQ(t.m_nLastMonth, c.allMonth ? 12 : 7);
     EXPECT_GT(MonthSum(t.m_dDirect, c.month), 0.0);  // the failed month's irradiation stays
     EXPECT_EQ(MonthSum(t.m_dEtd, c.month), 0.0);
-    EXPECT_EQ(MonthSum(t.m_dDirect, c.month + 1), 0.0);
+    // The later months' irradiation needs no yearly file.
+    EXPECT_EQ(MonthSum(t.m_dDirect, c.month + 1) > 0.0, c.allMonth == 1);
     EXPECT_EQ(t.m_strTitle, "日本-東京26M (Ref-0.70)") << Printable(t.m_strTitle);
   }
 }

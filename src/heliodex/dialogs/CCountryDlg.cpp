@@ -304,7 +304,7 @@ bool CCountryDlg::SetCountryItems(const char* name, int index)
     if (!UpdateData(TRUE)) return false;
     CExFileControl opener;
     CStdioFile file;
-    if (opener.OpenDataFileSave(name, nullptr, kFileExt, file) != 1) return true;
+    if (opener.OpenDataFileSave(name, nullptr, kFileExt, file) != 1) return !opener.SaveFailed();
     std::string bytes;
     const CString why = WhyNotWritable(file, index, bytes);
     if (!why.IsEmpty()) {
@@ -329,7 +329,7 @@ BOOL CCountryDlg::RemoveCountryItems(const char* name, int index)
     CStdioFile file;
     // The file the list was read from is rewritten without the toolkit's own (English) question
     // to replace it; another existing file is asked about in Japanese.
-    if (opener.OpenDataFileUpdate(name, nullptr, kFileExt, file) != 1) return FALSE;
+    if (opener.OpenDataFileUpdate(name, nullptr, kFileExt, file) != 1) return opener.SaveFailed() ? -1 : FALSE;
     std::string bytes;
     const CString why = WhyNotWritable(file, index, bytes);
     if (!why.IsEmpty()) {

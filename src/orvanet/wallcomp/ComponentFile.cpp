@@ -171,7 +171,7 @@ SaveOutcome SaveComponentFile(const char* folder, const CWallCompArray& list) {
   CExFileControl opener;
   // The list was read from the proposed file and holds all it held, added components besides.
   if (opener.OpenDataFileUpdate(kComponentFileName, folder, kComponentFileExt, file) != 1)
-    return SaveOutcome::kNotChosen;
+    return opener.SaveFailed() ? SaveOutcome::kFailed : SaveOutcome::kNotChosen;
   return platform::WriteAndClose(file, [&] { WriteComponents(file, list); }) ? SaveOutcome::kSaved
                                                                              : SaveOutcome::kFailed;
 }

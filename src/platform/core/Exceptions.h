@@ -17,8 +17,11 @@ private:
 class CFileException : public CException {
 public:
   // notRegular: a device, pipe or socket where a file was expected; untrustedLink: a symbolic link
-  // that another user placed in a folder others can write.
-  enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, hardIO, notRegular, untrustedLink };
+  // that another user placed in a folder others can write; tempReplaced: a save's temporary file
+  // was swapped for another file before it was put in place (the former file stays);
+  // savedReplaced: it was swapped as it was put in place (the file holds what another wrote).
+  enum { none, genericException, fileNotFound, badPath, accessDenied, endOfFile, diskFull, hardIO, notRegular, untrustedLink,
+         tempReplaced, savedReplaced };
   explicit CFileException(int cause = genericException, std::string what = "file error")
       : CException(std::move(what)), m_cause(cause) {}
   CFileException(int cause, long osError, const CString& fileName, std::string what)

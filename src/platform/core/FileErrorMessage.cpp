@@ -16,6 +16,8 @@ const char* CauseText(int cause) {
     case CFileException::badPath: return "ファイルの名前または場所が正しくありません。";
     case CFileException::notRegular: return "通常のファイルではありません（装置や名前付きパイプなど）。";
     case CFileException::untrustedLink: return "他のユーザーが置いたリンクです。リンク先には書き込みません。";
+    case CFileException::tempReplaced:
+    case CFileException::savedReplaced: return "保存中の一時ファイルが他のユーザーのファイルに置き換えられました。";
     default: return "ファイルの読み書きでエラーが発生しました。";
   }
 }
@@ -38,9 +40,12 @@ CString CauseOf(const CFileException& e) {
 CString FileCauseText(int cause) { return CauseText(cause); }
 
 CString SaveFailureText(const CFileException& e) {
+  // Only a swap at the very rename leaves the file changed: then it holds what another user wrote.
+  const char* after = e.m_cause == CFileException::savedReplaced
+                          ? "ファイルには他のユーザーが書いた内容が入っています。他のユーザーが書き込めないフォルダーに保存し直してください。"
+                          : "元のファイルは変更されていません。";
   CString text;
-  text.Format("「%s」を保存できませんでした。\n%s\n元のファイルは変更されていません。",
-              NameOf(e).GetString(), CauseOf(e).GetString());
+  text.Format("「%s」を保存できませんでした。\n%s\n%s", NameOf(e).GetString(), CauseOf(e).GetString(), after);
   return text;
 }
 

@@ -113,8 +113,10 @@ std::string FollowLinks(const CString& path, const std::string& native) {
 // way since it was looked at ends the save instead of leading it elsewhere.
 int OpenFolder(const CString& path, const std::string& folder) {
   int fd = ::open(folder[0] == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  std::string opened = folder[0] == '/' ? "" : ".";  // the link refused is named, not the folder below it
   for (const std::string& part : Components(folder)) {
     if (fd < 0) break;
+    opened += "/" + part;
     // With O_PATH a link is not refused by O_NOFOLLOW but fails O_DIRECTORY: look at what it was.
     const int next = openat(fd, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat st {};
@@ -125,7 +127,7 @@ int OpenFolder(const CString& path, const std::string& folder) {
     errno = err;
   }
   if (fd >= 0) return fd;
-  if (errno == ELOOP) FailLink(path, folder);
+  if (errno == ELOOP) FailLink(path, opened);
   Fail(path, errno, "cannot open the folder of");
 }
 
@@ -262,6 +264,13 @@ void SyncFolder(int folderFd) {
   ::close(fd);
 }
 
+// Whether name in folder is the very file open as fd (same device and inode), not one put there since.
+bool NamesFileOf(int folderFd, const std::string& name, int fd) {
+  struct stat named {}, open {};
+  return fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(fd, &open) == 0 &&
+         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
 // Runs a step unless the test seam fails it; false with errno set on failure.
 template <class Step>
 bool Run(FileStep step, Step run) {
@@ -315,9 +324,9 @@ std::FILE* BeginSave(const CString& path, bool keepContents, PendingSave& pendin
 }
 
 void FinishSave(const CString& path, std::FILE* fp, PendingSave& pending) {
-  const auto fail = [&](int err, const char* what) {
+  const auto fail = [&](int err, const char* what, int cause = -1) {
     AbandonSave(fp, pending);
-    Fail(path, err, what);
+    Fail(path, err, what, cause);
   };
   if (!Run(FileStep::Flush, [&] { return std::fflush(fp) == 0; })) fail(errno, "cannot write");
   if (!Run(FileStep::Sync, [&] { return ::fsync(fileno(fp)) == 0; })) fail(errno, "cannot sync");
@@ -327,14 +336,20 @@ void FinishSave(const CString& path, std::FILE* fp, PendingSave& pending) {
   const int closeError = injected ? injected : errno;
   fp = nullptr;
   if (!closed) fail(closeError, "cannot close");
+  // In a folder others may write without the sticky bit, the temporary file's name may stand for
+  // another user's file by now: only the file written, known by its open descriptor, is put in place.
+  if (!NamesFileOf(pending.folderFd, NamePart(pending.temp), pending.lockFd))
+    fail(EEXIST, "temporary file replaced by another file", CFileException::tempReplaced);
   if (!Run(FileStep::Rename, [&] {
         return renameat(pending.folderFd, NamePart(pending.temp).c_str(), pending.folderFd,
                         NamePart(pending.target).c_str()) == 0;
       }))
     fail(errno, "cannot replace");
   pending.temp.clear();
+  const bool ours = NamesFileOf(pending.folderFd, NamePart(pending.target), pending.lockFd);
   SyncFolder(pending.folderFd);
   RemoveTemp(pending);
+  if (!ours) Fail(path, EEXIST, "replaced by another file while renamed", CFileException::savedReplaced);
 }
 
 void AbandonSave(std::FILE* fp, PendingSave& pending) {

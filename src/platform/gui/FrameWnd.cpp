@@ -16,6 +16,7 @@
 #include "GuiApp.h"
 #include "GuiFonts.h"
 #include "KeyCodes.h"
+#include "MenuItemText.h"
 #include "WxSurface.h"
 #include "WxText.h"
 
@@ -159,7 +160,7 @@ void CFrameWnd::ShowRecentFiles() {
   const int count = app ? std::min(app->GetRecentFileCount(), 9) : 0;
   if (app) m_recentChanges = app->RecentFileChanges();
   for (int i = 0; i < count; ++i) {
-    const wxString label = wxString::Format("&%d ", i + 1) + gui::ToWx(app->GetRecentFile(i));
+    const wxString label = wxString::Format("&%d ", i + 1) + gui::MenuItemText(gui::ToWx(app->GetRecentFile(i)));
     m_recentMenu->Insert(m_recentPos + i, wxID_FILE1 + i, label);
   }
   if (count == 0) {

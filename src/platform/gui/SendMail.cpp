@@ -1,9 +1,14 @@
 #include "SendMail.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/utils.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "CFile.h"
@@ -26,6 +31,8 @@ namespace {
 // in front of it for as long as the message is being written.
 constexpr int kMailWaitMs = 5000;
 
+constexpr char kCopyFolderPrefix[] = "send-mail-";
+
 bool IsLetterOrDigit(wxUniChar c) {
   const unsigned u = c.GetValue();
   if (u < 0x80) return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
@@ -47,22 +54,56 @@ CString MailAttachmentName(const CString& fileName) {
 
 // A mail program may take the attachment inside a quoted, comma-separated list on its command
 // line, where quotes and commas of the file's name would be read as its own: what goes out is a
-// copy under a plain name in a folder only the user can enter (removed with the user's session
-// when there is a runtime folder).
+// copy under a plain name in a folder only the user can enter. The mail program may read it after
+// the command has ended, so a copy stays a day; older ones go when the next is made.
 CString CopyForMail(const CString& path) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(runtime && *runtime ? runtime : tmp && *tmp ? tmp : "/tmp") + "/send-mail-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw CFileException(CFileException::CauseOf(errno), errno, path, "cannot make a folder for the copy");
+  const std::string base = runtime && *runtime ? runtime : tmp && *tmp ? tmp : "/tmp";
+  RemoveOldMailCopies(base, std::time(nullptr));
   CFile in;
   CFileException error;
   if (!in.Open(path, CFile::modeRead | CFile::typeBinary, &error)) throw error;
   std::string bytes(static_cast<size_t>(in.GetLength()), '\0');
   bytes.resize(in.Read(bytes.data(), static_cast<UINT>(bytes.size())));
   in.Close();
-  const CString copy = platform::JoinPath(platform::FromNativePath(pattern), MailAttachmentName(platform::FileNameOf(path)));
-  platform::SaveReplacing(copy, [&](CFile& out) { out.Write(bytes.data(), static_cast<UINT>(bytes.size())); });
+  std::string folder = base + "/" + kCopyFolderPrefix + "XXXXXX";
+  if (!mkdtemp(folder.data())) throw CFileException(CFileException::CauseOf(errno), errno, path, "cannot make a folder for the copy");
+  const CString copy = platform::JoinPath(platform::FromNativePath(folder), MailAttachmentName(platform::FileNameOf(path)));
+  try {
+    platform::SaveReplacing(copy, [&](CFile& out) { out.Write(bytes.data(), static_cast<UINT>(bytes.size())); });
+  } catch (...) {
+    rmdir(folder.c_str());
+    throw;
+  }
   return copy;
+}
+
+void RemoveOldMailCopies(const std::string& base, std::time_t now) {
+  DIR* dir = opendir(base.c_str());
+  if (!dir) return;
+  const int baseFd = dirfd(dir);
+  const size_t prefix = std::strlen(kCopyFolderPrefix);
+  while (const dirent* entry = readdir(dir)) {
+    const char* name = entry->d_name;
+    if (std::strncmp(name, kCopyFolderPrefix, prefix) != 0 || std::strlen(name) != prefix + 6) continue;
+    struct stat st {};
+    // Only a folder of the user's own, never through a link: /tmp holds other users' names too.
+    if (fstatat(baseFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid() ||
+        now - st.st_mtime < kCopyLifeSeconds)
+      continue;
+    const int fd = openat(baseFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (DIR* copies = fdopendir(fd)) {
+      while (const dirent* file = readdir(copies))
+        if (std::strcmp(file->d_name, ".") != 0 && std::strcmp(file->d_name, "..") != 0) unlinkat(fd, file->d_name, 0);
+      closedir(copies);
+    } else {
+      close(fd);
+    }
+    unlinkat(baseFd, name, AT_REMOVEDIR);  // stays when something other than a file was put in it
+  }
+  closedir(dir);
 }
 
 BOOL SendDocumentByMail(CDocument& doc) {

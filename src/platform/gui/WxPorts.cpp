@@ -81,9 +81,13 @@ CString WildcardOf(const CString& filter) {
   return w.IsEmpty() ? CString("*") : w;
 }
 
-CString WithDefaultExtension(const CString& path, const CString& defExt) {
-  if (defExt.IsEmpty() || platform::FileNameOf(path).Find('.') >= 0) return path;
-  return path + "." + defExt;
+CString WithDefaultExtension(const CString& path, const CString& defExt, bool save) {
+  if (defExt.IsEmpty()) return path;
+  const CString name = platform::FileNameOf(path);
+  const CString ending = "." + defExt;
+  const bool ends = name.GetLength() > ending.GetLength() && name.Right(ending.GetLength()) == ending;
+  if (ends || (!save && name.Find('.') >= 0)) return path;
+  return path + ending;
 }
 
 FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
@@ -105,7 +109,8 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
     const wxString chosen = dlg.GetPath();
     const wxScopedCharBuffer utf8 = chosen.utf8_str();
     result.answer = IDOK;
-    result.path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())), request.defExt);
+    result.path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())), request.defExt,
+                                       !request.open);
   }
   return result;
 }

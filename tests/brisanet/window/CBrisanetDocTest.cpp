@@ -156,7 +156,7 @@ TEST(BrisanetDoc, SaveAsTellsWhereTheFileWent) {
 }
 
 // The ETD wanted, the place's yearly outdoor data file missing and the search declined: the
-// user is told why the page stays empty rather than shown a blank page under the place's name.
+// user is told why the pages have no ETD; their irradiation is computed all the same.
 TEST(BrisanetDoc, AMissingYearlyFileDeclinedIsExplained) {
   TempFolder home;
   ScopedHome scoped(home.Path());
@@ -178,7 +178,8 @@ TEST(BrisanetDoc, AMissingYearlyFileDeclinedIsExplained) {
         .Expect("年間温湿度データファイル「架空-南の島.kvd」を読めないため、相当温度差を計算できませんでした。", IDOK,
                 MB_OK | MB_ICONEXCLAMATION);
     ASSERT_TRUE(doc.RunSunCalDlg());
-    EXPECT_EQ(doc.m_nLastMonth, 0);
+    EXPECT_EQ(doc.m_nEtdLastMonth, 0);
+    EXPECT_EQ(doc.m_nLastMonth, allMonths ? 12 : 6) << "the irradiation needs no yearly file";
     doc.RemoveView(&view);
   }
 }

@@ -1,6 +1,9 @@
 #include "CCountryDlg.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include <fstream>
 #include <iterator>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "CItems.h"
+#include "FileErrorMessage.h"
 #include "FileNameText.h"
 #include "Folders.h"
 #include "SaveFaults.h"
@@ -426,6 +430,50 @@ TEST(FileNameText, RefusesWhatCannotStandInAFileName)
     EXPECT_EQ(platform::ToFileNameText(".."), "_");
     EXPECT_EQ(platform::ToFileNameText("ソ表"), "ソ表");
     EXPECT_EQ(platform::ToFileNameText(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A file the save cannot even open (here: read-only) is a failed save, not a Cancel: the editor
+// stays open with everything typed, and the next OK saves once the file may be written.
+TEST(CountryDlg, AFileThatCannotBeOpenedForSavingKeepsTheEditorAndWhatWasTyped)
+{
+    Editor e(std::string(kTokyo) + kOsaka + kSapporo);
+    ASSERT_EQ(chmod(platform::NativePath(e.file).c_str(), 0444), 0);
+    e.dlg.m_cmbCountry.Choose(1);
+    e.Type(CCountryDlg::IDC_OADB, "35.5");
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.file);
+    ScriptedMessageBox box;
+    box.Expect(platform::SaveFailureText(CFileException(CFileException::accessDenied, EACCES, e.file, "")));
+    e.dlg.ClickButton(IDOK);
+    EXPECT_FALSE(e.dlg.IsEnded());
+    EXPECT_EQ(e.dlg.GetDlgItemText(CCountryDlg::IDC_OADB), "35.5");
+    EXPECT_EQ(Contents(e.file), std::string(kTokyo) + kOsaka + kSapporo);
+
+    ASSERT_EQ(chmod(platform::NativePath(e.file).c_str(), 0644), 0);
+    files.Answer(IDOK, e.file);
+    e.dlg.ClickButton(IDOK);
+    EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
+    EXPECT_EQ(Contents(e.file).substr(65, 65), "日本-大阪           ,34  ,41  ,135 ,31  ,0.0  ,35.5 ,26.7 ,0  ,\r\n");
+}
+
+// A deletion whose file cannot be opened is told once (the save's own message) and changes nothing.
+TEST(CountryDlg, ADeleteWhoseFileCannotBeOpenedIsToldOnce)
+{
+    Editor e(std::string(kTokyo) + kOsaka);
+    ASSERT_EQ(chmod(platform::NativePath(e.file).c_str(), 0444), 0);
+    e.dlg.m_cmbCountry.Choose(1);
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.file);
+    ScriptedMessageBox box;
+    box.Expect(platform::SaveFailureText(CFileException(CFileException::accessDenied, EACCES, e.file, "")));
+    e.dlg.ClickButton(CCountryDlg::IDC_DELETE);
+    EXPECT_FALSE(e.dlg.IsEnded());
+    EXPECT_EQ(e.dlg.m_cmbCountry.GetCount(), 2);
+    EXPECT_EQ(Contents(e.file), std::string(kTokyo) + kOsaka);
 }
 
 }  // namespace

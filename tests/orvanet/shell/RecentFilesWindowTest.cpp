@@ -37,6 +37,14 @@ public:
     frame->ProcessWindowEvent(click);
     gui::ProcessPendingEvents();
   }
+  // What the file menu shows for recent file number n (from 1), as the user reads it.
+  wxString RecentLabel(int n) {
+    wxMenu* fileMenu = frame->GetMenuBar()->GetMenu(0);
+    wxMenuEvent opening(wxEVT_MENU_OPEN, 0, fileMenu);
+    frame->ProcessWindowEvent(opening);
+    wxMenuItem* recent = fileMenu->FindItem(wxID_FILE1 + n - 1);
+    return recent ? recent->GetItemLabelText() : wxString();
+  }
   // The user opens the file menu and takes recent file number n (from 1).
   wxString ChooseRecentFile(int n) {
     wxMenu* fileMenu = frame->GetMenuBar()->GetMenu(0);
@@ -88,6 +96,27 @@ TEST(RecentFiles, ANameThatIsNotTextOpensAsItselfAfterARestart) {
   // Nothing was written under another name.
   for (const auto& e : std::filesystem::directory_iterator(nativeFolder))
     EXPECT_EQ(e.path().filename().string().find("\xEE"), std::string::npos) << e.path();
+}
+
+// The recent files the user opened, in the file menu as they are: an '&' is no mnemonic, a tab
+// no accelerator, and a path that would fill the screen loses its middle, not its name.
+TEST(RecentFiles, TheMenuShowsEachNameAsItIsShortenedInTheMiddle) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  std::string deep = platform::NativePath(folder.Path());
+  while (deep.size() < 3900) deep += "/" + std::string(200, 'd');
+  std::filesystem::create_directories(deep);
+  const CString names[] = {folder.File("R&D_x.air"), folder.File("a\tb.air"),
+                           platform::FromNativePath(deep) + "/長い.air"};
+  ProgramRun run(folder, WriteSmallProject(folder.Path()));
+  for (const CString& n : names) run.app.AddToRecentFileList(n);
+  const wxString deepLabel = run.RecentLabel(1);
+  EXPECT_LE(deepLabel.length(), 2u + 72u) << deepLabel;
+  EXPECT_TRUE(deepLabel.StartsWith("1 " + gui::ToWx(folder.Path()).Left(10))) << deepLabel;
+  EXPECT_TRUE(deepLabel.EndsWith(gui::ToWx("/長い.air"))) << deepLabel;
+  EXPECT_NE(deepLabel.Find(wxUniChar(0x2026)), wxNOT_FOUND) << deepLabel;
+  EXPECT_EQ(run.RecentLabel(2).AfterLast('/'), "a" + wxString(wxUniChar(0x2409)) + "b.air");
+  EXPECT_EQ(run.RecentLabel(3).AfterLast('/'), "R&D_x.air");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The main window's send-mail item, its lock panes, and the desktop registration at start.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -153,6 +155,41 @@ TEST_F(ShellDesktop, SendMailWithoutAMailProgramSaysSo) {
     ChooseSendMail(frame);
     EXPECT_EQ(box.Remaining(), 0) << c.result;
   }
+}
+
+// Copies of earlier sends stay a day for the mail program to read, then go with the next send;
+// other users' folders, links and younger copies stay.
+TEST_F(ShellDesktop, SendMailRemovesCopiesOlderThanADay) {
+  const CString run = folder.File("run");
+  platform::CreateFolders(run);
+  ScopedEnv runtime("XDG_RUNTIME_DIR", run);
+  const std::string native = platform::NativePath(run);
+  const auto copyFolder = [&](const char* name, long ageSeconds) {
+    const std::string dir = native + "/" + name;
+    std::filesystem::create_directory(dir);
+    std::ofstream(dir + "/plan.air") << "earlier";
+    const struct timespec times[2] = {{std::time(nullptr) - ageSeconds, 0}, {std::time(nullptr) - ageSeconds, 0}};
+    EXPECT_EQ(utimensat(AT_FDCWD, dir.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    return dir;
+  };
+  const std::string old = copyFolder("send-mail-Old001", 2 * 24 * 3600);
+  const std::string young = copyFolder("send-mail-New001", 3600);
+  const std::string target = copyFolder("kept", 2 * 24 * 3600);
+  ASSERT_EQ(symlink(target.c_str(), (native + "/send-mail-Lnk001").c_str()), 0);
+  std::string others;
+  if (geteuid() == 0) {
+    others = copyFolder("send-mail-Oth001", 2 * 24 * 3600);
+    ASSERT_EQ(chown(others.c_str(), 65534, 65534), 0);
+  }
+  start->Answer(0);
+  ScriptedMessageBox noMessages;
+  ChooseSendMail(frame);
+  ExpectPrivateCopy(start->Calls().back().args[1], folder.Path() + "/help.air", "help.air");
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_EQ(Read(platform::FromNativePath(young + "/plan.air")), "earlier");
+  EXPECT_EQ(Read(platform::FromNativePath(target + "/plan.air")), "earlier");
+  EXPECT_TRUE(std::filesystem::is_symlink(native + "/send-mail-Lnk001"));
+  if (!others.empty()) EXPECT_EQ(Read(platform::FromNativePath(others + "/plan.air")), "earlier");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // component from a scripted layer calculation, refused codes and clicks, deletion, and the file
 // written through the scripted save dialog.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -428,6 +429,52 @@ TEST(WallCompDlg, ADeletionWhoseSaveFailedIsSavedByTheNextOk) {
   const CWallCompArray stored = folder.Read();
   ASSERT_EQ(stored.GetSize(), 1);
   EXPECT_EQ(stored[0].m_strCode, "R2");
+}
+
+}  // namespace
+
+namespace {
+
+// A component file the save cannot even open (read-only) is a failed save, not a Cancel: the
+// new component is not registered, the editor keeps it with its layers, and the next OK saves it.
+TEST(WallCompDlg, AFileThatCannotBeOpenedForSavingKeepsTheNewComponent) {
+  Folder folder;
+  const std::string before = FileBytes(folder.path);
+  ASSERT_EQ(chmod(platform::NativePath(folder.path).c_str(), 0444), 0);
+  RegistryDlg dlg(folder.temp.Path());
+  ScriptedLayerCalc calc("RC150");
+  dlg.ClickButton(CWallCompDlg::IDC_THERMAL_TRANS);
+  dlg.m_edit.Type("N1");
+  ScriptedMessageBox box;
+  box.Expect(platform::SaveFailureText(CFileException(CFileException::accessDenied, EACCES, folder.path, "")));
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.path);
+  dlg.ClickButton(IDOK);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(FileBytes(folder.path), before);
+  EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 2) << "nothing registered by the failed save";
+  EXPECT_EQ(dlg.Cell(3, 1), "N1");
+
+  ASSERT_EQ(chmod(platform::NativePath(folder.path).c_str(), 0644), 0);
+  files.Answer(IDOK, folder.path);
+  dlg.ClickButton(IDOK);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  ASSERT_EQ(folder.Read().GetSize(), 3);
+}
+
+TEST(WallCompDlg, ADeletionWhoseFileCannotBeOpenedKeepsTheEditor) {
+  Folder folder;
+  ASSERT_EQ(chmod(platform::NativePath(folder.path).c_str(), 0444), 0);
+  RegistryDlg dlg(folder.temp.Path());
+  ScriptedMessageBox box;
+  box.Expect(" [ 1 ] 行を削除します。 ! ", IDYES);
+  dlg.m_grid.DblClickAt(1, 0);
+  box.Expect(platform::SaveFailureText(CFileException(CFileException::accessDenied, EACCES, folder.path, "")));
+  ScriptedFileDialog files;
+  files.Answer(IDOK, folder.path);
+  dlg.ClickButton(IDOK);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(folder.Read().GetSize(), 2);
 }
 
 }  // namespace

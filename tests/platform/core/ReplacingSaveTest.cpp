@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "CArchive.h"
 #include "CFile.h"
@@ -466,6 +467,104 @@ TEST(StdioFileText, WritesATextByItsLengthPastANulByte)
     f.WriteString(CString(std::string("a\0b\n", 4)));
     f.Close();
     EXPECT_EQ(FileBytes(path), std::string("a\0b\r\n", 5));
+}
+
+}  // namespace
+
+namespace {
+
+// Another user who may write the folder (no sticky bit) swaps every temporary file of ours for a
+// file of theirs while the saves run: no save may put that file in place and call itself done.
+TEST(SaveReplacing, ATemporaryFileSwappedByAnotherIsNeverPutInPlaceAsSaved)
+{
+    TempFolder folder;
+    const CString path = folder.File("plan.air");
+    WriteFileBytes(path, "old");
+    const std::string native = platform::NativePath(folder.Path());
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread other([&] {
+        while (!stop) {
+            for (const auto& e : std::filesystem::directory_iterator(native)) {
+                const std::string name = e.path().filename().string();
+                if (name.size() < 8 || name.compare(name.size() - 8, 8, ".savetmp") != 0) continue;
+                if (unlink(e.path().c_str()) != 0) continue;
+                const int fd = open(e.path().c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+                if (fd < 0) continue;
+                (void)!write(fd, "theirs", 6);
+                close(fd);
+                ++swaps;
+            }
+        }
+    });
+    const std::string mine(4096, 'm');
+    int doneWrong = 0, toldSwapped = 0;
+    for (int i = 0; i < 300; ++i) {
+        try {
+            SaveText(path, mine);
+            doneWrong += FileBytes(path) != mine;
+        } catch (const CFileException& e) {
+            // The swap may also meet the save between its steps (a rename of a name just removed).
+            if (e.m_cause == CFileException::tempReplaced || e.m_cause == CFileException::savedReplaced) ++toldSwapped;
+        }
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(doneWrong, 0) << "saves reported done with another's file in place";
+    if (swaps == 0) GTEST_SKIP() << "the other thread never met a temporary file";
+    EXPECT_GT(toldSwapped, 0);
+}
+
+// The refusal names the swapped file; only a swap at the rename itself says the file changed.
+TEST(SaveReplacing, TheMessageOfASwappedTemporaryFileSaysWhetherTheFileChanged)
+{
+    const CString path = "/shared/plan.air";
+    EXPECT_EQ(platform::SaveFailureText(CFileException(CFileException::tempReplaced, EEXIST, path, "")),
+              "「/shared/plan.air」を保存できませんでした。\n保存中の一時ファイルが他のユーザーのファイルに置き換えられました。\n"
+              "元のファイルは変更されていません。");
+    EXPECT_EQ(platform::SaveFailureText(CFileException(CFileException::savedReplaced, EEXIST, path, "")),
+              "「/shared/plan.air」を保存できませんでした。\n保存中の一時ファイルが他のユーザーのファイルに置き換えられました。\n"
+              "ファイルには他のユーザーが書いた内容が入っています。他のユーザーが書き込めないフォルダーに保存し直してください。");
+}
+
+// A folder swapped for another user's link while saves run: every refusal names that link,
+// never the project's folder below it (the save goes to a folder inside the swapped one).
+TEST(SaveReplacing, AFolderLinkSwappedInDuringSavesIsNamedItself)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "a link owned by another user can only be made as root";
+    SwappedFolder s;
+    const std::string link = platform::NativePath(s.folder.File("shared/mproj"));
+    const std::string real = platform::NativePath(s.renamed);
+    ASSERT_TRUE(platform::CreateFolders(s.renamed + "/sub"));
+    ASSERT_EQ(rename(real.c_str(), link.c_str()), 0);  // the project's folder back in place
+    const std::string away = platform::NativePath(s.folder.File("home/.config/autostart"));
+    std::atomic<bool> stop{false};
+    // The other user's link, made ready beside and moved in whole (a link of root's would be trusted).
+    const std::string ready = link + "-ready";
+    ASSERT_EQ(symlink(away.c_str(), ready.c_str()), 0);
+    ASSERT_EQ(lchown(ready.c_str(), 65534, 65534), 0);
+    std::thread other([&] {
+        while (!stop) {
+            if (rename(link.c_str(), real.c_str()) != 0) continue;
+            (void)rename(ready.c_str(), link.c_str());
+            (void)rename(link.c_str(), ready.c_str());
+            (void)rename(real.c_str(), link.c_str());
+        }
+    });
+    int refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        try {
+            SaveText(s.folder.File("shared/mproj/sub/plan.air"), "a project");
+        } catch (const CFileException& e) {
+            if (e.m_cause != CFileException::untrustedLink) continue;  // the folder was away for a moment
+            ++refused;
+            EXPECT_EQ(e.m_strLink, s.folder.File("shared/mproj")) << "try " << i;
+        }
+    }
+    stop = true;
+    other.join();
+    EXPECT_EQ(FilesIn(s.autostart), 0);
+    if (refused == 0) GTEST_SKIP() << "no save met the link";
 }
 
 }  // namespace

@@ -50,9 +50,24 @@ TEST(ControlIds, ReservedRangeIsMovedAndComesBack) {
 TEST(FileDialogPort, FilterAndDefaultExtension) {
   EXPECT_EQ(gui::WildcardOf("テキスト (*.txt)|*.txt||"), "テキスト (*.txt)|*.txt");
   EXPECT_EQ(gui::WildcardOf(""), "*");
-  EXPECT_EQ(gui::WithDefaultExtension("/tmp/データ", "air"), "/tmp/データ.air");
-  EXPECT_EQ(gui::WithDefaultExtension("/tmp/a.b/HyxData.txt", "txt"), "/tmp/a.b/HyxData.txt");
-  EXPECT_EQ(gui::WithDefaultExtension("/tmp/a.b/name", ""), "/tmp/a.b/name");
+  const struct {
+    const char* path;
+    const char* ext;
+    bool save;
+    const char* chosen;
+  } cases[] = {
+      {"/tmp/データ", "air", false, "/tmp/データ.air"},
+      {"/tmp/データ", "air", true, "/tmp/データ.air"},
+      {"/tmp/a.b/HyxData.txt", "txt", true, "/tmp/a.b/HyxData.txt"},
+      {"/tmp/a.b/name", "", true, "/tmp/a.b/name"},
+      // A name to save that holds a point but not the extension gets it; one to open is taken as chosen.
+      {"/home/u/日本-東京26M (Ref-0.70)", "sun", true, "/home/u/日本-東京26M (Ref-0.70).sun"},
+      {"/home/u/plan.v2", "air", true, "/home/u/plan.v2.air"},
+      {"/home/u/plan.v2", "air", false, "/home/u/plan.v2"},
+      {"/home/u/.sun", "sun", true, "/home/u/.sun.sun"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gui::WithDefaultExtension(c.path, c.ext, c.save), c.chosen) << c.path << " " << c.save;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "CFile.h"
 #include "CMainFrame.h"
 #include "CSunCalDlg.h"
+#include "BrisanetPage.h"
+#include "Folders.h"
 #include "DataFolder.h"
 #include "ProgramSteps.h"
 #include "WxText.h"
@@ -68,14 +70,71 @@ TEST(DamagedYearFile, SolarGainProgramRefusesAFileCutShort) {
   wxFrame* frame = app.GetMainFrame()->GetFrame();
   ASSERT_NE(frame, nullptr);
   EXPECT_EQ(doc.m_bEtd, 1);
-  EXPECT_EQ(doc.m_nLastMonth, 0) << "July is not taken from the damaged file";
+  EXPECT_EQ(doc.m_nEtdLastMonth, 0) << "July is not taken from the damaged file";
   for (int h = 0; h < 24; ++h) EXPECT_EQ(doc.m_dOaTemp[h][6], 0.0) << h;
   const std::vector<std::string> shown = DrawnTexts(*app.GetView());
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "[ 相当温度差(実効温度差）の計算 ]"), 0);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), " -26.0"), 0) << "a night hour taken at 0 degC";
+  // The irradiation needs no yearly file: July's page has it, and says why its ETD is missing.
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "[ 太陽輻射熱の計算 ]"), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(brisanet::kNoEtdNote)), 1);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "00 : 00"), 0) << "sunrise and sunset computed";
   Screenshot(frame, "brisanet", "damaged-year-file");
 
   frame->Close(true);
+  gui::ProcessPendingEvents();
+  app.ExitInstance();
+}
+
+// The whole year with the file cut inside April: January to March have their ETD; every month
+// has its irradiation, sunrise and sunset; no month shows, prints or saves ETD it did not compute.
+TEST(DamagedYearFile, AYearCutInAprilShowsOnlyWhatWasComputed) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  FreshUser user;
+  ScriptedProgramStart start;
+  PutCutTokyoFile(600);
+  ScriptedMessageBox messages;
+  messages.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+      .Expect("年間温湿度データファイル「日本-東京.kvd」を読めないため、相当温度差を計算できませんでした。\n（3 月まで計算しました。）",
+              IDOK, MB_OK | MB_ICONEXCLAMATION);
+  WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) {
+    auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY)->GetWx());
+    ASSERT_NE(places, nullptr);
+    PickItem(*dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY), places->FindString(gui::ToWx("日本-東京")));
+    for (int id : {CSunCalDlg::IDC_ALLMONTH, CSunCalDlg::IDC_ETD}) {
+      auto* box = dynamic_cast<wxCheckBox*>(dlg.GetDlgItem(id)->GetWx());
+      ASSERT_NE(box, nullptr);
+      RealClick(box, wxPoint(8, box->GetClientSize().y / 2));
+      ASSERT_TRUE(box->IsChecked());
+    }
+    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+  });
+  CBrisanetApp app;
+  ASSERT_TRUE(app.InitInstance());
+  CBrisanetDoc& doc = *app.GetDocument();
+  EXPECT_EQ(doc.m_nLastMonth, 12);
+  EXPECT_EQ(doc.m_nEtdLastMonth, 3);
+  const std::vector<std::string> shown = DrawnTexts(*app.GetView());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "[ 太陽輻射熱の計算 ]"), 12);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "[ 相当温度差(実効温度差）の計算 ]"), 3);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(brisanet::kNoEtdNote)), 9);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "00 : 00"), 0) << "every month's sunrise and sunset";
+
+  // Save: the ETD block holds January to March only.
+  ScriptedMessageBox saved;
+  const CString file = platform::JoinPath(platform::UserFileFolder(CString()), doc.m_strTitle + ".sun");
+  saved.Expect("「" + file + "」に保存しました。", IDOK, MB_OK | MB_ICONINFORMATION);
+  doc.OnFileSave();
+  CFile written;
+  ASSERT_TRUE(written.Open(file, CFile::modeRead));
+  std::string text(static_cast<size_t>(written.GetLength()), '\0');
+  written.Read(text.data(), static_cast<UINT>(text.size()));
+  const std::string etd = text.substr(text.find("[ 相当外気温度差（実効温度差）]"));
+  EXPECT_NE(etd.find("  3 (月)  15 (日)"), std::string::npos);
+  EXPECT_EQ(etd.find("  4 (月)  15 (日)"), std::string::npos);
+  EXPECT_NE(text.find(" 12 (月)  15 (日)"), std::string::npos) << "December's irradiation";
+
+  app.GetMainFrame()->GetFrame()->Close(true);
   gui::ProcessPendingEvents();
   app.ExitInstance();
 }
