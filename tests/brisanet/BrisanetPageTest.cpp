@@ -66,6 +66,7 @@ void Computed(CBrisanetTables& t, int etd) {
   TempFolder folder;
   t.CalcAll(TokyoOn(21, 6, 2024), folder.Path());
   t.m_bEtd = etd;
+  t.m_nEtdLastMonth = etd == 1 ? 6 : 0;
   t.m_dRoomTemp = 26;
   for (int b = 0; b < 9; ++b)
     for (int h = 0; h < 24; ++h) t.m_dEtd[b][h][5] = b * 100 + h;
@@ -116,6 +117,23 @@ TEST(BrisanetPage, PlaceBlock) {
     EXPECT_EQ(value->y, label->y);
     EXPECT_EQ(value->weight, 700);
   }
+}
+
+// ETD asked for but its yearly data not read: the page says so in place of a table of zeros.
+TEST(BrisanetPage, AMonthWithoutItsEtdSaysSoInPlaceOfTheTable) {
+  CBrisanetTables t;
+  Computed(t, 1);
+  t.m_nEtdLastMonth = 0;
+  ListSurface dc;
+  DrawPage(dc, t, 0, 6, 1);
+  EXPECT_TRUE(dc.Find("[ 太陽輻射熱の計算 ]"));
+  EXPECT_FALSE(dc.Find("[ 相当温度差(実効温度差）の計算 ]"));
+  EXPECT_FALSE(dc.Find("℃"));
+  EXPECT_FALSE(dc.Find("設計室温 　　　 :  26.0 (℃)"));
+  const Drawn* note = dc.Find(kNoEtdNote);
+  ASSERT_TRUE(note);
+  EXPECT_EQ(note->x, 1000);
+  EXPECT_EQ(note->y, -9500 + 1000);
 }
 
 TEST(BrisanetPage, TablesShowHoursFourToTwenty) {
@@ -178,6 +196,8 @@ TEST(BrisanetPage, EtdSettingsFollowTheUnit) {
     t.m_dAlphaO = c.unit == 1 ? 17.4 : 15;
     t.m_dRoomTemp = 26;
     t.m_dAbsorp = 0.7;
+    t.m_bEtd = 1;
+    t.m_nEtdLastMonth = 1;
     ListSurface dc;
     DrawPage(dc, t, 0, 1, 1);
     EXPECT_TRUE(dc.Find(c.unitText)) << c.unit;

@@ -110,6 +110,7 @@ TEST(RecentFiles, TheMenuShowsEachNameAsItIsShortenedInTheMiddle) {
                            platform::FromNativePath(deep) + "/長い.air"};
   ProgramRun run(folder, WriteSmallProject(folder.Path()));
   for (const CString& n : names) run.app.AddToRecentFileList(n);
+  gui::WaitForWindows(300);  // the menu takes the list while the program is idle
   const wxString deepLabel = run.RecentLabel(1);
   EXPECT_LE(deepLabel.length(), 2u + 72u) << deepLabel;
   EXPECT_TRUE(deepLabel.StartsWith("1 " + gui::ToWx(folder.Path()).Left(10))) << deepLabel;

@@ -9,6 +9,7 @@
 #include "CWallCompDlg.h"
 #include "ComponentFile.h"
 #include "FileErrorMessage.h"
+#include "Folders.h"
 #include "SaveFaults.h"
 #include "ScriptedPorts.h"
 
