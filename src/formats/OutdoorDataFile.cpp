@@ -164,10 +164,38 @@ WriteResult WriteWholeFile(CFile& file, const Header& header, const TemperatureB
   return WriteResult();
 }
 
+namespace {
+
+// The lines a partial writer keeps must stand where it does not write: a file whose lines end
+// elsewhere (LF or CR alone, a line of another length) is first laid out again, each of its first
+// 49 lines at its offset, blank-padded to 72 bytes, so that writing one block leaves the other
+// block's lines whole. A file already so laid out (or none) is not touched.
+void KeepLinesInPlace(CFile& file) {
+  CFile old;
+  if (!old.Open(file.GetFilePath(), CFile::modeRead)) return;
+  std::string bytes(static_cast<size_t>(kFileBytes) * 2, '\0');
+  bytes.resize(old.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+  old.Close();
+  if (bytes.empty()) return;
+  const Lines lines = SplitLines(bytes);
+  std::string laidOut;
+  for (size_t i = 0; i < lines.lines.size() && i < 49; ++i) {
+    std::string text = lines.lines[i].text.substr(0, static_cast<size_t>(kHeaderChars));
+    text.resize(static_cast<size_t>(kHeaderChars), ' ');
+    laidOut += text + "\r\n";
+  }
+  if (bytes.compare(0, laidOut.size(), laidOut) == 0) return;
+  file.Seek(0, CFile::begin);
+  file.Write(laidOut.data(), static_cast<UINT>(laidOut.size()));
+}
+
+}  // namespace
+
 WriteResult WriteTemperatureFile(CFile& file, const Header& header, const TemperatureBlock& temperatures) {
   CString line = HeaderLine(header);
   if (line.IsEmpty()) return HeaderTooWide();
   if (WriteResult r = Check(temperatures, kTemperatureBlock, TemperatureField); !r) return r;
+  KeepLinesInPlace(file);
   WriteHeaderLine(file, line);
   WriteBlock(file, temperatures, kTemperatureBlock, TemperatureField);
   return WriteResult();
@@ -175,6 +203,7 @@ WriteResult WriteTemperatureFile(CFile& file, const Header& header, const Temper
 
 WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities) {
   if (WriteResult r = Check(humidities, kHumidityBlock, HumidityField); !r) return r;
+  KeepLinesInPlace(file);
   WriteBlock(file, humidities, kHumidityBlock, HumidityField);
   return WriteResult();
 }

@@ -278,7 +278,8 @@ TEST(BrisanetKvd, ReadsTheTemperatureLinesOfTheMonth) {
   EXPECT_EQ(t.m_dOaTemp[0][5], 0.0);
 }
 
-TEST(BrisanetKvd, TextThatIsNoNumberReadsAsZero) {
+// Text that is no number is no temperature: the month is refused and named, never read as 0 degC.
+TEST(BrisanetKvd, TextThatIsNoNumberIsRefused) {
   TempFolder folder;
   ASSERT_TRUE(WriteYearFile(folder.Path(), "那覇", ConstantTemperatures(28.5)));
   CString path = folder.File("那覇.kvd");
@@ -290,10 +291,12 @@ TEST(BrisanetKvd, TextThatIsNoNumberReadsAsZero) {
   }
   CBrisanetTables t;
   for (auto& hour : t.m_dOaTemp) hour[2] = 99.0;  // what an earlier place left
-  ASSERT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 1);
-  EXPECT_EQ(t.m_dOaTemp[0][2], 28.5);
-  EXPECT_EQ(t.m_dOaTemp[1][2], 0.0);
-  for (int h = 2; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 28.5) << h;
+  ScriptedMessageBox box;
+  box.Expect("外気温度データが破損しているようです。\n「" + path +
+                 "」の 6 行目の値「abc」（3月 2時の外気温度）が読めないため、3月 1～24時の値を取り込みませんでした。",
+             IDOK, MB_ICONEXCLAMATION);
+  ASSERT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 0);
+  for (int h = 0; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 99.0) << h;
 }
 
 // A month line cut short or holding a value that is no temperature is refused as the load

@@ -444,3 +444,37 @@ TEST(OutdoorDataFileTest, EveryMonthIsReadByItsLinesWhateverTheirEnds) {
     EXPECT_EQ(kvd::ReadTitle(lines), CString(PlainLines(c.bytes)[0].substr(0, PlainLines(c.bytes)[0].find(','))));
   }
 }
+
+// A file saved by another editor with LF or CR alone, then edited in one block: the block written
+// and the block kept both read back whole (the kept lines are laid out at their offsets first).
+TEST(OutdoorDataFileTest, EditingOneBlockOfAFileWithOtherLineEndsKeepsTheOther) {
+  TempFolder tmp;
+  const Year y = SampleYear();
+  const Year edited = SampleYear(1.0);
+  for (const char* end : {"\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    ASSERT_TRUE(WriteWhole("x.kvd", y, SampleHeader("x")));
+    WriteBytes("x.kvd", Replaced(Contents("x.kvd"), "\r\n", end));
+    Year rh = y;
+    for (int m = 0; m < 12; ++m) rh.rh[m][5] = 99;
+    ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, rh.rh); }));
+    WriteBytes("y.kvd", Replaced(Contents("x.kvd"), "\r\n", end));
+    ASSERT_TRUE(Write("y.kvd", [&](CFile& f) { return kvd::WriteTemperatureFile(f, SampleHeader("y"), edited.t); }));
+    for (const char* name : {"x.kvd", "y.kvd"}) {
+      CStdioFile f;
+      ASSERT_TRUE(f.Open(name, CFile::modeRead));
+      const kvd::Lines lines = kvd::ReadLines(f);
+      for (int month = 1; month <= 12; ++month) {
+        double t[24] = {};
+        int h[24] = {};
+        ASSERT_TRUE(kvd::ReadTemperatureMonth(lines, month, t, LineCheck::twelveValues)) << name << month;
+        ASSERT_TRUE(kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues)) << name << month;
+        const Year& temps = std::string(name) == "x.kvd" ? y : edited;
+        for (int k = 0; k < 24; ++k) {
+          EXPECT_NEAR(t[k], temps.t[month - 1][k], 0.05) << name;
+          EXPECT_EQ(h[k], rh.rh[month - 1][k]) << name;
+        }
+      }
+    }
+  }
+}

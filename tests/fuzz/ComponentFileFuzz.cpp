@@ -1,11 +1,13 @@
 // libFuzzer harness of the component file reader: any file is read without a fault, each of its
-// lines (read plainly: CR LF, LF or CR) is a component or named as left out, every record read is
+// lines (read plainly: CR LF, LF or CR) is a component or named as left out (also behind a line
+// longer than the line reader takes whole), every record read is
 // written back and read again (none is lost by the next save), and a second save changes nothing
 // more (the writer's fixed widths settle a record once).
 #include "CFile.h"
 #include "ComponentFile.h"
 #include "FuzzScratch.h"
 #include "PlainLines.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -66,7 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CWallCompArray first, second, third;
   std::vector<wallcomp::LeftOutLine> leftOut;
   if (path.empty() || !ReadFile(path, first, &leftOut)) return 0;
+  if (static_cast<long long>(size) > wallcomp::kMaxComponentFileBytes) {
+    fuzz::Require(first.GetSize() == 0, "a file over the size bound read");
+    return 0;
+  }
   RequireEveryLineAccounted(data, size, first, leftOut);
+  // The same file behind a line longer than any line reader takes whole: named, never a fault.
+  const std::string grown = std::string(platform::kMaxLineBytes + 1, 'x') + "\r\n" +
+                            std::string(reinterpret_cast<const char*>(data), size);
+  const std::string grownPath = fuzz::WriteScratch("grown.cmp", reinterpret_cast<const uint8_t*>(grown.data()), grown.size());
+  CWallCompArray behind;
+  std::vector<wallcomp::LeftOutLine> behindLeftOut;
+  if (static_cast<long long>(grown.size()) <= wallcomp::kMaxComponentFileBytes && !grownPath.empty() &&
+      ReadFile(grownPath, behind, &behindLeftOut)) {
+    fuzz::Require(!behindLeftOut.empty() && behindLeftOut.front().line == 1, "an over-long line not named");
+    RequireEveryLineAccounted(reinterpret_cast<const uint8_t*>(grown.data()), grown.size(), behind, behindLeftOut);
+  }
   if (!SaveAndReread(first, second)) return 0;
   fuzz::Require(second.GetSize() == first.GetSize(), "a component lost by writing it back");
   if (!SaveAndReread(second, third)) return 0;

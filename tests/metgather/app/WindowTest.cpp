@@ -689,6 +689,7 @@ TEST_F(MainWindow, ADamagedDockLayoutGivesTheDefaultLayout) {
     EXPECT_LE(bar.floating_size.y, wxGetDisplaySize().y) << c.field;
     EXPECT_EQ(bar.state, standardPane.state) << c.field;
     if (c.field == "layer" && wxString(c.value) == "2147483647") SaveScreenshot(frame, "damaged-dock-layout.png");
+    if (c.field == "state") SaveScreenshot(frame, "dock-layout-undefined-state.png");
     frame->Destroy();
     Pump();
   }
