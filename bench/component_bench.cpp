@@ -1,15 +1,19 @@
-// The component file at its size bound (wallcomp::kMaxComponentFileBytes, some twenty thousand
+// The component file at its size bound (wallcomp::kMaxComponentFileBytes, some 2,700
 // components): reading it, and filling the registry's grid and the picker's list with it, each
 // well within a second so that no window waits on it. Run under a display (xvfb-run) to include
 // the windows' own fills.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
+
+#include <wx/app.h>
 
 #include "CTypeDlg.h"
 #include "CWallCompDlg.h"
 #include "ComponentFile.h"
 #include "ScriptedPorts.h"
+#include "WindowSystem.h"
 
 namespace {
 
@@ -76,6 +80,39 @@ void BM_PickerListAtTheBound(benchmark::State& state) {
 }
 BENCHMARK(BM_PickerListAtTheBound)->Unit(benchmark::kMillisecond);
 
+// The same with their windows, as the user opens them (under a display only).
+void BM_RegistryWindowAtTheBound(benchmark::State& state) {
+  if (!wxTheApp) return state.SkipWithError("no display");
+  for (auto _ : state) {
+    CWallCompDlg dlg;
+    dlg.m_strDataFolder = File().folder.Path();
+    dlg.Create();
+    gui::WaitForWindows(0);
+    dlg.DestroyWindow();
+  }
+}
+BENCHMARK(BM_RegistryWindowAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_PickerWindowAtTheBound(benchmark::State& state) {
+  if (!wxTheApp) return state.SkipWithError("no display");
+  CWallCompArray list;
+  wallcomp::ReadComponentFile(File().folder.Path(), list);
+  for (auto _ : state) {
+    CTypeDlg dlg;
+    dlg.m_WallCompArray = list;
+    dlg.Create();
+    gui::WaitForWindows(0);
+    dlg.DestroyWindow();
+  }
+}
+BENCHMARK(BM_PickerWindowAtTheBound)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (std::getenv("DISPLAY")) gui::EnsureWindowSystem();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,7 +7,6 @@
 #include "ComponentFile.h"
 #include "FuzzScratch.h"
 #include "PlainLines.h"
-#include "TextLines.h"
 
 namespace {
 
@@ -73,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   RequireEveryLineAccounted(data, size, first, leftOut);
-  // The same file behind a line longer than any line reader takes whole: named, never a fault.
-  const std::string grown = std::string(platform::kMaxLineBytes + 1, 'x') + "\r\n" +
+  // The same file behind a line longer than the reader takes whole: named, never a fault.
+  const std::string grown = std::string(64 * 1024, 'x') + "\r\n" +
                             std::string(reinterpret_cast<const char*>(data), size);
   const std::string grownPath = fuzz::WriteScratch("grown.cmp", reinterpret_cast<const uint8_t*>(grown.data()), grown.size());
   CWallCompArray behind;

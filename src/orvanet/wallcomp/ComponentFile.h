@@ -26,9 +26,10 @@ struct LeftOutLine {
 
 // Writes every component to an opened file.
 void WriteComponents(CStdioFile& file, const CWallCompArray& list);
-// The largest component file read: some twenty thousand components, far more than a project
-// uses, and few enough that reading it and filling a grid with it keeps the program responsive.
-constexpr long long kMaxComponentFileBytes = 4 * 1024 * 1024;
+// The largest component file read: some 2,700 components, far more than a project uses, and few
+// enough that reading it and filling the registry's grid or the picker's list with it takes well
+// under a second (bench/component_bench).
+constexpr long long kMaxComponentFileBytes = 512 * 1024;
 
 // Replaces list with the components of an opened file, read by its lines (platform::LineReader).
 // A line that is not one component's fields (an over-long line among them) is left out (blank

@@ -70,8 +70,11 @@ int CListCtrl::InsertItem(int index, const char* text, int image) {
   m_rows.insert(m_rows.begin() + index, row);
   if (m_selected >= index) ++m_selected;
   if (auto* l = ListOf(m_wx)) {
-    l->InsertItem(index, gui::ToWx(text), image);
-    SyncRow(index);
+    // The row's other columns are empty: only its first text is shown and fitted (the toolkit
+    // measures every text it is given, so a long list fills at half the cost).
+    const wxString shown = gui::ToWx(text);
+    l->InsertItem(index, shown, image);
+    FitColumn(0, shown, image >= 0);
   }
   return index;
 }

@@ -370,9 +370,9 @@ std::string FileOf(int components, const char* lineEnd) {
 
 }  // namespace
 
-// Every line end (CR LF as written, LF, CR alone) ends a line, and a line of 2 MiB after line 2
+// Every line end (CR LF as written, LF, CR alone) ends a line, and a line of 100 kB after line 2
 // is named as a damaged line, once, while every other component is read (a 10 MB line makes a file
-// over the size bound, named as such).
+// over the size bound, named as such: see below).
 TEST(ComponentFile, AnOverLongLineIsNamedAndEveryOtherLineRead) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     SCOPED_TRACE(testing::PrintToString(std::string(end)));
@@ -380,7 +380,7 @@ TEST(ComponentFile, AnOverLongLineIsNamedAndEveryOtherLineRead) {
     const CString path = folder.File("Component Data.cmp");
     std::string text = FileOf(5, end);
     const size_t afterSecond = text.find(end, text.find(end) + 1) + std::string(end).size();
-    text.insert(afterSecond, std::string(2 * 1024 * 1024, 'x') + end);  // past the former 1 MiB line limit
+    text.insert(afterSecond, std::string(100 * 1000, 'x') + end);
     WriteAll(path, text);
     ScriptedMessageBox box;
     box.Expect("「" + path + "」の次の行は読めないため、部材の一覧に取り込みませんでした。\n3 行目: 4096 バイトを超える長さです。",
@@ -396,23 +396,28 @@ TEST(ComponentFile, AnOverLongLineIsNamedAndEveryOtherLineRead) {
   }
 }
 
-// A component file larger than the bound is named once and not read; the list stays as it was.
+// A component file larger than the bound (a 10 MB line after line 2, or components enough) is
+// named once and not read; the list stays as it was.
 TEST(ComponentFile, AFileLargerThanTheBoundIsNamedOnceAndNotRead) {
   TempFolder folder;
   const CString path = folder.File("Component Data.cmp");
   const std::string one = FileOf(1, "\r\n");
+  for (const std::string& big : {one + one + std::string(10 * 1000 * 1000, 'x') + "\r\n" + one, std::string()}) {
+    std::string text = big;
+    while (static_cast<long long>(text.size()) <= wallcomp::kMaxComponentFileBytes) text += one;
+    WriteAll(path, text);
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は部材データファイルとして大きすぎるため、読み込めません。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    for (int reading = 0; reading < 2; ++reading) {
+      CWallCompArray list;
+      list.Add(Component("K1", "前の一覧", "1.0"));
+      EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), -1);
+      ASSERT_EQ(list.GetSize(), 1);
+      EXPECT_EQ(list[0].m_strCode, CString("K1"));
+    }
+  }
   std::string text;
   while (static_cast<long long>(text.size()) <= wallcomp::kMaxComponentFileBytes) text += one;
-  WriteAll(path, text);
-  ScriptedMessageBox box;
-  box.Expect("「" + path + "」は部材データファイルとして大きすぎるため、読み込めません。", IDOK, MB_OK | MB_ICONEXCLAMATION);
-  for (int reading = 0; reading < 2; ++reading) {
-    CWallCompArray list;
-    list.Add(Component("K1", "前の一覧", "1.0"));
-    EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), -1);
-    ASSERT_EQ(list.GetSize(), 1);
-    EXPECT_EQ(list[0].m_strCode, CString("K1"));
-  }
   // Within the bound it is read whole.
   text.resize(static_cast<size_t>(wallcomp::kMaxComponentFileBytes) / one.size() * one.size());
   WriteAll(path, text);
