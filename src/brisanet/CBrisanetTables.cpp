@@ -145,18 +145,19 @@ int CBrisanetTables::ReadKvdMonth(const char* name, int month, const char* folde
   CStdioFile file;
   CExFileControl opener;
   if (opener.OpenDataFileRead(name, folder, kvd::kExtension, file) != 1) return 0;
-  kvd::ReadTitle(file);  // read as the format has it; the tables do not use it
   double hours[kHours] = {};
   // The load calculation's check: a month without twelve numbers a line (a file cut short, a
   // value that is no temperature) is refused rather than read as 0 degC.
-  const BOOL read = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues, 71);
+  kvd::RefusedValue refused;
+  const BOOL read = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues, &refused);
+  const CString path = file.GetFilePath();
   try {
     file.Close();
   } catch (const CFileException&) {
     // Nothing was written; the values read stand.
   }
   if (!read) {
-    AfxMessageBox(kvd::kDamagedTemperatures, MB_ICONEXCLAMATION);
+    AfxMessageBox(CString(kvd::kDamagedTemperatures) + "\n" + refused.Describe(path), MB_ICONEXCLAMATION);
     return 0;
   }
   for (int h = 0; h < kHours; ++h) m_dOaTemp[h][month - 1] = hours[h];

@@ -36,7 +36,8 @@ class CItems {
   void SetOaRh(double v) { m_dOaRh = v; }
 
   // Appends the records of the location file name.cty (current folder) to m_arrCountryData:
-  // 1 when the file was read, 0 when it was not opened.
+  // 1 when the file was read, 0 when it was not opened, -1 when it was refused as larger than any
+  // location file (told once, naming the file). Damaged lines are told once and left out.
   int CountryDataFileRead(const char* name);
   // Parses one raw record into the members (altitude and humidity are left as they are).
   void GetCountryData(CString record);

@@ -7,27 +7,117 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "BoundedRead.h"
+#include "Cp932.h"
+#include "TextLines.h"
+#include "ToldOnce.h"
+
 namespace heliodex {
 
-// Neither a comma nor a blank can be the trail byte of a double-byte character, so a byte scan
-// is safe on Japanese names.
-std::vector<CString> SplitRecords(const std::string& bytes) {
+namespace {
+
+constexpr const char* kFieldNames[kRecordFields] = {"地点名", "緯度（度）", "緯度（分）", "経度（度）", "経度（分）",
+                                                    "時差", "設計外気乾球温度", "設計外気湿球温度", "ゾーン"};
+constexpr bool kWholeNumber[kRecordFields] = {false, true, true, true, true, false, false, false, true};
+// Far longer than a record may grow with wide numbers.
+constexpr size_t kLongestRecord = 256;
+
+bool IsBlankText(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+bool HasControlBytes(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+// Single bytes that CP932 does not define, or a lead byte without its second byte.
+bool IsCp932Text(const std::string& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (cp932::IsLeadByte(c)) {
+      if (i + 1 >= s.size() || !cp932::IsTrailByte(static_cast<unsigned char>(s[i + 1]))) return false;
+      ++i;
+    } else if (c == 0x80 || c == 0xA0 || c >= 0xFD) {
+      return false;
+    }
+  }
+  return true;
+}
+
+CString NumberFault(int field, const CString& text) {
+  const std::string& s = text.str();
+  const size_t begin = s.find_first_not_of(' ');
+  const CString word = FirstWord(text);
+  double value = 0;
+  const bool number = begin != std::string::npos && ReadNumberWord(word, value) &&
+                      IsBlankText(s.substr(begin + static_cast<size_t>(word.GetLength())));
+  if (number && (!kWholeNumber[field] || (value == std::floor(value) && word.Find('.') < 0))) return CString();
+  CString why;
+  why.Format("%s「%s」が%sではありません", kFieldNames[field], word.GetString(), kWholeNumber[field] ? "整数" : "数");
+  return why;
+}
+
+}  // namespace
+
+CString RecordFault(const std::string& line) {
+  CString why;
+  if (line.size() > kLongestRecord) return CString("長すぎます");
+  if (HasControlBytes(line)) return CString("制御文字（NUL など）を含んでいます");
+  if (!IsCp932Text(line)) return CString("日本語の文字として読めないバイトを含んでいます");
+  const std::vector<CString> fields = SplitFields(CString(line));
+  // Fields after the ninth are not the record's and are passed over, as the record's reader does.
+  if (fields.size() < kRecordFields + 1 || !IsBlankText(fields.back().str())) {
+    why.Format("コンマで区切られた欄が %d 個ではありません", kRecordFields);
+    return why;
+  }
+  if (FirstWord(fields[0]).IsEmpty()) return CString("地点名がありません");
+  for (int f = 1; f < kRecordFields; ++f)
+    if (CString fault = NumberFault(f, fields[static_cast<size_t>(f)]); !fault.IsEmpty()) return fault;
+  return why;
+}
+
+std::vector<CString> SplitRecords(const std::string& bytes, std::vector<RefusedLine>* refused) {
   std::vector<CString> records;
-  std::string::size_type start = 0;
-  while (start < bytes.size()) {
-    const std::string::size_type lf = bytes.find('\n', start);
-    const bool ended = lf != std::string::npos;
-    std::string::size_type stop = ended ? lf : bytes.size();
-    const std::string::size_type next = ended ? lf + 1 : bytes.size();
-    if (ended && stop > start && bytes[stop - 1] == '\r') --stop;
-    std::string line = bytes.substr(start, stop - start);
-    start = next;
-    if (!ended && line.size() < kRecordBytes) break;
-    if (line.empty()) continue;
-    line.resize(std::strlen(line.c_str()));
-    records.emplace_back(line);
+  platform::LineReader lines(bytes, kLongestRecord);
+  for (platform::TextLine line; lines.Next(line);) {
+    if (line.text.empty() && !line.tooLong) continue;
+    const CString why = line.tooLong ? CString("長すぎます") : RecordFault(line.text);
+    if (why.IsEmpty()) {
+      records.emplace_back(line.text);
+    } else if (refused) {
+      refused->push_back({line.number, why});
+    }
   }
   return records;
+}
+
+CString DescribeRefused(const CString& file, const std::vector<RefusedLine>& refused) {
+  // A file damaged throughout would make a message taller than the screen.
+  constexpr size_t kNamed = 8;
+  CString text;
+  text.Format("「%s」の次の行は地点のデータとして読めないため、一覧に取り込みませんでした。", file.GetString());
+  for (size_t i = 0; i < refused.size() && i < kNamed; ++i)
+    text.AppendFormat("\n%d 行目: %s。", refused[i].line, refused[i].why.GetString());
+  if (refused.size() > kNamed) text.AppendFormat("\nほか %d 行。", static_cast<int>(refused.size() - kNamed));
+  return text;
+}
+
+CString DescribeTooLarge(const CString& file) {
+  CString text;
+  text.Format("「%s」は国データファイルとして大きすぎるため、読み込めません。", file.GetString());
+  return text;
+}
+
+int ReadLocationFile(CFile& file, CStringArray& records) {
+  std::string bytes;
+  const bool whole = ReadLocationBytes(file, bytes);
+  const CString path = file.GetFilePath();
+  if (!whole) {
+    platform::TellOncePerFile(path, DescribeTooLarge(path));
+    return -1;
+  }
+  std::vector<RefusedLine> refused;
+  for (const CString& record : SplitRecords(bytes, &refused)) records.Add(record);
+  if (!refused.empty()) platform::TellOncePerFile(path, DescribeRefused(path, refused));
+  return 1;
 }
 
 bool IsFixedRecordFile(const std::string& bytes) {
@@ -42,14 +132,7 @@ bool IsFixedRecordFile(const std::string& bytes) {
 }
 
 bool ReadLocationBytes(CFile& file, std::string& bytes) {
-  bytes.clear();
-  char chunk[64 * 1024];
-  for (;;) {
-    const UINT got = file.Read(chunk, sizeof chunk);
-    if (got == 0) return true;
-    if (static_cast<long long>(bytes.size() + got) > kMaxLocationFileBytes) return false;
-    bytes.append(chunk, got);
-  }
+  return platform::ReadFileUpTo(file, kMaxLocationFileBytes, bytes);
 }
 
 std::vector<CString> SplitFields(const CString& record) {
@@ -83,6 +166,18 @@ int WordToInt(const CString& word) {
 }
 
 // Independent of the process's locale, so a decimal point is always '.'.
+bool ReadNumberWord(const CString& word, double& value) {
+  const char* first = word.GetString();
+  const char* last = first + word.GetLength();
+  if (first != last && *first == '+') ++first;
+  if (first != last && (*first == '+' || *first == '-') && first != word.GetString()) return false;
+  double v = 0;
+  auto [ptr, ec] = std::from_chars(first, last, v);
+  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
+  value = v;
+  return true;
+}
+
 double WordToDouble(const CString& word) {
   const char* first = word.GetString();
   const char* last = first + word.GetLength();

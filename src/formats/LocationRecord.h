@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CArray.h"
 #include "CFile.h"
 #include "CString.h"
 
@@ -16,11 +17,27 @@ constexpr int kRecordFields = 9;
 // The longest location file read: some fifty thousand places.
 constexpr long long kMaxLocationFileBytes = 4 * 1024 * 1024;
 
-// The records of the location file's bytes, by their line ends (CR LF as written, or LF alone as
-// an editor may leave them): each line that is not empty is a record, cut at a NUL byte; a last
-// line without its line end is a record only when it is as long as one (a shorter one is the
-// tail of a cut-off file).
-std::vector<CString> SplitRecords(const std::string& bytes);
+// A line of the location file that is not a place, and why.
+struct RefusedLine {
+  int line = 0;  // from 1
+  CString why;
+};
+
+// The records of the location file's bytes, by their lines (CR LF as written, LF or CR alone as
+// another editor may leave them). A line that is not empty and is no record (fields missing, the
+// last not followed by a comma, a field that is no number, no name, control bytes, bytes that are no CP932 text, a line
+// longer than any record) is left out and told in refused when that is given.
+std::vector<CString> SplitRecords(const std::string& bytes, std::vector<RefusedLine>* refused = nullptr);
+// Why a line is no record; empty when it is one.
+CString RecordFault(const std::string& line);
+// The message that names the lines of file not taken (the first few of them).
+CString DescribeRefused(const CString& file, const std::vector<RefusedLine>& refused);
+// The message about a file larger than any location file.
+CString DescribeTooLarge(const CString& file);
+// The records of an open location file, each fault told once per file (platform::TellOncePerFile):
+// 1 when read, -1 when it was refused as larger than any location file (records stays empty).
+int ReadLocationFile(CFile& file, CStringArray& records);
+
 // Whether bytes are whole records of 63 bytes, each followed by CR LF, so that record i stands
 // at byte 65 * i and may be written there.
 bool IsFixedRecordFile(const std::string& bytes);
@@ -32,6 +49,8 @@ bool ReadLocationBytes(CFile& file, std::string& bytes);
 std::vector<CString> SplitFields(const CString& record);
 // The first blank-delimited word of a field ("" when there is none).
 CString FirstWord(const CString& field);
+// Whether word is one finite number and nothing else; value gets it.
+bool ReadNumberWord(const CString& word, double& value);
 // Text-to-number conversions of a word; what does not convert to a finite number is 0.
 int WordToInt(const CString& word);
 double WordToDouble(const CString& word);

@@ -11,6 +11,7 @@
 
 #include "Cp932.h"
 #include "FileNameText.h"
+#include "LocationRecord.h"
 
 namespace kvd {
 
@@ -92,42 +93,6 @@ WriteResult HeaderTooWide() {
   return r;
 }
 
-// Source: the open file or its image in memory (ReadLine has both).
-// Line of the file (from 1) of a month's first or second line.
-int FileLine(long long block, int month, int line) {
-  return 1 + static_cast<int>(block / kLineBytes) + (month - 1) * 2 + line;
-}
-
-template <class Source, class T, class Convert>
-BOOL ReadMonth(Source& file, long long block, int month, T (&hours)[24], LineCheck check, int chars,
-               Convert convert, RefusedValue* refused = nullptr) {
-  if (month < 1 || month > 12) return FALSE;
-  for (int line = 0; line < 2; ++line) {
-    CString fields[12];
-    int count = ReadLine(file, MonthOffset(block, month) + line * kLineBytes, chars, fields);
-    if (check == LineCheck::twelveValues && count != 12) return FALSE;
-    if (check == LineCheck::notEmpty && count == 0) return FALSE;
-    // A value that is not a finite number of its type ("nan", "inf", "1e999"), or one no air
-    // outdoors can have (1e308 or -300 degC, 99999 or -50 %), refuses the line before any of its
-    // values is stored, whatever the check.
-    T values[12];
-    for (int j = 0; j < count && j < 12; ++j) {
-      if (convert(fields[j], values[j])) continue;
-      if (refused) {
-        refused->line = FileLine(block, month, line);
-        refused->month = month;
-        refused->hour = line * 12 + j + 1;
-        refused->humidity = block == kHumidityBlock;
-        refused->text = fields[j];
-        refused->text.Trim();
-      }
-      return FALSE;
-    }
-    for (int j = 0; j < count && j < 12; ++j) hours[line * 12 + j] = values[j];
-  }
-  return TRUE;
-}
-
 }  // namespace
 
 CString WriteResult::Describe() const {
@@ -149,10 +114,23 @@ CString WriteResult::Describe() const {
 CString RefusedValue::Describe(const CString& file) const {
   // A refused line ends the month's reading: the hours from its first on are not taken.
   const int first = hour <= 12 ? 1 : 13;
+  const char* what = humidity ? "外気湿度" : "外気温度";
   CString s;
-  s.Format("「%s」の %d 行目の値「%s」（%d月 %d時の%s）が読めないため、%d月 %d～24時の値を取り込みませんでした。",
-           static_cast<const char*>(file), line, static_cast<const char*>(text), month, hour,
-           humidity ? "外気湿度" : "外気温度", month, first);
+  switch (fault) {
+    case value:
+      s.Format("「%s」の %d 行目の値「%s」（%d月 %d時の%s）が読めないため、", static_cast<const char*>(file), line,
+               static_cast<const char*>(text), month, hour, what);
+      break;
+    case fields:
+      s.Format("「%s」の %d 行目（%d月 %d～%d時の%s）はコンマで終わる 12 個の値の行ではないため、",
+               static_cast<const char*>(file), line, month, first, first + 11, what);
+      break;
+    case missing:
+      s.Format("「%s」に %d 行目（%d月 %d～%d時の%s）がないため、", static_cast<const char*>(file), line, month, first,
+               first + 11, what);
+      break;
+  }
+  s.AppendFormat("%d月 %d～24時の値を取り込みませんでした。", month, first);
   return s;
 }
 
@@ -186,10 +164,38 @@ WriteResult WriteWholeFile(CFile& file, const Header& header, const TemperatureB
   return WriteResult();
 }
 
+namespace {
+
+// The lines a partial writer keeps must stand where it does not write: a file whose lines end
+// elsewhere (LF or CR alone, a line of another length) is first laid out again, each of its first
+// 49 lines at its offset, blank-padded to 72 bytes, so that writing one block leaves the other
+// block's lines whole. A file already so laid out (or none) is not touched.
+void KeepLinesInPlace(CFile& file) {
+  CFile old;
+  if (!old.Open(file.GetFilePath(), CFile::modeRead)) return;
+  std::string bytes(static_cast<size_t>(kFileBytes) * 2, '\0');
+  bytes.resize(old.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+  old.Close();
+  if (bytes.empty()) return;
+  const Lines lines = SplitLines(bytes);
+  std::string laidOut;
+  for (size_t i = 0; i < lines.lines.size() && i < 49; ++i) {
+    std::string text = lines.lines[i].text.substr(0, static_cast<size_t>(kHeaderChars));
+    text.resize(static_cast<size_t>(kHeaderChars), ' ');
+    laidOut += text + "\r\n";
+  }
+  if (bytes.compare(0, laidOut.size(), laidOut) == 0) return;
+  file.Seek(0, CFile::begin);
+  file.Write(laidOut.data(), static_cast<UINT>(laidOut.size()));
+}
+
+}  // namespace
+
 WriteResult WriteTemperatureFile(CFile& file, const Header& header, const TemperatureBlock& temperatures) {
   CString line = HeaderLine(header);
   if (line.IsEmpty()) return HeaderTooWide();
   if (WriteResult r = Check(temperatures, kTemperatureBlock, TemperatureField); !r) return r;
+  KeepLinesInPlace(file);
   WriteHeaderLine(file, line);
   WriteBlock(file, temperatures, kTemperatureBlock, TemperatureField);
   return WriteResult();
@@ -197,93 +203,148 @@ WriteResult WriteTemperatureFile(CFile& file, const Header& header, const Temper
 
 WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities) {
   if (WriteResult r = Check(humidities, kHumidityBlock, HumidityField); !r) return r;
+  KeepLinesInPlace(file);
   WriteBlock(file, humidities, kHumidityBlock, HumidityField);
   return WriteResult();
 }
 
 namespace {
 
-int SplitLine(char* line, CString (&fields)[12]) {
-  line[std::strcspn(line, "\r\n")] = '\0';
-  int count = 0;
-  char* saved = nullptr;
-  for (char* piece = strtok_r(line, ",", &saved); piece; piece = strtok_r(nullptr, ",", &saved)) {
-    if (count < 12) fields[count] = piece;
-    ++count;
-  }
-  return count;
-}
-
-int LineChars(int chars) { return chars < 0 || chars > kHeaderChars ? kHeaderChars : chars; }
+// A yearly file is 3,626 bytes; lines beyond the 49th are not looked at.
+constexpr UINT kReadBytes = 64 * 1024;
+constexpr size_t kLongestLine = 1024;
 
 // What air outdoors can be and the field's five characters hold.
 constexpr double kLowestTemperature = -99.9, kHighestTemperature = 99.9;
 constexpr int kLowestHumidity = 0, kHighestHumidity = 100;
 
+bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+CString Trimmed(const std::string& s) {
+  CString t(s);
+  t.Trim(' ');
+  return t;
+}
+
 bool ToTemperature(const CString& s, double& value) {
-  value = std::atof(s);  // text that is no number gives 0
-  return std::isfinite(value) && value >= kLowestTemperature && value <= kHighestTemperature;
+  double v = 0;
+  if (!heliodex::ReadNumberWord(s, v) || v < kLowestTemperature || v > kHighestTemperature) return false;
+  value = v;
+  return true;
+}
+
+// A whole number as the writers write it: digits, a sign at most.
+bool IsWholeNumber(const std::string& s) {
+  const size_t digits = s.find_first_not_of("+-") == 1 ? 1 : 0;
+  return s.size() > digits && s.find_first_not_of("0123456789", digits) == std::string::npos;
 }
 
 bool ToHumidity(const CString& s, int& value) {
-  errno = 0;
-  const long v = std::strtol(s, nullptr, 10);  // text that is no number gives 0
+  double v = 0;
+  if (!IsWholeNumber(s.str()) || !heliodex::ReadNumberWord(s, v) || v < kLowestHumidity || v > kHighestHumidity)
+    return false;
   value = static_cast<int>(v);
-  return errno != ERANGE && v >= kLowestHumidity && v <= kHighestHumidity;
+  return true;
 }
+
+// The twelve fields before the line's twelve commas; false unless there are exactly twelve and
+// nothing but blanks after the last.
+bool SplitFields(const std::string& line, std::string (&fields)[12]) {
+  size_t start = 0;
+  int count = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    if (count == 12) return false;
+    fields[count++] = line.substr(start, comma - start);
+  }
+  return count == 12 && IsBlank(line.substr(start));
+}
+
+template <class T, class Convert>
+BOOL ReadMonth(const Lines& file, int firstLine, bool humidity, int month, T (&hours)[24], LineCheck check,
+               Convert convert, RefusedValue* refused) {
+  if (month < 1 || month > 12) return FALSE;
+  for (int half = 0; half < 2; ++half) {
+    RefusedValue r;
+    r.line = firstLine + (month - 1) * 2 + half;
+    r.month = month;
+    r.hour = half * 12 + 1;
+    r.humidity = humidity;
+    const size_t index = static_cast<size_t>(r.line - 1);
+    const bool present = index < file.lines.size() && (file.lines[index].tooLong || !IsBlank(file.lines[index].text));
+    std::string fields[12];
+    T values[12];
+    if (!present) {
+      r.fault = RefusedValue::missing;
+    } else if (file.lines[index].tooLong || !SplitFields(file.lines[index].text, fields)) {
+      r.fault = RefusedValue::fields;
+    } else {
+      int j = 0;
+      while (j < 12 && convert(Trimmed(fields[j]), values[j])) ++j;
+      if (j == 12) {
+        for (int k = 0; k < 12; ++k) hours[half * 12 + k] = values[k];
+        continue;
+      }
+      r.fault = RefusedValue::value;
+      r.hour = half * 12 + j + 1;
+      r.text = Trimmed(fields[j]);
+    }
+    if (refused && (r.fault != RefusedValue::missing || check == LineCheck::twelveValues)) *refused = r;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+constexpr int kFirstTemperatureLine = 2;
+constexpr int kFirstHumidityLine = 26;
 
 }  // namespace
 
-int ReadLine(CFile& file, long long offset, int chars, CString (&fields)[12]) {
-  char line[kHeaderChars + 1] = {};
-  file.Seek(offset, CFile::begin);
-  UINT got = file.Read(line, static_cast<UINT>(LineChars(chars)));
-  line[got] = '\0';
-  return SplitLine(line, fields);
+Lines SplitLines(const std::string& bytes) {
+  std::string text = bytes;
+  // The humidity dialog alone writes its block at its offset and leaves zero bytes before it.
+  const size_t before = static_cast<size_t>(kHumidityBlock);
+  if (text.size() >= before && text.find_first_not_of('\0') >= before) {
+    std::string blankLine(static_cast<size_t>(kLineBytes) - 2, ' ');
+    blankLine += "\r\n";
+    text.replace(0, before, std::string());
+    for (long long at = 0; at < kHumidityBlock; at += kLineBytes) text.insert(0, blankLine);
+  }
+  Lines lines;
+  platform::LineReader reader(text, kLongestLine);
+  for (platform::TextLine line; reader.Next(line);) lines.lines.push_back(line);
+  return lines;
 }
 
-int ReadLine(const std::string& image, long long offset, int chars, CString (&fields)[12]) {
-  char line[kHeaderChars + 1] = {};
-  const long long size = static_cast<long long>(image.size());
-  const size_t got = offset < size ? static_cast<size_t>(std::min<long long>(LineChars(chars), size - offset)) : 0;
-  if (got > 0) std::memcpy(line, image.data() + offset, got);
-  line[got] = '\0';
-  return SplitLine(line, fields);
-}
-
-std::string ReadImage(CFile& file) {
-  std::string image(static_cast<size_t>(kFileBytes), '\0');
+Lines ReadLines(CFile& file) {
+  std::string bytes(kReadBytes, '\0');
   file.Seek(0, CFile::begin);
-  image.resize(file.Read(image.data(), static_cast<UINT>(image.size())));
-  return image;
+  bytes.resize(file.Read(bytes.data(), kReadBytes));
+  return SplitLines(bytes);
 }
 
-CString ReadTitle(CFile& file) {
-  char line[kHeaderChars + 1] = {};
-  file.Seek(0, CFile::begin);
-  UINT got = file.Read(line, kHeaderChars);
-  line[got] = '\0';
-  line[std::strcspn(line, ",\r\n")] = '\0';
-  return CString(line);
+CString ReadTitle(const Lines& lines) {
+  if (lines.lines.empty()) return CString();
+  const std::string& header = lines.lines.front().text;
+  return CString(header.substr(0, std::min(header.find(','), static_cast<size_t>(kHeaderChars))));
 }
 
-BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars,
+CString ReadTitle(CFile& file) { return ReadTitle(ReadLines(file)); }
+
+BOOL ReadTemperatureMonth(const Lines& lines, int month, double (&hours)[24], LineCheck check,
                           RefusedValue* refused) {
-  return ReadMonth(file, kTemperatureBlock, month, hours, check, chars, ToTemperature, refused);
+  return ReadMonth(lines, kFirstTemperatureLine, false, month, hours, check, ToTemperature, refused);
 }
 
-BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars,
-                       RefusedValue* refused) {
-  return ReadMonth(file, kHumidityBlock, month, hours, check, chars, ToHumidity, refused);
+BOOL ReadHumidityMonth(const Lines& lines, int month, int (&hours)[24], LineCheck check, RefusedValue* refused) {
+  return ReadMonth(lines, kFirstHumidityLine, true, month, hours, check, ToHumidity, refused);
 }
 
-BOOL ReadTemperatureMonth(const std::string& image, int month, double (&hours)[24], LineCheck check,
-                          int chars) {
-  return ReadMonth(image, kTemperatureBlock, month, hours, check, chars, ToTemperature);
+BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, RefusedValue* refused) {
+  return ReadTemperatureMonth(ReadLines(file), month, hours, check, refused);
 }
 
-BOOL ReadHumidityMonth(const std::string& image, int month, int (&hours)[24], LineCheck check, int chars) {
-  return ReadMonth(image, kHumidityBlock, month, hours, check, chars, ToHumidity);
+BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, RefusedValue* refused) {
+  return ReadHumidityMonth(ReadLines(file), month, hours, check, refused);
 }
 
 }  // namespace kvd

@@ -1,15 +1,17 @@
 #pragma once
 // The yearly outdoor data file ("<location>.kvd"): a header line and two blocks, the hourly
 // outdoor temperatures and relative humidities of each month, in fixed-width CP932 text with
-// CR LF. Every field is found by its byte offset, so a value that does not fit its field is
-// refused: it would move every later field of the file.
+// CR LF. The writers put every field at its byte offset, so a value that does not fit its field is
+// refused: it would move every later field of the file. The readers read the file by its lines.
 //
 // The format code opens no dialog: callers open the file (the writers' files for writing,
 // created when missing and never truncated, so what a writer does not write keeps its bytes).
 #include <string>
+#include <vector>
 
 #include "CFile.h"
 #include "CString.h"
+#include "TextLines.h"
 
 namespace kvd {
 
@@ -68,54 +70,56 @@ WriteResult WriteTemperatureFile(CFile& file, const Header& header, const Temper
 // The humidity dialog's save: the humidity block only; the header and temperatures stay.
 WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities);
 
-// How a reader checks each of a month's two lines; a line that fails ends the read with FALSE
-// before its values are stored.
+// What a reader asks of a month's two lines. Every line there must hold twelve values, each
+// followed by a comma, that read as numbers outdoor air can have (-99.9 to 99.9 degC; whole
+// numbers 0 to 100 %); a line that does not is refused, named in RefusedValue. The checks differ
+// only for a line that is missing or blank (a file cut short, a block not yet written).
 enum class LineCheck {
-  none,          // the temperature editor, the solar gain program
-  twelveValues,  // the load engine (temperatures and humidities)
-  notEmpty,      // the humidity dialog
+  none,          // the temperature editor: not read, nothing said
+  twelveValues,  // the load engine, the solar gain program: refused and named
+  notEmpty,      // the humidity dialog: not read, nothing said (it tells there are no humidities)
 };
 
 // What the load calculation says of a month whose temperature lines it cannot take; the solar
-// gain program says the same.
+// gain program says the same. The readers add which file and line.
 constexpr const char* kDamagedTemperatures = "外気温度データが破損しているようです。";
 
-// A value a reader did not take, and where it stood.
+// A line a reader did not take, and where it stood.
 struct RefusedValue {
-  int line = 0;  // line of the file, the header line being line 1
+  enum Fault { value, fields, missing } fault = value;
+  int line = 0;  // line of the file, the header line being line 1; 0 when nothing was refused
   int month = 0;
-  int hour = 0;
+  int hour = 0;  // value: its hour; otherwise the line's first hour (1 or 13)
   bool humidity = false;
-  CString text;  // the field as it stands, without its blanks
-  // The file, the line, the value and the hours of the month left as they were, in words.
+  CString text;  // value: the field as it stands, without its blanks
+  // The file, the line, what is wrong and the hours of the month left as they were, in words.
   CString Describe(const CString& file) const;
 };
 
+// The lines of a yearly file (CR LF as written, LF or CR alone), at most its first 64 KiB. A file
+// written by the humidity dialog alone has zero bytes where the header and the temperatures
+// belong: they read as that many blank lines.
+struct Lines {
+  std::vector<platform::TextLine> lines;
+};
+Lines ReadLines(CFile& file);
+Lines SplitLines(const std::string& bytes);
+
 // The title: the header line's first comma-separated field (blank padding kept).
+CString ReadTitle(const Lines& lines);
 CString ReadTitle(CFile& file);
 
-// Month m (1 to 12) of a block: two lines of `chars` characters (72, or 71 as the solar gain
-// program reads them); values 1 to 12 of each line go to hours 1 to 12 and 13 to 24. Text that
-// is no number gives 0; hours of a line with fewer values keep their former contents. A value
-// that is no finite number ("nan", "inf", "1e999"), or outside what outdoor air can be (-99.9 to
-// 99.9 degC, 0 to 100 %), gives FALSE, its line's hours unchanged, and is told in refused when
-// that is given.
-BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check, int chars = 72,
+// Month m (1 to 12) of a block: its two lines (lines 2m and 2m + 1 of the file for temperatures,
+// 24 + 2m and 25 + 2m for humidities), values 1 to 12 of each going to hours 1 to 12 and 13 to 24.
+// FALSE when a line is refused or, under the check, missing; the hours from that line on keep
+// their former contents, and refused (when given) tells the line.
+BOOL ReadTemperatureMonth(const Lines& lines, int month, double (&hours)[24], LineCheck check,
                           RefusedValue* refused = nullptr);
-BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check, int chars = 72,
+BOOL ReadHumidityMonth(const Lines& lines, int month, int (&hours)[24], LineCheck check,
                        RefusedValue* refused = nullptr);
-
-// The comma-separated pieces of the line of at most `chars` bytes at offset (empty pieces are
-// skipped, the line stops at a line end or a zero byte); the first 12 go to fields, and the
-// count of all is returned.
-int ReadLine(CFile& file, long long offset, int chars, CString (&fields)[12]);
-
-// The bytes of the file that the readers look at (its first kFileBytes), read at once, so that a
-// reader of every month needs no seek per line; the readers below take it in place of the file.
-std::string ReadImage(CFile& file);
-int ReadLine(const std::string& image, long long offset, int chars, CString (&fields)[12]);
-BOOL ReadTemperatureMonth(const std::string& image, int month, double (&hours)[24], LineCheck check,
-                          int chars = 72);
-BOOL ReadHumidityMonth(const std::string& image, int month, int (&hours)[24], LineCheck check, int chars = 72);
+BOOL ReadTemperatureMonth(CFile& file, int month, double (&hours)[24], LineCheck check,
+                          RefusedValue* refused = nullptr);
+BOOL ReadHumidityMonth(CFile& file, int month, int (&hours)[24], LineCheck check,
+                       RefusedValue* refused = nullptr);
 
 }  // namespace kvd

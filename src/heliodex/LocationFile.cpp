@@ -1,30 +1,15 @@
-// The location file: its records read by their line ends into the raw list.
-#include <string>
-
+// The location file: its records read by their lines into the raw list.
 #include "CExFileControl.h"
 #include "CItems.h"
 #include "LocationRecord.h"
-#include "Ports.h"
 
-using namespace heliodex;
-
-// A line end of LF alone (a file saved by another editor) still ends a record, so no place is
-// read from the middle of another; a tail shorter than a record (a cut-off file) is left out
-// rather than listed with whatever bytes it happens to hold.
+// A damaged line is named and left out rather than listed as a place with whatever bytes it
+// holds; a file larger than any location file is named once and read as none.
 int CItems::CountryDataFileRead(const char* name) {
   CExFileControl opener;
   CStdioFile file;
   if (!opener.OpenDataFileRead(name, nullptr, "cty", file)) return 0;
-  std::string bytes;
-  const bool whole = ReadLocationBytes(file, bytes);
-  const CString fileName = file.GetFileName();
+  const int read = heliodex::ReadLocationFile(file, m_arrCountryData);
   file.Close();
-  if (!whole) {
-    CString text;
-    text.Format("「%s」は国データファイルとして大きすぎるため、読み込めません。", fileName.GetString());
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    return 0;
-  }
-  for (const CString& record : SplitRecords(bytes)) m_arrCountryData.Add(record);
-  return 1;
+  return read;
 }

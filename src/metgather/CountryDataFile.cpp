@@ -1,25 +1,20 @@
 // The downloader's own reader of the location file: "countrydata.cty" in the current folder,
-// its records read by their line ends, without asking for the file when it is missing.
-#include <string>
-
+// its records read by their lines, without asking for the file when it is missing.
 #include "CFile.h"
 #include "CItems.h"
+#include "Folders.h"
 #include "LocationRecord.h"
-
-using namespace heliodex;
 
 namespace {
 constexpr const char* kCountryFile = "countrydata.cty";
 }  // namespace
 
-// A file larger than any location file counts as none.
 int CItems::CountryDataFileRead(const char*) {
   CFile file;
-  if (!file.Open(kCountryFile, CFile::modeRead | CFile::typeBinary)) return 0;
-  std::string bytes;
-  const bool whole = ReadLocationBytes(file, bytes);
+  // By its full path, so that a message about it names its folder.
+  if (!file.Open(platform::JoinPath(platform::GetCurrentFolder(), kCountryFile), CFile::modeRead | CFile::typeBinary))
+    return 0;
+  const int read = heliodex::ReadLocationFile(file, m_arrCountryData);
   file.Close();
-  if (!whole) return 0;
-  for (const CString& record : SplitRecords(bytes)) m_arrCountryData.Add(record);
-  return 1;
+  return read;
 }

@@ -281,7 +281,8 @@ TEST(BrisanetKvd, ReadsTheTemperatureLinesOfTheMonth) {
   EXPECT_EQ(t.m_dOaTemp[0][5], 0.0);
 }
 
-TEST(BrisanetKvd, TextThatIsNoNumberReadsAsZero) {
+// Text that is no number is no temperature: the month is refused and named, never read as 0 degC.
+TEST(BrisanetKvd, TextThatIsNoNumberIsRefused) {
   TempFolder folder;
   ASSERT_TRUE(WriteYearFile(folder.Path(), "那覇", ConstantTemperatures(28.5)));
   CString path = folder.File("那覇.kvd");
@@ -293,10 +294,12 @@ TEST(BrisanetKvd, TextThatIsNoNumberReadsAsZero) {
   }
   CBrisanetTables t;
   for (auto& hour : t.m_dOaTemp) hour[2] = 99.0;  // what an earlier place left
-  ASSERT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 1);
-  EXPECT_EQ(t.m_dOaTemp[0][2], 28.5);
-  EXPECT_EQ(t.m_dOaTemp[1][2], 0.0);
-  for (int h = 2; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 28.5) << h;
+  ScriptedMessageBox box;
+  box.Expect("外気温度データが破損しているようです。\n「" + path +
+                 "」の 6 行目の値「abc」（3月 2時の外気温度）が読めないため、3月 1～24時の値を取り込みませんでした。",
+             IDOK, MB_ICONEXCLAMATION);
+  ASSERT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 0);
+  for (int h = 0; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 99.0) << h;
 }
 
 // A month line cut short or holding a value that is no temperature is refused as the load
@@ -306,11 +309,15 @@ TEST(BrisanetKvd, ADamagedMonthIsRefusedWithTheLoadCalculationsMessage) {
     const char* what;
     long long at;
     const char* bytes;
+    const char* named;  // how the line is named after the file
   };
   const Case cases[] = {
-      {"hours 18 to 24 cut off", 74 + 2 * 148 + 74 + 30, "\r\n"},
-      {"hour 14 not a number", 74 + 2 * 148 + 74 + 6, "nan  ,"},
-      {"hour 1 beyond the field", 74 + 2 * 148, "1e999,"},
+      {"hours 18 to 24 cut off", 74 + 2 * 148 + 74 + 30, "\r\n",
+       "の 7 行目（3月 13～24時の外気温度）はコンマで終わる 12 個の値の行ではないため、3月 13～24時の値を取り込みませんでした。"},
+      {"hour 14 not a number", 74 + 2 * 148 + 74 + 6, "nan  ,",
+       "の 7 行目の値「nan」（3月 14時の外気温度）が読めないため、3月 13～24時の値を取り込みませんでした。"},
+      {"hour 1 beyond the field", 74 + 2 * 148, "1e999,",
+       "の 6 行目の値「1e999」（3月 1時の外気温度）が読めないため、3月 1～24時の値を取り込みませんでした。"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -324,7 +331,8 @@ TEST(BrisanetKvd, ADamagedMonthIsRefusedWithTheLoadCalculationsMessage) {
     CBrisanetTables t;
     for (auto& hour : t.m_dOaTemp) hour[2] = 99.0;
     ScriptedMessageBox box;
-    box.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION);
+    box.Expect("外気温度データが破損しているようです。\n「" + folder.File("那覇.kvd") + "」" + c.named, IDOK,
+               MB_ICONEXCLAMATION);
     EXPECT_EQ(t.ReadKvdMonth("那覇", 3, folder.Path()), 0) << c.what;
     for (int h = 0; h < 24; ++h) EXPECT_EQ(t.m_dOaTemp[h][2], 99.0) << c.what << " " << h;
   }

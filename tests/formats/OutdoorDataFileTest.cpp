@@ -116,11 +116,10 @@ TEST(OutdoorDataFileTest, EveryWriterIsReadBackByEveryReader) {
   }));
   ASSERT_TRUE(Write("rh.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, y.rh); }));
 
-  struct Reader { const char* who; LineCheck check; int chars; };
-  const Reader readers[] = {{"load engine", LineCheck::twelveValues, 72},
-                            {"humidity dialog", LineCheck::notEmpty, 72},
-                            {"temperature editor", LineCheck::none, 72},
-                            {"solar gain program", LineCheck::none, 71}};
+  struct Reader { const char* who; LineCheck check; };
+  const Reader readers[] = {{"load engine and solar gain program", LineCheck::twelveValues},
+                            {"humidity dialog", LineCheck::notEmpty},
+                            {"temperature editor", LineCheck::none}};
   for (const Reader& r : readers) {
     for (int month : {1, 7, 12}) {
       CStdioFile whole, temps, rh;
@@ -129,10 +128,10 @@ TEST(OutdoorDataFileTest, EveryWriterIsReadBackByEveryReader) {
       ASSERT_TRUE(rh.Open("rh.kvd", CFile::modeRead));
       double t[24] = {}, t2[24] = {};
       int h[24] = {}, h2[24] = {};
-      ASSERT_TRUE(kvd::ReadTemperatureMonth(whole, month, t, r.check, r.chars)) << r.who;
-      ASSERT_TRUE(kvd::ReadHumidityMonth(whole, month, h, r.check, r.chars)) << r.who;
-      ASSERT_TRUE(kvd::ReadTemperatureMonth(temps, month, t2, r.check, r.chars)) << r.who;
-      ASSERT_TRUE(kvd::ReadHumidityMonth(rh, month, h2, r.check, r.chars)) << r.who;
+      ASSERT_TRUE(kvd::ReadTemperatureMonth(whole, month, t, r.check)) << r.who;
+      ASSERT_TRUE(kvd::ReadHumidityMonth(whole, month, h, r.check)) << r.who;
+      ASSERT_TRUE(kvd::ReadTemperatureMonth(temps, month, t2, r.check)) << r.who;
+      ASSERT_TRUE(kvd::ReadHumidityMonth(rh, month, h2, r.check)) << r.who;
       for (int k = 0; k < 24; ++k) {
         EXPECT_NEAR(t[k], y.t[month - 1][k], 0.05) << r.who << " " << month << " " << k;
         EXPECT_NEAR(t2[k], editedTemps.t[month - 1][k], 0.05) << r.who;
@@ -191,9 +190,15 @@ TEST(OutdoorDataFileTest, HumidityOnlyFileHasZeroBytesWhereTemperaturesBelong) {
   double t[24] = {};
   EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::twelveValues));
   EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::notEmpty));
-  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::none));
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::none));
   EXPECT_EQ(t[0], 0.0);
-  EXPECT_EQ(kvd::ReadTitle(f), CString(""));
+  EXPECT_EQ(kvd::ReadTitle(f).Trim(), CString(""));
+  // The humidities stand where the humidity readers look for them, as in a whole file.
+  for (int month = 1; month <= 12; ++month) {
+    int h[24] = {};
+    ASSERT_TRUE(kvd::ReadHumidityMonth(f, month, h, LineCheck::twelveValues)) << month;
+    for (int k = 0; k < 24; ++k) EXPECT_EQ(h[k], y.rh[month - 1][k]);
+  }
 }
 
 TEST(OutdoorDataFileTest, ValuesTooWideForTheirFieldsAreRefusedAndNothingIsWritten) {
@@ -252,16 +257,27 @@ TEST(OutdoorDataFileTest, DamagedLinesFollowEachReadersCheck) {
   CStdioFile f;
   ASSERT_TRUE(f.Open("d.kvd", CFile::modeRead));
   double t[24] = {};
-  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 2, t, LineCheck::twelveValues));
+  // Every reader refuses the line of eleven values, names it, and leaves its hours as they were.
+  for (LineCheck check : {LineCheck::twelveValues, LineCheck::none, LineCheck::notEmpty}) {
+    for (double& v : t) v = 777;
+    kvd::RefusedValue refused;
+    EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 2, t, check, &refused));
+    EXPECT_EQ(refused.line, 5);
+    EXPECT_EQ(refused.month, 2);
+    EXPECT_EQ(refused.fault, kvd::RefusedValue::fields);
+    EXPECT_NEAR(t[0], y.t[1][0], 0.05);  // the first line was whole
+    EXPECT_EQ(t[12], 777);
+    EXPECT_EQ(t[23], 777);
+  }
+  // A blank line is missing: named only where twelve values are required.
   for (double& v : t) v = 777;
-  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 2, t, LineCheck::none));
-  // Hours 13 and 14 ran together: the later values move up and hour 24 keeps what it had.
-  EXPECT_NEAR(t[12], y.t[1][12], 0.05);
-  EXPECT_NEAR(t[13], y.t[1][14], 0.05);
-  EXPECT_EQ(t[23], 777);
-  EXPECT_TRUE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::notEmpty));  // one piece of blanks
-  EXPECT_EQ(t[0], 0.0);
-  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::twelveValues));
+  kvd::RefusedValue refused;
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::notEmpty, &refused));
+  EXPECT_EQ(refused.line, 0);
+  EXPECT_EQ(t[0], 777);
+  EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 3, t, LineCheck::twelveValues, &refused));
+  EXPECT_EQ(refused.line, 6);
+  EXPECT_EQ(refused.fault, kvd::RefusedValue::missing);
   EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 0, t, LineCheck::none));
   EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 13, t, LineCheck::none));
 }
@@ -300,7 +316,6 @@ TEST(OutdoorDataFileTest, ValuesThatAreNoFiniteNumberAreRefusedByEveryReader) {
       for (int& v : h) v = 777;
       if (c.block == kvd::kTemperatureBlock) {
         EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 1, t, check));
-        EXPECT_FALSE(kvd::ReadTemperatureMonth(f, 1, t, check, 71));
       } else {
         EXPECT_FALSE(kvd::ReadHumidityMonth(f, 1, h, check));
       }
@@ -314,61 +329,152 @@ TEST(OutdoorDataFileTest, ValuesThatAreNoFiniteNumberAreRefusedByEveryReader) {
 
 }  // namespace
 
+
 namespace {
 
-// Every month of both blocks read from the open file and from its image, under every check and
-// both line lengths, gives the same answers and the same values.
-void ExpectImageReadsLikeFile(const CString& path) {
-  CStdioFile f;
-  ASSERT_TRUE(f.Open(path, CFile::modeRead));
-  const std::string image = kvd::ReadImage(f);
-  for (LineCheck check : {LineCheck::none, LineCheck::twelveValues, LineCheck::notEmpty})
-    for (int chars : {72, 71})
-      for (int m = 0; m <= 13; ++m) {
-        SCOPED_TRACE(testing::Message() << "month " << m << " chars " << chars);
-        double tf[24], ti[24];
-        int hf[24], hi[24];
-        for (int k = 0; k < 24; ++k) tf[k] = ti[k] = hf[k] = hi[k] = 777;
-        EXPECT_EQ(kvd::ReadTemperatureMonth(f, m, tf, check, chars),
-                  kvd::ReadTemperatureMonth(image, m, ti, check, chars));
-        EXPECT_EQ(kvd::ReadHumidityMonth(f, m, hf, check, chars), kvd::ReadHumidityMonth(image, m, hi, check, chars));
-        for (int k = 0; k < 24; ++k) {
-          EXPECT_EQ(tf[k], ti[k]);
-          EXPECT_EQ(hf[k], hi[k]);
-        }
-      }
+// The file's lines read plainly, apart from the reader: each line end (CR LF, LF, CR) made one.
+std::vector<std::string> PlainLines(std::string s) {
+  for (size_t at; (at = s.find("\r\n")) != std::string::npos;) s.replace(at, 2, "\n");
+  for (char& c : s)
+    if (c == '\r') c = '\n';
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = s.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(s.substr(start, end - start));
+  if (start < s.size()) lines.push_back(s.substr(start));
+  return lines;
+}
+
+std::vector<double> PlainValues(const std::string& line) {
+  std::vector<double> values;
+  size_t start = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+    values.push_back(std::atof(line.substr(start, comma - start).c_str()));
+  return values;
+}
+
+void WriteBytes(const CString& path, const std::string& bytes) {
+  CFile out;
+  ASSERT_TRUE(out.Open(path, CFile::modeCreate | CFile::modeWrite));
+  if (!bytes.empty()) out.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+  out.Close();
+}
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to) {
+  for (size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) s.replace(at, from.size(), to);
+  return s;
 }
 
 }  // namespace
 
-TEST(OutdoorDataFileTest, TheFileImageReadsLikeTheFile) {
+// Damaged copies of a whole file: every month the reader takes equals the plain reading of its
+// lines, and every month it refuses is named by the line that is not twelve numbers.
+TEST(OutdoorDataFileTest, EveryMonthIsReadByItsLinesWhateverTheirEnds) {
   TempFolder tmp;
   const Year y = SampleYear(0.35);
+  kvd::Header header = SampleHeader("");
+  header.title = kvd::DownloaderTitle(1995, 2024, "日本-東京");
+  ASSERT_TRUE(WriteWhole("w.kvd", y, header));
+  const std::string whole = Contents("w.kvd");
+  std::string titleByteGone = whole;
+  titleByteGone.erase(12, 1);  // the first byte of the place name's first kanji
+  std::string humidityWords = whole;
+  humidityWords.replace(1850, 72, Replaced(std::string(12, 'x'), "x", "ab   ,"));
+  std::string zeroInMarch = whole;
+  zeroInMarch[74 + 2 * 148 + 20] = '\0';
   struct Case {
     const char* name;
-    long long cut;       // the file's length after damage, -1 to keep it whole
-    long long zeroAt;    // a zero byte written here, -1 for none
-    long long commaAt;   // a comma turned into a blank here, -1 for none
+    std::string bytes;
+    int tFrom, tTo;  // the temperature months refused (tFrom > tTo: none)
+    int hFrom, hTo;  // the humidity months refused
+    int refusedLine;  // the first line refused, named in its month's refusal
   };
-  const Case cases[] = {{"whole", -1, -1, -1},
-                        {"cut in the humidities", 2500, -1, -1},
-                        {"cut mid-line in the temperatures", 74 + 5 * 148 + 30, -1, -1},
-                        {"header only", 74, -1, -1},
-                        {"empty", 0, -1, -1},
-                        {"zero byte in March", -1, 74 + 2 * 148 + 20, -1},
-                        {"eleven values in May", -1, -1, 1850 + 4 * 148 + 74 + 5}};
+  const Case cases[] = {
+      {"whole", whole, 1, 0, 1, 0, 0},
+      {"a byte of the title gone", titleByteGone, 1, 0, 1, 0, 0},
+      {"LF line ends", Replaced(whole, "\r\n", "\n"), 1, 0, 1, 0, 0},
+      {"CR line ends", Replaced(whole, "\r\n", "\r"), 1, 0, 1, 0, 0},
+      {"January's humidities are words", humidityWords, 1, 0, 1, 1, 26},
+      {"a zero byte in March", zeroInMarch, 3, 3, 1, 0, 6},
+      {"cut in June's temperatures", whole.substr(0, 74 + 5 * 148 + 30), 6, 12, 1, 12, 12},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(WriteWhole("i.kvd", y, SampleHeader("i")));
-    std::string bytes = Contents("i.kvd");
-    if (c.zeroAt >= 0) bytes[c.zeroAt] = '\0';
-    if (c.commaAt >= 0) bytes[c.commaAt] = ' ';
-    if (c.cut >= 0) bytes.resize(c.cut);
-    {
-      CFile out;
-      ASSERT_TRUE(out.Open("i.kvd", CFile::modeCreate | CFile::modeWrite));
-      if (!bytes.empty()) out.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    WriteBytes("d.kvd", c.bytes);
+    const std::vector<std::string> plain = PlainLines(c.bytes);
+    CStdioFile f;
+    ASSERT_TRUE(f.Open("d.kvd", CFile::modeRead));
+    const kvd::Lines lines = kvd::ReadLines(f);
+    for (int month = 1; month <= 12; ++month) {
+      double t[24] = {};
+      int h[24] = {};
+      kvd::RefusedValue refusedT, refusedH;
+      const bool tRead = kvd::ReadTemperatureMonth(lines, month, t, LineCheck::twelveValues, &refusedT);
+      const bool hRead = kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues, &refusedH);
+      EXPECT_EQ(tRead, month < c.tFrom || month > c.tTo) << month;
+      EXPECT_EQ(hRead, month < c.hFrom || month > c.hTo) << month;
+      const kvd::RefusedValue& first = c.tFrom <= c.tTo ? refusedT : refusedH;
+      if (month == (c.tFrom <= c.tTo ? c.tFrom : c.hFrom) && c.refusedLine) {
+        EXPECT_EQ(first.line, c.refusedLine);
+        CString line;
+        line.Format("%d 行目", c.refusedLine);
+        EXPECT_NE(first.Describe("d.kvd").Find(line), -1) << first.Describe("d.kvd").GetString();
+        EXPECT_NE(first.Describe("d.kvd").Find("「d.kvd」"), -1);
+      }
+      if (c.hFrom == 1 && c.hTo == 1 && month == 1) {
+        EXPECT_EQ(refusedH.text, CString("ab"));
+      }
+      for (int half = 0; half < 2; ++half) {
+        const size_t tLine = static_cast<size_t>(month * 2 - 1 + half);
+        if (tRead) {
+          const std::vector<double> values = PlainValues(plain[tLine]);
+          ASSERT_EQ(values.size(), 12u);
+          for (int k = 0; k < 12; ++k) {
+            EXPECT_EQ(t[half * 12 + k], values[static_cast<size_t>(k)]);
+            EXPECT_NEAR(t[half * 12 + k], y.t[month - 1][half * 12 + k], 0.06);
+          }
+        }
+        if (hRead) {
+          const std::vector<double> values = PlainValues(plain[tLine + 24]);
+          ASSERT_EQ(values.size(), 12u);
+          for (int k = 0; k < 12; ++k) EXPECT_EQ(h[half * 12 + k], y.rh[month - 1][half * 12 + k]);
+        }
+      }
     }
-    ExpectImageReadsLikeFile("i.kvd");
+    EXPECT_EQ(kvd::ReadTitle(lines), CString(PlainLines(c.bytes)[0].substr(0, PlainLines(c.bytes)[0].find(','))));
+  }
+}
+
+// A file saved by another editor with LF or CR alone, then edited in one block: the block written
+// and the block kept both read back whole (the kept lines are laid out at their offsets first).
+TEST(OutdoorDataFileTest, EditingOneBlockOfAFileWithOtherLineEndsKeepsTheOther) {
+  TempFolder tmp;
+  const Year y = SampleYear();
+  const Year edited = SampleYear(1.0);
+  for (const char* end : {"\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    ASSERT_TRUE(WriteWhole("x.kvd", y, SampleHeader("x")));
+    WriteBytes("x.kvd", Replaced(Contents("x.kvd"), "\r\n", end));
+    Year rh = y;
+    for (int m = 0; m < 12; ++m) rh.rh[m][5] = 99;
+    ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, rh.rh); }));
+    WriteBytes("y.kvd", Replaced(Contents("x.kvd"), "\r\n", end));
+    ASSERT_TRUE(Write("y.kvd", [&](CFile& f) { return kvd::WriteTemperatureFile(f, SampleHeader("y"), edited.t); }));
+    for (const char* name : {"x.kvd", "y.kvd"}) {
+      CStdioFile f;
+      ASSERT_TRUE(f.Open(name, CFile::modeRead));
+      const kvd::Lines lines = kvd::ReadLines(f);
+      for (int month = 1; month <= 12; ++month) {
+        double t[24] = {};
+        int h[24] = {};
+        ASSERT_TRUE(kvd::ReadTemperatureMonth(lines, month, t, LineCheck::twelveValues)) << name << month;
+        ASSERT_TRUE(kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues)) << name << month;
+        const Year& temps = std::string(name) == "x.kvd" ? y : edited;
+        for (int k = 0; k < 24; ++k) {
+          EXPECT_NEAR(t[k], temps.t[month - 1][k], 0.05) << name;
+          EXPECT_EQ(h[k], rh.rh[month - 1][k]) << name;
+        }
+      }
+    }
   }
 }

@@ -1,22 +1,95 @@
-// libFuzzer harness of the yearly outdoor data file readers: the title and every month of both
-// blocks are read with each line check; a month the load engine accepts holds finite values only.
+// libFuzzer harness of the yearly outdoor data file reader. Every month of both blocks is read
+// under each check and compared with a plain reading of the file's lines (CR LF, LF or CR): a
+// month is taken exactly when both its lines are twelve numbers, each followed by a comma, within
+// what outdoor air can be (humidities whole numbers 0-100), and then with the plain values; a
+// month not taken is named by its line, or (a missing line) left unnamed where the check allows.
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "CFile.h"
 #include "FuzzScratch.h"
 #include "OutdoorDataFile.h"
+#include "PlainLines.h"
 
 namespace {
 
-void ReadEveryMonth(CFile& file, kvd::LineCheck check) {
-  for (int month = 1; month <= 12; ++month) {
-    double temperatures[24] = {};
-    int humidities[24] = {};
-    const BOOL temperaturesRead = kvd::ReadTemperatureMonth(file, month, temperatures, check);
-    kvd::ReadHumidityMonth(file, month, humidities, check);
-    if (check != kvd::LineCheck::twelveValues) continue;
-    for (double t : temperatures) fuzz::Require(!temperaturesRead || std::isfinite(t), "non-finite temperature");
+std::string Trim(const std::string& s) {
+  const size_t begin = s.find_first_not_of(' ');
+  return begin == std::string::npos ? "" : s.substr(begin, s.find_last_not_of(' ') - begin + 1);
+}
+
+// A decimal number as people write one: sign, digits, point, exponent.
+bool PlainNumber(const std::string& s, bool whole, double& value) {
+  size_t i = s.size() > 0 && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  const size_t digitsFrom = i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  size_t digits = i - digitsFrom;
+  if (!whole && i < s.size() && s[i] == '.') {
+    const size_t after = ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+    digits += i - after;
   }
+  if (digits == 0) return false;
+  if (!whole && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+    const size_t from = j;
+    while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) ++j;
+    if (j == from) return false;
+    i = j;
+  }
+  if (i != s.size()) return false;
+  errno = 0;
+  value = std::strtod(s.c_str(), nullptr);
+  return errno != ERANGE && std::isfinite(value);
+}
+
+// The twelve values of a line, or false.
+bool PlainMonthLine(const std::string& line, bool humidity, double* values) {
+  if (line.size() > 1024) return false;  // longer than any line of the file can be
+  size_t start = 0;
+  int count = 0;
+  for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+    if (count == 12) return false;
+    double v = 0;
+    if (!PlainNumber(Trim(line.substr(start, comma - start)), humidity, v)) return false;
+    if (humidity ? (v < 0 || v > 100) : (v < -99.9 || v > 99.9)) return false;
+    values[count++] = v;
+  }
+  return count == 12 && fuzz::IsBlank(line.substr(start));
+}
+
+void CompareMonth(const kvd::Lines& lines, const std::vector<fuzz::PlainLine>& plain, bool humidity, int month,
+                  kvd::LineCheck check) {
+  double expected[24] = {};
+  bool whole = true, missing = false;
+  for (int half = 0; half < 2 && whole; ++half) {
+    const size_t index = static_cast<size_t>((humidity ? 25 : 1) + (month - 1) * 2 + half);
+    const bool present = index < plain.size() && !fuzz::IsBlank(plain[index].text);
+    missing = !present;
+    whole = present && PlainMonthLine(plain[index].text, humidity, expected + half * 12);
+  }
+  kvd::RefusedValue refused;
+  bool read = false;
+  double got[24] = {};
+  if (humidity) {
+    int hours[24] = {};
+    read = kvd::ReadHumidityMonth(lines, month, hours, check, &refused);
+    for (int h = 0; h < 24; ++h) got[h] = hours[h];
+  } else {
+    read = kvd::ReadTemperatureMonth(lines, month, got, check, &refused);
+  }
+  fuzz::Require(read == whole, "a month taken other than its plain lines say");
+  if (read) {
+    for (int h = 0; h < 24; ++h) fuzz::Require(got[h] == expected[h], "a value other than its plain reading");
+    return;
+  }
+  const bool named = refused.line != 0;
+  fuzz::Require(named == (!missing || check == kvd::LineCheck::twelveValues), "a refused month not named");
+  fuzz::Require(!named || refused.month == month, "a refusal naming another month");
 }
 
 }  // namespace
@@ -26,11 +99,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty()) return 0;
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeRead)) return 0;
-  try {
-    kvd::ReadTitle(file);
-    for (kvd::LineCheck check : {kvd::LineCheck::none, kvd::LineCheck::twelveValues, kvd::LineCheck::notEmpty})
-      ReadEveryMonth(file, check);
-  } catch (const CException&) {
+  const kvd::Lines lines = kvd::ReadLines(file);
+  std::string bytes(reinterpret_cast<const char*>(data), std::min<size_t>(size, 64 * 1024));
+  // A file the humidity dialog alone wrote: zero bytes up to its block stand for 25 blank lines.
+  if (bytes.size() >= 1850 && bytes.find_first_not_of('\0') >= 1850) {
+    std::string blank(72, ' ');
+    blank += "\r\n";
+    std::string head;
+    for (int i = 0; i < 25; ++i) head += blank;
+    bytes.replace(0, 1850, head);
   }
+  const std::vector<fuzz::PlainLine> plain = fuzz::PlainLines(bytes);
+  const std::string header = plain.empty() ? "" : plain[0].text;
+  fuzz::Require(kvd::ReadTitle(lines).str() == header.substr(0, header.find(',')).substr(0, 72), "another title");
+  for (kvd::LineCheck check : {kvd::LineCheck::none, kvd::LineCheck::twelveValues, kvd::LineCheck::notEmpty})
+    for (int month = 1; month <= 12; ++month) {
+      CompareMonth(lines, plain, false, month, check);
+      CompareMonth(lines, plain, true, month, check);
+    }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "CItems.h"
+#include "LocationRecord.h"
 #include "Places.h"
 #include "ScriptedPorts.h"
 
@@ -173,16 +174,22 @@ TEST(ItemsFile, ShortTailIsLeftOutWithoutStaleBytes) {
   struct Case {
     CString tail;
     int records;
+    const char* why;  // the tail named as not taken, or null
   } cases[] = {
-      {"", 2},
-      {"\r\n", 2},
-      {"札幌                ,43  ,3", 2},
-      {Record(kNewYork), 3},  // the last line end may be missing
-      {Record(kNewYork).Left(62), 2},
+      {"", 2, nullptr},
+      {"\r\n", 2, nullptr},
+      {"札幌                ,43  ,3", 2, "コンマで区切られた欄が 9 個ではありません"},
+      {Record(kNewYork), 3, nullptr},  // the last line end may be missing
+      {Record(kNewYork).Left(62), 2, "コンマで区切られた欄が 9 個ではありません"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
     WriteFile(folder.File("countrydata.cty"), Lines({kTokyo, kNaha}) + c.tail);
+    ScriptedMessageBox box;
+    if (c.why)
+      box.Expect("「" + folder.File("countrydata.cty") + "」の次の行は地点のデータとして読めないため、一覧に取り込みませんでした。\n3 行目: " +
+                     c.why + "。",
+                 IDOK, MB_OK | MB_ICONEXCLAMATION);
     CItems items;
     ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1) << Printable(c.tail);
     ASSERT_EQ(items.m_arrCountryData.GetSize(), c.records) << Printable(c.tail);
@@ -229,6 +236,87 @@ TEST(ItemsFile, MissingFileAnsweredNoLeavesTheListAsItWas) {
   items.m_arrCountryData.Add("kept");
   EXPECT_EQ(items.CountryDataFileRead("countrydata"), 0);
   ASSERT_EQ(items.m_arrCountryData.GetSize(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged copies of a location file: a line with a NUL byte, bytes that are no CP932 text, random
+// bytes and a field that is no number are named by their lines, once however often the file is
+// read, and left out; every other place is listed by its own name, whatever the line ends.
+TEST(ItemsFile, DamagedLinesAreNamedOnceAndLeftOut) {
+  const CString nul = Record(kNaha).Left(3) + CString(std::string(1, '\0')) + Record(kNaha).Mid(4);
+  CString brokenKanji = Record(kNaha);
+  brokenKanji.SetAt(1, ',');  // the second byte of 那 gone: a lead byte before a comma
+  CString notANumber = Record(kNaha);
+  notANumber.SetAt(21, 'x');  // the latitude
+  const struct {
+    const char* what;
+    CString line;
+    const char* why;
+  } cases[] = {
+      {"NUL", nul, "制御文字（NUL など）を含んでいます"},
+      {"broken CP932", brokenKanji, "日本語の文字として読めないバイトを含んでいます"},
+      {"random bytes", "\x01\x7f\xff garbage", "制御文字（NUL など）を含んでいます"},
+      {"no number", notANumber, "緯度（度）「x6」が整数ではありません"},
+      {"no name", "                    ,1   ,2   ,3   ,4   ,0.0  ,1.0  ,1.0  ,0  ,", "地点名がありません"},
+  };
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << " " << testing::PrintToString(std::string(end)));
+      TempFolder folder;
+      WriteFile(folder.File("countrydata.cty"), Record(kTokyo) + end + c.line + end + Record(kNewYork) + end);
+      ScriptedMessageBox box;
+      box.Expect("「" + folder.File("countrydata.cty") +
+                     "」の次の行は地点のデータとして読めないため、一覧に取り込みませんでした。\n2 行目: " + c.why + "。",
+                 IDOK, MB_OK | MB_ICONEXCLAMATION);
+      for (int reading = 0; reading < 2; ++reading) {
+        CItems items;
+        ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1);
+        ASSERT_EQ(items.m_arrCountryData.GetSize(), 2);
+        EXPECT_EQ(items.m_arrCountryData[0], Record(kTokyo));
+        EXPECT_EQ(items.m_arrCountryData[1], Record(kNewYork));
+      }
+    }
+  }
+}
+
+// The shipped file with CR alone ends every line: all its places, none run together.
+TEST(ItemsFile, TheShippedFileWithCrLineEndsListsEveryPlace) {
+  CFile shipped;
+  ASSERT_TRUE(shipped.Open(TEST_SHIPPED_LOCATION_FILE, CFile::modeRead));
+  std::string bytes(static_cast<size_t>(shipped.GetLength()), '\0');
+  shipped.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+  shipped.Close();
+  TempFolder folder;
+  WriteFile(folder.File("countrydata.cty"), CString(bytes));
+  CItems asShipped;
+  ASSERT_EQ(asShipped.CountryDataFileRead("countrydata"), 1);
+  EXPECT_EQ(asShipped.m_arrCountryData.GetSize(), 48);
+  for (size_t at; (at = bytes.find("\r\n")) != std::string::npos;) bytes.replace(at, 2, "\r");
+  WriteFile(folder.File("countrydata.cty"), CString(bytes));
+  CItems crOnly;
+  ASSERT_EQ(crOnly.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(crOnly.m_arrCountryData.GetSize(), asShipped.m_arrCountryData.GetSize());
+  for (int i = 0; i < crOnly.m_arrCountryData.GetSize(); ++i)
+    EXPECT_EQ(crOnly.m_arrCountryData[i], asShipped.m_arrCountryData[i]);
+}
+
+// A file larger than any location file: named once however often it is read, read as none (-1).
+TEST(ItemsFile, AnOversizedFileIsNamedOnce) {
+  TempFolder folder;
+  CString big;
+  while (big.GetLength() <= heliodex::kMaxLocationFileBytes) big += Record(kTokyo) + "\r\n";
+  WriteFile(folder.File("countrydata.cty"), big);
+  ScriptedMessageBox box;
+  box.Expect("「" + folder.File("countrydata.cty") + "」は国データファイルとして大きすぎるため、読み込めません。", IDOK,
+             MB_OK | MB_ICONEXCLAMATION);
+  for (int reading = 0; reading < 3; ++reading) {
+    CItems items;
+    EXPECT_EQ(items.CountryDataFileRead("countrydata"), -1);
+    EXPECT_EQ(items.m_arrCountryData.GetSize(), 0);
+  }
 }
 
 }  // namespace

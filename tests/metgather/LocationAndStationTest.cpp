@@ -27,9 +27,15 @@ TEST(CountryDataFile, ReadsWholeRecordsFromTheCurrentFolderWithoutAsking) {
   TempFolder tmp;
   CItems items;
   EXPECT_EQ(items.CountryDataFileRead("countrydata"), 0);  // no file, no dialog
-  // Two records and a cut-off third: only whole records count.
+  // Two records and a cut-off third: only whole records count, and the cut one is named.
   WriteCountryFile(Record("日本-東京", 35, 41, 139, 46) + Record("日本-那覇", 26, 12, 127, 41) + "日本-札幌   ,43");
-  ASSERT_EQ(items.CountryDataFileRead("ignored"), 1);
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + tmp.File("countrydata.cty") +
+                   "」の次の行は地点のデータとして読めないため、一覧に取り込みませんでした。\n3 行目: コンマで区切られた欄が 9 個ではありません。",
+               IDOK, MB_OK | MB_ICONEXCLAMATION);
+    ASSERT_EQ(items.CountryDataFileRead("ignored"), 1);
+  }
   ASSERT_EQ(items.m_arrCountryData.GetSize(), 2);
   EXPECT_EQ(items.m_arrCountryData[0].GetLength(), 63);
   items.GetCountryData(items.m_arrCountryData[1]);

@@ -277,8 +277,11 @@ CString CCountryDlg::WhyNotWritable(const CFile& file, int index, std::string& b
     const CString fileName = file.GetFileName();
     if (!ReadExisting(file.GetFilePath(), bytes) || !heliodex::IsFixedRecordFile(bytes))
         return Formatted(kNotRecords, fileName);
+    // A line left out of the list still holds its 65 bytes: the list's indices are not the file's.
+    std::vector<heliodex::RefusedLine> refused;
+    const std::vector<CString> records = heliodex::SplitRecords(bytes, &refused);
+    if (!refused.empty()) return Formatted(kNotRecords, fileName);
     if (index < 0) return CString();
-    const std::vector<CString> records = heliodex::SplitRecords(bytes);
     bool same = static_cast<int>(records.size()) == m_arrCountryData.GetSize();
     for (int i = 0; same && i < m_arrCountryData.GetSize(); ++i) same = records[i] == m_arrCountryData[i];
     return same ? CString() : Formatted(kChangedOnDisk, fileName);

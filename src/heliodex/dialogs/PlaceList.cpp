@@ -6,7 +6,8 @@ namespace heliodex {
 
 BOOL ListPlaces(CComboBox& combo, CStringArray& records) {
   CItems items;
-  if (items.CountryDataFileRead("countrydata") != 1) return FALSE;
+  // A file refused as oversized has been named; the dialog stays with an empty list.
+  if (items.CountryDataFileRead("countrydata") == 0) return FALSE;
   records.Copy(items.m_arrCountryData);
   combo.ResetContent();
   for (int i = 0; i < records.GetSize(); ++i) {

@@ -22,7 +22,7 @@ int CYearTempDlg::TempDataFileRead(const char* name, int month) {
     double hours[24];
     for (int h = 0; h < 24; ++h) hours[h] = m_dTemp[h][month - 1];
     kvd::RefusedValue refused;
-    kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::none, 72, &refused);
+    kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::none, &refused);
     for (int h = 0; h < 24; ++h) m_dTemp[h][month - 1] = hours[h];
     const CString path = file.GetFilePath();
     file.Close();

@@ -110,7 +110,7 @@ CMainFrame::~CMainFrame() {
 // damaged layout leaves the default one.
 void CMainFrame::RestoreDockState() {
   const wxString state = gui::ToWx(m_app.GetProfileString(kSettings, kDockStateEntry, ""));
-  if (state.empty() || !dock_layout::IsSane(state)) return;
+  if (state.empty() || !dock_layout::IsSane(state, wxGetDisplaySize())) return;
   std::vector<wxString> unknown;
   const wxAuiPaneInfoArray& panes = m_manager.GetAllPanes();
   for (size_t i = 0; i < panes.GetCount(); ++i)

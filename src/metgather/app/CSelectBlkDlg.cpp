@@ -75,8 +75,10 @@ BOOL CSelectBlkDlg::OnInitDialog() {
 // shared one.
 void CSelectBlkDlg::ListCountries() {
   CItems items;
-  if (!platform::SetCurrentFolder(m_strDataFolder) || items.CountryDataFileRead("countrydata") != 1) {
-    AfxMessageBox(kNoCountryFile);
+  const int read = platform::SetCurrentFolder(m_strDataFolder) ? items.CountryDataFileRead("countrydata") : 0;
+  if (read != 1) {
+    // An oversized file has been named by the reader.
+    if (read == 0) AfxMessageBox(kNoCountryFile);
     return;
   }
   m_arrCountryData.Copy(items.m_arrCountryData);

@@ -1,5 +1,7 @@
 #include "DockLayoutCheck.h"
 
+#include <wx/aui/framemanager.h>
+
 #include <map>
 #include <vector>
 
@@ -34,7 +36,20 @@ bool Within(const wxString& number, long low, long high) {
   return number.ToLong(&value) && value >= low && value <= high;
 }
 
-bool IsSanePane(const wxString& pane) {
+// The state bits a saved pane may have: every option and button the library defines, but not
+// the two it keeps for itself while it works, nor a maximized pane (it hides every other pane,
+// the page view among them, and this program has no command that restores them).
+constexpr unsigned long kSavedStateBits =
+    wxAuiPaneInfo::optionFloating | wxAuiPaneInfo::optionHidden | wxAuiPaneInfo::optionLeftDockable |
+    wxAuiPaneInfo::optionRightDockable | wxAuiPaneInfo::optionTopDockable | wxAuiPaneInfo::optionBottomDockable |
+    wxAuiPaneInfo::optionFloatable | wxAuiPaneInfo::optionMovable | wxAuiPaneInfo::optionResizable |
+    wxAuiPaneInfo::optionPaneBorder | wxAuiPaneInfo::optionCaption | wxAuiPaneInfo::optionGripper |
+    wxAuiPaneInfo::optionDestroyOnClose | wxAuiPaneInfo::optionToolbar | wxAuiPaneInfo::optionActive |
+    wxAuiPaneInfo::optionGripperTop | wxAuiPaneInfo::optionDockFixed | wxAuiPaneInfo::buttonClose |
+    wxAuiPaneInfo::buttonMaximize | wxAuiPaneInfo::buttonMinimize | wxAuiPaneInfo::buttonPin |
+    wxAuiPaneInfo::buttonCustom1 | wxAuiPaneInfo::buttonCustom2 | wxAuiPaneInfo::buttonCustom3;
+
+bool IsSanePane(const wxString& pane, const wxSize& screen) {
   struct Range {
     long low, high;
   };
@@ -56,7 +71,9 @@ bool IsSanePane(const wxString& pane) {
     } else if (key == "caption") {
     } else if (key == "state") {
       unsigned long state = 0;
-      if (!value.ToULong(&state) || state > 0xFFFFFFFFul) return false;
+      if (!value.ToULong(&state) || (state & ~kSavedStateBits) != 0) return false;
+    } else if (key == "floatw" || key == "floath") {
+      if (!Within(value, -1, key == "floatw" ? screen.x : screen.y)) return false;
     } else {
       const auto range = kNumbers.find(key);
       if (range == kNumbers.end() || !Within(value, range->second.low, range->second.high)) return false;
@@ -76,13 +93,13 @@ bool IsSaneDockSize(const wxString& entry) {
 
 }  // namespace
 
-bool IsSane(const wxString& layout) {
+bool IsSane(const wxString& layout, const wxSize& screen) {
   const std::vector<wxString> parts = Split(layout, '|');
   if (parts.front() != "layout2") return false;
   for (size_t i = 1; i < parts.size(); ++i) {
     const wxString& part = parts[i];
     if (part.empty()) continue;
-    if (!(part.StartsWith("dock_size(") ? IsSaneDockSize(part) : IsSanePane(part))) return false;
+    if (!(part.StartsWith("dock_size(") ? IsSaneDockSize(part) : IsSanePane(part, screen))) return false;
   }
   return true;
 }

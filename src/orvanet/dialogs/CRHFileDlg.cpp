@@ -132,9 +132,10 @@ bool CRHFileDlg::ReadHumidities(kvd::RefusedValue& refused, CString& path) {
   CStdioFile file;
   if (!CExFileControl().OpenDataFileRead(m_strCountry, nullptr, kvd::kExtension, file)) return false;
   path = file.GetFilePath();
+  const kvd::Lines lines = kvd::ReadLines(file);
   for (int month = 1; month <= 12; ++month) {
     int hours[24] = {};
-    const BOOL read = kvd::ReadHumidityMonth(file, month, hours, kvd::LineCheck::notEmpty, 72, &refused);
+    const BOOL read = kvd::ReadHumidityMonth(lines, month, hours, kvd::LineCheck::notEmpty, &refused);
     for (int h = 0; h < 24; ++h) m_nRh[h][month - 1] = hours[h];
     if (!read) return false;
   }

@@ -88,7 +88,8 @@ BOOL CStartDlg::OnInitDialog()
     CItems items;
     // Without its data folder the program lists no place rather than one from another folder.
     if (!platform::EnterDataFolder(m_strDataFolder)) return TRUE;
-    if (items.CountryDataFileRead(kLocationFile) != 1) {
+    // Only a missing file opens the editor: a damaged or oversized one has been named.
+    if (items.CountryDataFileRead(kLocationFile) == 0) {
         CCountryDlg editor;
         editor.DoModal();
         items.CountryDataFileRead(kLocationFile);

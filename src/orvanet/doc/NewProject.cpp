@@ -42,8 +42,10 @@ BOOL COrvanetDocData::NewProject()
 
     if (m_WallCompArray.IsEmpty()) {
         CWallCompArray read;
-        if (wallcomp::ReadComponentFile(m_strDataFolder, read) != 1) {
-            AfxMessageBox(kNoComponents, MB_OK | MB_ICONEXCLAMATION);
+        const int found = wallcomp::ReadComponentFile(m_strDataFolder, read);
+        if (found != 1) {
+            // An oversized file has been named by the reader.
+            if (found == 0) AfxMessageBox(kNoComponents, MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
         m_WallCompArray = read;

@@ -29,9 +29,12 @@ BOOL CKvdSource::ReadTemperature(const CString& name, int month, loadcalc::HourM
     if (!Open(name, file)) return FALSE;
     double hours[24];
     for (int h = 0; h < 24; ++h) hours[h] = oaTemp[h][month - 1];
-    BOOL ok = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues);
+    kvd::RefusedValue refused;
+    BOOL ok = kvd::ReadTemperatureMonth(file, month, hours, kvd::LineCheck::twelveValues, &refused);
     for (int h = 0; h < 24; ++h) oaTemp[h][month - 1] = hours[h];
-    if (!ok) AfxMessageBox(kvd::kDamagedTemperatures, MB_ICONEXCLAMATION);
+    if (!ok)
+        AfxMessageBox(CString(kvd::kDamagedTemperatures) + "\n" + refused.Describe(file.GetFilePath()),
+                      MB_ICONEXCLAMATION);
     return ok;
 }
 
@@ -48,13 +51,14 @@ BOOL CKvdSource::ReadHumidity(const CString& name, int month, int (&oaRh)[24][12
 void CKvdSource::ReadYear(const CString& name, loadcalc::COutdoorTables& tables) {
     CStdioFile file;
     if (!Open(name, file)) return;
-    const std::string image = kvd::ReadImage(file);
+    const kvd::Lines lines = kvd::ReadLines(file);
     for (int m = 1; m <= 12; ++m) {
         double temps[24] = {};
-        bool ok = kvd::ReadTemperatureMonth(image, m, temps, kvd::LineCheck::twelveValues);
+        bool ok = kvd::ReadTemperatureMonth(lines, m, temps, kvd::LineCheck::twelveValues);
         tables.tempRead[m - 1] = ok ? loadcalc::MonthRead::ok : loadcalc::MonthRead::badLine;
         int rh[24] = {};
-        tables.humidityRead[m - 1] = kvd::ReadHumidityMonth(image, m, rh, kvd::LineCheck::twelveValues);
+        // Humidities that do not read are a month without humidity: the design humidity stands in.
+        tables.humidityRead[m - 1] = kvd::ReadHumidityMonth(lines, m, rh, kvd::LineCheck::twelveValues);
         for (int h = 0; h < 24; ++h) {
             tables.temp[h][m - 1] = temps[h];
             tables.rh[h][m - 1] = rh[h];

@@ -17,8 +17,8 @@ public:
     // asked again and every open fails.
     BOOL Open(const CString& name, CStdioFile& file);
 
-    // Month m's temperatures into oaTemp[.][m - 1]. A line without exactly 12 values shows
-    // "外気温度データが破損しているようです。" and fails.
+    // Month m's temperatures into oaTemp[.][m - 1]. A line refused by the reader shows
+    // "外気温度データが破損しているようです。" with the file and line, and fails.
     BOOL ReadTemperature(const CString& name, int month, loadcalc::HourMonthTable& oaTemp);
     // Month m's relative humidities into oaRh[.][m - 1]; fails silently on a bad line.
     BOOL ReadHumidity(const CString& name, int month, int (&oaRh)[24][12]);

@@ -3,7 +3,10 @@
 #include <wx/dialog.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 #include "DataExchange.h"
 #include "DialogLayout.h"
@@ -57,8 +60,15 @@ void CTypeDlg::FillList() {
     m_List.InsertColumn(2, m_nUnit == 1 ? "U(W/㎡K)" : "U(kcal/h㎡℃)", LVCFMT_LEFT, kUWidth);
   }
   const double f = m_nUnit == 1 ? wallcomp::kWattPerKcal : 1.0;
-  // Inserted at the top from the last to the first; the sort style orders them by code.
-  for (int i = m_WallCompArray.GetSize() - 1; i >= 0; --i) {
+  // The sort style orders them by code, components of one code in list order; inserted in that
+  // order already (each of one code after the later ones), every row goes in at or near the end.
+  std::vector<int> order(static_cast<size_t>(m_WallCompArray.GetSize()));
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const int byCode = m_WallCompArray[a].m_strCode.Compare(m_WallCompArray[b].m_strCode);
+    return byCode != 0 ? byCode < 0 : a > b;
+  });
+  for (int i : order) {
     const CWallCompData& comp = m_WallCompArray[i];
     const int item = m_List.InsertItem(0, comp.m_strCode);
     m_List.SetItemData(item, static_cast<DWORD_PTR>(i));

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "BoundedRead.h"
 #include "CExFileControl.h"
 #include "Cp932.h"
 #include "FileErrorMessage.h"
 #include "Ports.h"
+#include "TextLines.h"
+#include "ToldOnce.h"
 
 namespace wallcomp {
 
@@ -19,6 +22,8 @@ constexpr int kNameWidth = 30;
 constexpr int kUWidth = 9;
 constexpr int kFactors = 24;
 constexpr int kFields = 3 + kFactors;
+// A component's line is some 190 bytes; one of this length is no component's.
+constexpr size_t kLongestLine = 4096;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -121,23 +126,33 @@ void WriteComponents(CStdioFile& file, const CWallCompArray& list) {
   for (int i = 0; i < list.GetSize(); ++i) file.WriteString(FormatComponentLine(list[i]) + "\n");
 }
 
-int ReadComponents(CStdioFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut) {
+int ReadComponents(CFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut) {
   list.RemoveAll();
+  std::string bytes;
+  if (!platform::ReadFileUpTo(file, kMaxComponentFileBytes, bytes)) return -1;
   int skipped = 0;
-  int number = 0;
-  CString line;
-  while (file.ReadString(line)) {
-    ++number;
+  platform::LineReader lines(bytes, kLongestLine);
+  for (platform::TextLine line; lines.Next(line);) {
     CWallCompData comp;
     CString why;
-    if (ParseComponentLine(line, comp, &why)) {
+    if (line.tooLong) {
+      why.Format("%d バイトを超える長さです", static_cast<int>(kLongestLine));
+    } else if (ParseComponentLine(CString(line.text), comp, &why)) {
       list.Add(comp);
-    } else if (!AllBlank(line.str())) {
-      ++skipped;
-      if (leftOut) leftOut->push_back({number, why});
+      continue;
+    } else if (AllBlank(line.text)) {
+      continue;
     }
+    ++skipped;
+    if (leftOut) leftOut->push_back({line.number, why});
   }
   return skipped;
+}
+
+CString DescribeTooLarge(const CString& path) {
+  CString text;
+  text.Format("「%s」は部材データファイルとして大きすぎるため、読み込めません。", path.GetString());
+  return text;
 }
 
 CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& leftOut) {
@@ -157,12 +172,18 @@ int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
   const int opened = opener.OpenDataFileRead(kComponentFileName, folder, kComponentFileExt, file);
   if (opened != 1) return opened;
   std::vector<LeftOutLine> leftOut;
-  const int left = ReadComponents(file, list, &leftOut);
-  if (skipped) *skipped = left;
+  CWallCompArray read;
+  const int left = ReadComponents(file, read, &leftOut);
   const CString path = file.GetFilePath();
   file.Close();
+  if (left < 0) {
+    platform::TellOncePerFile(path, DescribeTooLarge(path));
+    return -1;
+  }
+  list = read;
+  if (skipped) *skipped = left;
   // A component missing from the list without a word would look deleted.
-  if (!leftOut.empty()) AfxMessageBox(DescribeLeftOut(path, leftOut), MB_OK | MB_ICONEXCLAMATION);
+  if (!leftOut.empty()) platform::TellOncePerFile(path, DescribeLeftOut(path, leftOut));
   return 1;
 }
 

@@ -26,17 +26,26 @@ struct LeftOutLine {
 
 // Writes every component to an opened file.
 void WriteComponents(CStdioFile& file, const CWallCompArray& list);
-// Replaces list with the components of an opened file, line by line. A line that is not one
-// component's fields is left out (blank lines are ignored) and told in leftOut when given;
-// returns how many were left out.
-int ReadComponents(CStdioFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut = nullptr);
+// The largest component file read: some 2,700 components, far more than a project uses, and few
+// enough that reading it and filling the registry's grid or the picker's list with it takes well
+// under a second (bench/component_bench).
+constexpr long long kMaxComponentFileBytes = 512 * 1024;
+
+// Replaces list with the components of an opened file, read by its lines (platform::LineReader).
+// A line that is not one component's fields (an over-long line among them) is left out (blank
+// lines are ignored) and told in leftOut when given; returns how many were left out, or -1 (list
+// emptied) when the file is larger than kMaxComponentFileBytes.
+int ReadComponents(CFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut = nullptr);
+// The message about a component file larger than any the programs read.
+CString DescribeTooLarge(const CString& path);
 
 // The message naming the file and each line left out with its value.
 CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& leftOut);
 
 // Opens the file in folder (null: the current folder; when it is missing the user may look for
 // it elsewhere) and reads it. 1 when the list was replaced, otherwise the opener's 0 with the list
-// unchanged. Lines left out are told to the user; *skipped, when given, gets their number.
+// unchanged, or -1 (list unchanged) for a file larger than any component file. Lines left out and
+// an oversized file are told to the user once per file; *skipped, when given, gets their number.
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
 // Offers the file in folder with the save dialog and writes the whole list; nothing is written
 // when the dialog is cancelled. A failed write is reported and the former file kept.

@@ -25,4 +25,15 @@ std::string ReadRegularFile(const CString& path, size_t limit) {
   return text;
 }
 
+bool ReadFileUpTo(CFile& file, long long limit, std::string& bytes) {
+  bytes.clear();
+  std::vector<char> chunk(64 * 1024);
+  for (;;) {
+    const UINT got = file.Read(chunk.data(), static_cast<UINT>(chunk.size()));
+    if (got == 0) return true;
+    if (static_cast<long long>(bytes.size() + got) > limit) return false;
+    bytes.append(chunk.data(), got);
+  }
+}
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 
 #include "FileFaults.h"
 #include "Folders.h"
+#include "TextLines.h"
 
 int CFileException::CauseOf(int osError) {
   switch (osError) {
@@ -182,21 +183,14 @@ CString CFile::GetFileName() const { return platform::FileNameOf(m_path); }
 
 BOOL CStdioFile::ReadString(CString& line) {
   RequireOpen("CStdioFile::ReadString");
-  std::string s;
-  int c;
-  bool any = false;
-  while ((c = std::fgetc(m_fp)) != EOF) {
-    any = true;
-    if (c == '\n') break;
-    // No file the programs read has lines this long: a file without line ends is refused, not
-    // read into memory whole.
-    if (s.size() >= kMaxLine)
-      throw CFileException(CFileException::genericException, EFBIG, m_path, "line too long: " + m_path.str());
-    s += static_cast<char>(c);
-  }
-  if (!s.empty() && s.back() == '\r') s.pop_back();
-  line = CString(s);
-  return any ? TRUE : FALSE;
+  platform::TextLine read;
+  if (!platform::ReadStreamLine(m_fp, read, kMaxLine)) return FALSE;
+  // Data files are read through platform::LineReader, which names such a line as damaged; here a
+  // file without line ends is refused rather than read into memory whole.
+  if (read.tooLong)
+    throw CFileException(CFileException::genericException, EFBIG, m_path, "line too long: " + m_path.str());
+  line = CString(read.text);
+  return TRUE;
 }
 
 void CStdioFile::WriteString(const char* text) { WriteText(text, text ? std::strlen(text) : 0); }

@@ -61,8 +61,8 @@ public:
   CStdioFile() = default;
   // The longest line ReadString accepts, in bytes.
   static constexpr size_t kMaxLine = 1 << 20;
-  // Reads one line without its line end (CR LF or LF); false at the end of the file. A line
-  // longer than kMaxLine throws CFileException naming the file.
+  // Reads one line without its line end (CR LF, LF or CR, as platform::LineReader); false at the
+  // end of the file. A line longer than kMaxLine throws CFileException naming the file.
   BOOL ReadString(CString& line);
   // Writes text; each "\n" is written as CR LF unless the file was opened with typeBinary.
   void WriteString(const char* text);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BoundedRead.h"
+#include "TextLines.h"
 
 namespace platform {
 namespace {
@@ -140,21 +141,17 @@ private:
 std::string SoundSettingsText(const std::string& text) {
   std::string sound;
   SoundLines lines;
-  size_t start = 0;
   // Byte-order marks that an editor put at the start of the file are left out. The store drops
   // empty lines when it writes the file again, so marks after leading empty lines would stand at
   // its start next time: they are left out as well, and a file reads the same after every save.
   bool atStart = true;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  LineReader reader(text);
+  for (TextLine read; reader.Next(read);) {
+    std::string& line = read.text;
     while (atStart && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     atStart = atStart && line.empty();
     if (!lines.Take(line)) break;
     sound += line + "\n";
-    if (end == std::string::npos) break;
-    start = end + 1;
   }
   return sound;
 }
@@ -162,7 +159,7 @@ std::string SoundSettingsText(const std::string& text) {
 std::string ReadSettingsFile(const CString& path) {
   std::string text = ReadRegularFile(path, kSettingsFileLimit + 1);
   // A cut line is no line.
-  if (text.size() > kSettingsFileLimit) text.resize(text.rfind('\n', kSettingsFileLimit - 1) + 1);
+  if (text.size() > kSettingsFileLimit) text.resize(text.find_last_of("\r\n", kSettingsFileLimit - 1) + 1);
   return SoundSettingsText(text);
 }
 

@@ -3,6 +3,8 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
+
 #include "WxText.h"
 
 namespace {
@@ -34,10 +36,12 @@ void CListCtrl::SyncImages() {
   m_wxImages = std::move(list);
 }
 
+// The rows of a sorted list stand in order, so the place is found by halving: a list of some
+// twenty thousand components fills at once.
 int CListCtrl::SortedPlace(const CString& text) const {
-  int at = 0;
-  while (at < GetItemCount() && m_rows[at].texts[0].Compare(text) < 0) ++at;
-  return at;
+  const auto at = std::partition_point(m_rows.begin(), m_rows.end(),
+                                       [&](const Row& row) { return row.texts[0].Compare(text) < 0; });
+  return static_cast<int>(at - m_rows.begin());
 }
 
 int CListCtrl::GetItemImage(int item) const {
@@ -66,8 +70,11 @@ int CListCtrl::InsertItem(int index, const char* text, int image) {
   m_rows.insert(m_rows.begin() + index, row);
   if (m_selected >= index) ++m_selected;
   if (auto* l = ListOf(m_wx)) {
-    l->InsertItem(index, gui::ToWx(text), image);
-    SyncRow(index);
+    // The row's other columns are empty: only its first text is shown and fitted (the toolkit
+    // measures every text it is given, so a long list fills at half the cost).
+    const wxString shown = gui::ToWx(text);
+    l->InsertItem(index, shown, image);
+    FitColumn(0, shown, image >= 0);
   }
   return index;
 }

@@ -301,7 +301,7 @@ TEST(CountryDlg, ZonesUpToTenAreAccepted)
 // columns), and every place after it is still there.
 TEST(CountryDlg, DeletingRemovesOneRecordAndKeepsEveryOtherByte)
 {
-    static const char kOdd[] = "Nara                ,123456789,41,135,31,0.0,34.9,26.7,0\0     ,\r\n";
+    static const char kOdd[] = "Nara                ,123456789,41,135,31,0.0,34.9,26.7,0      ,\r\n";
     const std::string odd(kOdd, sizeof kOdd - 1);
     ASSERT_EQ(odd.size(), 65u);
     const std::vector<std::string> records = {

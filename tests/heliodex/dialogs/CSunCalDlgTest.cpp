@@ -106,6 +106,21 @@ TEST(SunCalDlg, AnUnreadableLocationFileEndsWithCancel) {
   EXPECT_EQ(dlg.GetModalResult(), IDCANCEL);
 }
 
+// An oversized location file is named once and the dialog stays: the solar gain program, which
+// opens with this dialog, does not end over it.
+TEST(SunCalDlg, AnOversizedLocationFileIsNamedAndTheDialogStays) {
+  TempFolder folder;
+  FixedClock clock{LocalTime{2024, 7, 15, 10, 0, 0}};
+  WriteText(folder.File("countrydata.cty"), std::string(kTokyo) + std::string(4 * 1024 * 1024, ' '));
+  ScriptedMessageBox box;
+  box.Expect("「" + folder.File("countrydata.cty") + "」は国データファイルとして大きすぎるため、読み込めません。", IDOK,
+             MB_OK | MB_ICONEXCLAMATION);
+  CSunCalDlg dlg;
+  dlg.OnInitDialog();
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+}
+
 TEST(SunCalDlg, PickingAPlaceFillsItsFieldsAndKeepsTheTypedAltitude) {
   SunDialog s;
   s.Type(CSunCalDlg::IDC_ALT, "520");

@@ -102,9 +102,10 @@ TEST(YearTempDlg, APlaceWithoutAFileLeavesNameTitleAndGridEmpty) {
   EXPECT_EQ(e.dlg.m_dTemp[23][11], 0.0);
 }
 
-TEST(YearTempDlg, ShortAndLongMonthLinesFillOnlyTheirHours) {
+// A month line that is not twelve values (three on the first, thirteen on the second) is named
+// with its file, line and month, and none of its hours is taken; the next month reads as it is.
+TEST(YearTempDlg, ShortAndLongMonthLinesAreNamedAndNotTaken) {
   Editor e;
-  // March: three values on the first line, thirteen on the second.
   std::string file = Contents(e.yearFile);
   const size_t march = 74 + 2 * 148;
   const std::string first = "1.5  ,2.5  ,3.5  ,";
@@ -112,14 +113,17 @@ TEST(YearTempDlg, ShortAndLongMonthLinesFillOnlyTheirHours) {
   file.replace(march, 72, first + std::string(72 - first.size(), ' '));
   file.replace(march + 74, 72, second + std::string(72 - second.size(), ' '));
   WriteText(e.yearFile, file);
-  e.PickTokyo();
-  EXPECT_EQ(e.dlg.m_dTemp[0][2], 1.5);
-  EXPECT_EQ(e.dlg.m_dTemp[2][2], 3.5);
-  EXPECT_EQ(e.dlg.m_dTemp[3][2], 0.0);
-  EXPECT_EQ(e.dlg.m_dTemp[11][2], 0.0);
-  EXPECT_EQ(e.dlg.m_dTemp[12][2], 1.0);
-  EXPECT_EQ(e.dlg.m_dTemp[23][2], 12.0);
-  EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[0][3], FixtureTemp(4, 1));  // April is untouched by the 13th
+  {
+    ScriptedMessageBox box;
+    box.Expect("「" + e.yearFile + "」の 6 行目（3月 1～12時の外気温度）はコンマで終わる 12 個の値の行ではないため、3月 1～24時の値を取り込みませんでした。",
+               IDOK, MB_OK | MB_ICONEXCLAMATION);
+    e.PickTokyo();
+  }
+  EXPECT_EQ(e.dlg.m_dTemp[0][2], 0.0);
+  EXPECT_EQ(e.dlg.m_dTemp[2][2], 0.0);
+  EXPECT_EQ(e.dlg.m_dTemp[12][2], 0.0);
+  EXPECT_EQ(e.dlg.m_dTemp[23][2], 0.0);
+  EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[0][3], FixtureTemp(4, 1));  // April reads as it is
 }
 
 TEST(YearTempDlg, TypedTextGoesIntoTheCellAndANonNumberIsRefused) {

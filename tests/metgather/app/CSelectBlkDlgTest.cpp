@@ -106,6 +106,26 @@ TEST(SelectBlkDlgFile, AMissingLocationFileIsReportedAndNothingIsListed) {
   EXPECT_TRUE(dlg.m_strCountryName.IsEmpty());
 }
 
+// A location file larger than any is named once, with its folder, and the dialog stays open with
+// nothing listed; it is not called missing.
+TEST(SelectBlkDlgFile, AnOversizedLocationFileIsNamedOnce) {
+  DataFolderFixture data;
+  data.WriteCountries({"日本-東京"});
+  const CString path = platform::JoinPath(metgather::DataFolder(), "countrydata.cty");
+  {
+    std::ofstream out(platform::NativePath(path), std::ios::binary | std::ios::app);
+    out << std::string(4 * 1024 * 1024, ' ');
+  }
+  ScriptedMessageBox box;
+  box.Expect("「" + path + "」は国データファイルとして大きすぎるため、読み込めません。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+  for (int opened = 0; opened < 2; ++opened) {
+    CSelectBlkDlg dlg;
+    dlg.OnInitDialog();
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+  }
+}
+
 TEST(SelectBlkDlgFile, OnlyTheFirstFortyEightPlacesAreListed) {
   DataFolderFixture data;
   std::vector<const char*> names(50, "日本-津");

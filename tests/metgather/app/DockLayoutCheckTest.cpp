@@ -5,6 +5,8 @@
 
 namespace {
 
+const wxSize kScreen(1280, 1024);
+
 const char kPane[] =
     "name=Standard;caption=\xe6\xa8\x99\xe6\xba\x96;state=2106108;dir=1;layer=%s;row=0;pos=0;prop=100000;bestw=300;"
     "besth=25;minw=-1;minh=-1;maxw=-1;maxh=-1;floatx=-1;floaty=-1;floatw=-1;floath=-1";
@@ -36,7 +38,29 @@ TEST(DockLayout, TakesOnlyLayoutsWithinBounds) {
       {Layout("0") + "name=A\\|B\\;C;row=1|", true},      // escaped separators in a name
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(dock_layout::IsSane(c.layout), c.sane) << c.layout;
+  for (const auto& c : cases) EXPECT_EQ(dock_layout::IsSane(c.layout, kScreen), c.sane) << c.layout;
+}
+
+// Each state bit the library does not define for a saved pane, or a maximized pane (which hides
+// every other), and floating sizes beyond the screen, give the default layout.
+TEST(DockLayout, TakesOnlyDefinedStatesAndFloatingSizesWithinTheScreen) {
+  const wxString standard = "state=2106108;";
+  const auto with = [&](const wxString& field) {
+    wxString layout = Layout("0");
+    layout.Replace(standard, field + ";");
+    return layout;
+  };
+  EXPECT_TRUE(dock_layout::IsSane(with("state=2106108"), kScreen));
+  EXPECT_TRUE(dock_layout::IsSane(with("state=2106109;floatw=1280;floath=1024"), kScreen));
+  for (int bit = 0; bit < 32; ++bit) {
+    const unsigned long state = 1ul << bit;
+    const bool defined = bit <= 17 && bit != 16 ? true : (bit >= 21 && bit <= 28 && bit != 25);
+    EXPECT_EQ(dock_layout::IsSane(with(wxString::Format("state=%lu", state)), kScreen), defined) << bit;
+  }
+  EXPECT_FALSE(dock_layout::IsSane(with("state=4294967295"), kScreen));
+  EXPECT_FALSE(dock_layout::IsSane(with("state=2106109;floatw=1281"), kScreen));
+  EXPECT_FALSE(dock_layout::IsSane(with("state=2106109;floath=1025"), kScreen));
+  EXPECT_FALSE(dock_layout::IsSane(with("state=2106109;floatw=32767;floath=32767"), kScreen));
 }
 
 }  // namespace

@@ -664,7 +664,10 @@ TEST_F(MainWindow, ADamagedDockLayoutGivesTheDefaultLayout) {
     const char* value;
   } cases[] = {{"row", "5000"},        {"pos", "-7"}, {"bestw", "2147483647"}, {"besth", "x"},
                {"floatx", "99999999"}, {"dir", "9"},  {"prop", "-1"},          {"layer", "-1"},
-               {dockSize, "2147483647"}, {"layer", "2147483647"}};
+               {dockSize, "2147483647"}, {"layer", "2147483647"},
+               // Within the numbers' ranges, but no state the library defines, or a floating size
+               // larger than the screen.
+               {"state", "4294967295"}, {"floatw", "32767"}, {"floath", "32767"}};
   for (const auto& c : cases) {
     const wxString layout = damaged(c.field, c.value);
     app.WriteProfileString("Settings", "DockState", gui::FromWx(layout));
@@ -682,7 +685,11 @@ TEST_F(MainWindow, ADamagedDockLayoutGivesTheDefaultLayout) {
     EXPECT_LT(bar.best_size.x, 32768) << c.field;
     EXPECT_LT(bar.floating_pos.x, 32768) << c.field;
     EXPECT_LT(bar.floating_size.x, 32768) << c.field;
+    EXPECT_LE(bar.floating_size.x, wxGetDisplaySize().x) << c.field;
+    EXPECT_LE(bar.floating_size.y, wxGetDisplaySize().y) << c.field;
+    EXPECT_EQ(bar.state, standardPane.state) << c.field;
     if (c.field == "layer" && wxString(c.value) == "2147483647") SaveScreenshot(frame, "damaged-dock-layout.png");
+    if (c.field == "state") SaveScreenshot(frame, "dock-layout-undefined-state.png");
     frame->Destroy();
     Pump();
   }

@@ -165,6 +165,29 @@ TEST_F(StartDlgTest, AMissingLocationFileOpensTheEditor)
     EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
 }
 
+// An oversized location file is named once, not three times around an empty editor: the editor
+// opens only for a missing file, and the dialog stays with nothing listed.
+TEST_F(StartDlgTest, AnOversizedLocationFileIsNamedOnceAndOpensNoEditor)
+{
+    MakeDataFolder(std::string(kTokyo) + std::string(4 * 1024 * 1024, ' '));
+    ScriptedMessageBox box;
+    box.Expect("「" + platform::JoinPath(m_data, "countrydata.cty") + "」は国データファイルとして大きすぎるため、読み込めません。",
+               IDOK, MB_OK | MB_ICONEXCLAMATION);
+    int editorRuns = 0;
+    auto previous = CDialog::SetModalRunner([&](CDialog& d) -> INT_PTR {
+        ++editorRuns;
+        d.OnInitDialog();
+        d.ClickButton(IDCANCEL);
+        return d.GetModalResult();
+    });
+    CStartDlg dlg;
+    dlg.OnInitDialog();
+    dlg.OnEditCountry();  // the editor the user opens reads it again: nothing more is said
+    CDialog::SetModalRunner(previous);
+    EXPECT_EQ(editorRuns, 1);
+    EXPECT_EQ(dlg.m_cmbCountry.GetCount(), 0);
+}
+
 TEST_F(StartDlgTest, TheShippedDataIsInstalledWhenTheDataFolderHasNone)
 {
     const CString shipped = platform::ShippedDataFolder();

@@ -314,7 +314,10 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
     room.m_WallArray.Add(WallRow("N", "C", "10", "2", "5"));
     AddRoom();
     ScriptedMessageBox box;
-    box.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+    // The damaged line named with its file and month.
+    box.Expect("外気温度データが破損しているようです。\n「" + Path() +
+                   "」の 15 行目（7月 13～24時の外気温度）はコンマで終わる 12 個の値の行ではないため、7月 13～24時の値を取り込みませんでした。",
+               IDOK, MB_ICONEXCLAMATION)
         .Expect("外気温度データがないか破損しています、計算を中断します。", IDOK, MB_ICONEXCLAMATION);
     RecordingProgress progress;
     CAirconData copy;

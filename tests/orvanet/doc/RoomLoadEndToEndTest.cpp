@@ -206,6 +206,36 @@ TEST_F(EndToEnd, AMonthWithoutHumiditiesKeepsItsTemperaturesAndTakesTheDesignHum
     EXPECT_DOUBLE_EQ(doc->m_dOaTemp[13][0], OutdoorTemp(1, 14));
 }
 
+// January's first humidity line of words ("ab" twelve times): no number, so no humidity; the month
+// is one without humidity as above (the design humidity, said on the sheet), not 0 %.
+TEST_F(EndToEnd, HumiditiesThatAreNoNumbersMakeAMonthWithoutHumidity) {
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open(folder.File("日本-東京.kvd"), CFile::modeReadWrite));
+        f.Seek(kvd::kHumidityBlock, CFile::begin);
+        std::string words;
+        for (int h = 0; h < 12; ++h) words += "ab   ,";
+        f.Write(words.data(), static_cast<UINT>(words.size()));
+    }
+    RecordingProgress progress;
+    CLoadSettings s;
+    s.period = {8, 18, 12, 2};
+    s.nElevation = 10;
+    s.dAbsorptance = 0.7;
+    s.dAlphaO = 15.0;
+    CAirconData copy;
+    ASSERT_TRUE(CRoomLoadCalc<LoadTestDoc>(*doc).RunRoomLoad(1, s, progress, false, copy));
+    CHyxmathApp hx;
+    const _HYXMATH room = hx.cal_DBRH(24, 50, 1013.25);
+    const double designRh = hx.cal_DBWB(34.4, 27.1, 1013.25).Rh;
+    const CAirLoad jan = loadcalc::AirLoadOf(hx, hx.cal_DBRH(OutdoorTemp(1, 14), designRh, 1013.25), room, 30.0);
+    EXPECT_NEAR(doc->m_ResultArray[1].m_dInfiltSensible[13][0], jan.dSensible, 1e-9);
+    EXPECT_NEAR(doc->m_ResultArray[1].m_dInfiltLatent[13][0], jan.dLatent, 1e-9);
+    EXPECT_EQ(doc->m_bOaRhMissing[0], 1);
+    EXPECT_EQ(doc->m_bOaRhMissing[1], 0);
+    EXPECT_EQ(doc->m_nOaRh[0][0], static_cast<int>(std::lround(designRh)));
+}
+
 // The same project for a new user: a data folder that holds nothing but what the programs ship,
 // the location taken from the shipped location file and the climate from the shipped file.
 struct EndToEndOnShippedData : EndToEnd {

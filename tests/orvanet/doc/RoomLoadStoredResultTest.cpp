@@ -258,7 +258,9 @@ TEST_F(StoredResult, EveryRunGivesTheStoredNumbers) {
     Run(2, {5, 22, 1, 12}, 10, false);
     doc->m_nWinter = 1;
     doc->m_Location.SetCountryName("Damaged");
-    box.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+    box.Expect("外気温度データが破損しているようです。\n「" + folder.File("Damaged.kvd") +
+                   "」の 15 行目（7月 13～24時の外気温度）はコンマで終わる 12 個の値の行ではないため、7月 13～24時の値を取り込みませんでした。",
+               IDOK, MB_ICONEXCLAMATION)
         .Expect("外気温度データがないか破損しています、計算を中断します。", IDOK, MB_ICONEXCLAMATION);
     Run(1, {8, 18, 5, 9}, 10, false);
 

@@ -357,3 +357,71 @@ TEST(WallCompData, CopiesEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string FileOf(int components, const char* lineEnd) {
+  std::string text;
+  for (int i = 0; i < components; ++i)
+    text += std::string(FormatComponentLine(Component(("W" + std::to_string(i)).c_str(), "壁", "3.1898")).GetString()) +
+            lineEnd;
+  return text;
+}
+
+}  // namespace
+
+// Every line end (CR LF as written, LF, CR alone) ends a line, and a line of 100 kB after line 2
+// is named as a damaged line, once, while every other component is read (a 10 MB line makes a file
+// over the size bound, named as such: see below).
+TEST(ComponentFile, AnOverLongLineIsNamedAndEveryOtherLineRead) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    TempFolder folder;
+    const CString path = folder.File("Component Data.cmp");
+    std::string text = FileOf(5, end);
+    const size_t afterSecond = text.find(end, text.find(end) + 1) + std::string(end).size();
+    text.insert(afterSecond, std::string(100 * 1000, 'x') + end);
+    WriteAll(path, text);
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」の次の行は読めないため、部材の一覧に取り込みませんでした。\n3 行目: 4096 バイトを超える長さです。",
+               IDOK, MB_OK | MB_ICONEXCLAMATION);
+    for (int reading = 0; reading < 2; ++reading) {  // told once, however often it is read
+      CWallCompArray read;
+      int skipped = 0;
+      EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), read, &skipped), 1);
+      EXPECT_EQ(skipped, 1);
+      ASSERT_EQ(read.GetSize(), 5);
+      for (int i = 0; i < 5; ++i) EXPECT_EQ(read[i].m_strCode, CString(("W" + std::to_string(i)).c_str()));
+    }
+  }
+}
+
+// A component file larger than the bound (a 10 MB line after line 2, or components enough) is
+// named once and not read; the list stays as it was.
+TEST(ComponentFile, AFileLargerThanTheBoundIsNamedOnceAndNotRead) {
+  TempFolder folder;
+  const CString path = folder.File("Component Data.cmp");
+  const std::string one = FileOf(1, "\r\n");
+  for (const std::string& big : {one + one + std::string(10 * 1000 * 1000, 'x') + "\r\n" + one, std::string()}) {
+    std::string text = big;
+    while (static_cast<long long>(text.size()) <= wallcomp::kMaxComponentFileBytes) text += one;
+    WriteAll(path, text);
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は部材データファイルとして大きすぎるため、読み込めません。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    for (int reading = 0; reading < 2; ++reading) {
+      CWallCompArray list;
+      list.Add(Component("K1", "前の一覧", "1.0"));
+      EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), -1);
+      ASSERT_EQ(list.GetSize(), 1);
+      EXPECT_EQ(list[0].m_strCode, CString("K1"));
+    }
+  }
+  std::string text;
+  while (static_cast<long long>(text.size()) <= wallcomp::kMaxComponentFileBytes) text += one;
+  // Within the bound it is read whole.
+  text.resize(static_cast<size_t>(wallcomp::kMaxComponentFileBytes) / one.size() * one.size());
+  WriteAll(path, text);
+  CWallCompArray list;
+  EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), 1);
+  EXPECT_EQ(list.GetSize(), static_cast<int>(text.size() / one.size()));
+}

@@ -46,7 +46,10 @@ TEST(DamagedYearFile, SolarGainProgramRefusesAFileCutShort) {
   ScriptedProgramStart start;
   PutCutTokyoFile(600);
   ScriptedMessageBox messages;
-  messages.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+  messages
+      .Expect("外気温度データが破損しているようです。\n「" + platform::JoinPath(platform::DataFolder(), "日本-東京.kvd") +
+                  "」に 14 行目（7月 1～12時の外気温度）がないため、7月 1～24時の値を取り込みませんでした。",
+              IDOK, MB_ICONEXCLAMATION)
       .Expect("年間温湿度データファイル「日本-東京.kvd」を読めないため、相当温度差を計算できませんでした。", IDOK,
               MB_OK | MB_ICONEXCLAMATION);
 
