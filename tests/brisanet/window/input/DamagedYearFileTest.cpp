@@ -97,7 +97,10 @@ TEST(DamagedYearFile, AYearCutInAprilShowsOnlyWhatWasComputed) {
   ScriptedProgramStart start;
   PutCutTokyoFile(600);
   ScriptedMessageBox messages;
-  messages.Expect("外気温度データが破損しているようです。", IDOK, MB_ICONEXCLAMATION)
+  messages
+      .Expect("外気温度データが破損しているようです。\n「" + platform::JoinPath(platform::DataFolder(), "日本-東京.kvd") +
+                  "」の 9 行目（4月 13～24時の外気温度）はコンマで終わる 12 個の値の行ではないため、4月 13～24時の値を取り込みませんでした。",
+              IDOK, MB_ICONEXCLAMATION)
       .Expect("年間温湿度データファイル「日本-東京.kvd」を読めないため、相当温度差を計算できませんでした。\n（3 月まで計算しました。）",
               IDOK, MB_OK | MB_ICONEXCLAMATION);
   WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) {
