@@ -13,7 +13,7 @@ jobs=$(nproc)
 # Faults of memory use and undefined behaviour end the test that meets them.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|LayoutStop\.|MainWindow\.(APageBeyondTheViewsBounds|PagesReadTheViewsWay))'
+SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|MainWindow\.(APageBeyondTheViewsBounds|HostilePagesComeAtOnce))'
 
 # A test that hangs fails after ten minutes instead of holding the whole run. Each run has a home
 # folder of its own: the programs the tests start neither read nor change the user's settings, data
