@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
 
@@ -129,7 +130,16 @@ TEST(MetgatherWindows, StationDialogOpensAndCloses) {
 TEST(MetgatherWindows, AboutBoxOpensAndCloses) {
   REQUIRE_DISPLAY();
   CAboutDlg about;
-  wxTheApp->CallAfter([&about] { about.ClickButton(IDOK); });
+  wxTheApp->CallAfter([&about] {
+    // The caption is not cut: the dialog is wider than its text and the title bar's buttons.
+    auto* dialog = reinterpret_cast<wxWindow*>(about.GetWxDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetLabel(), gui::ToWx("バージョン情報 Metgather"));
+    const int caption = dialog->GetTextExtent(dialog->GetLabel()).x;
+    EXPECT_GT(dialog->GetSize().x, caption + 120) << caption;
+    SaveScreenshot(dialog, "about.png");
+    about.ClickButton(IDOK);
+  });
   EXPECT_EQ(about.DoModal(), IDOK);
 }
 
@@ -515,6 +525,101 @@ void ClickAt(wxWindow& window, wxPoint at) {
     click.SetEventObject(&window);
     window.GetEventHandler()->ProcessEvent(click);
   }
+}
+
+// What the server answered is said with the address: its error status, a page past 8 MB.
+TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
+  const std::string huge(9 * 1024 * 1024, 'x');
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (target == "/404") r.status = 404;
+    else if (target == "/500") r.status = 500;
+    else r.body = huge;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  const struct {
+    const char* target;
+    CMetgatherView::Outcome outcome;
+    const char* text;
+  } cases[] = {
+      {"/404", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 404）。"},
+      {"/500", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 500）。"},
+      {"/huge", CMetgatherView::Outcome::tooLarge, "このページは 8 MB を超えるため、読み込みを中止しました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string url = server.Base() + c.target;
+    EXPECT_EQ(Show(*view, url), c.outcome);
+    EXPECT_NE(view->ToText().Find(gui::ToWx(c.text)), wxNOT_FOUND) << view->ToText();
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+    EXPECT_EQ(view->ToText().Find(gui::ToWx("接続できませんでした")), wxNOT_FOUND);
+  }
+  SaveScreenshot(frame, "page-server-status.png");
+  frame->Destroy();
+  Pump();
+}
+
+// A key pressed while another control of the window has the focus, as GTK delivers it.
+void PressKey(wxWindow& focused, int code, int modifiers = wxMOD_NONE) {
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = code;
+  key.m_altDown = (modifiers & wxMOD_ALT) != 0;
+  key.SetEventObject(&focused);
+  focused.GetEventHandler()->ProcessEvent(key);
+}
+
+// Escape stops the very first page, before the view was ever clicked; Alt+Left, Backspace and the
+// notice's link go back to the page before, as in a browser.
+TEST_F(MainWindow, EscapeStopsTheFirstPageAndTheKeysAndTheNoticeGoBack) {
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r;
+    if (target == "/slow") r.stall = true;
+    else if (target == "/missing") r.status = 404;
+    else r.body = "<html><body><p>page " + target + "</p></body></html>";
+    return r;
+  }, std::chrono::seconds(40));
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* button = new wxButton(frame, wxID_ANY, "x");
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(button);
+  sizer->Add(view, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  frame->Show();
+  button->SetFocus();
+  Pump();
+  view->Navigate((server.Base() + "/slow").c_str());
+  ASSERT_TRUE(view->IsLoading());
+  const auto stop = std::chrono::steady_clock::now();
+  PressKey(*button, WXK_ESCAPE);
+  EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
+  EXPECT_FALSE(view->IsLoading());
+  EXPECT_EQ(view->LastOutcome(), CMetgatherView::Outcome::cancelled);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("ページの読み込みを中止しました。")), wxNOT_FOUND);
+
+  for (const char* page : {"/one", "/two", "/three"}) ASSERT_EQ(Show(*view, server.Base() + page), CMetgatherView::Outcome::shown);
+  PressKey(*button, WXK_LEFT, wxMOD_ALT);
+  EXPECT_NE(view->ToText().Find("page /two"), wxNOT_FOUND) << view->ToText();
+  EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/two").c_str()));
+  PressKey(*button, WXK_BACK);
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+  PressKey(*button, WXK_BACK);  // nothing before the first page
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+
+  ASSERT_EQ(Show(*view, server.Base() + "/missing"), CMetgatherView::Outcome::notFetched);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("前のページに戻る（Alt+←）")), wxNOT_FOUND) << view->ToText();
+  SaveScreenshot(frame, "page-notice-back.png");
+  Pump();
+  const wxPoint link = LinkPosition(*view);
+  ASSERT_NE(link, wxDefaultPosition);
+  ClickAt(*view, link);
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+  EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/one").c_str()));
+  frame->Destroy();
+  Pump();
 }
 
 // A page from a server that does not answer: Navigate returns at once, the window goes on
