@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: the normal build, then the same programs, windows
 # included, under AddressSanitizer and UndefinedBehaviorSanitizer. Windows run under Xvfb when
-# there is no display. The slowest start-to-finish runs of whole programs, and the tests that hold
-# the page view to its time bounds (the sanitizers slow its parser several times), run only in the
+# there is no display. The slowest start-to-finish runs of whole programs, and the tests that time
+# the page view on hostile pages (the sanitizers slow parsing and layout several times), run only in the
 # normal build (SLOW_UNDER_SANITIZERS); every other test runs in both. The page view's crafted pages
 # still meet the sanitizers through its fuzz corpus.
 set -euo pipefail

@@ -197,6 +197,7 @@ unsigned long ReferenceValue(const std::string& s, std::size_t i, std::size_t& e
 
 // Character references the parser would drop (beyond Unicode, surrogates, NUL) become U+FFFD.
 std::string MendReferences(const std::string& s) {
+  if (s.find("&#") == std::string::npos) return s;
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {

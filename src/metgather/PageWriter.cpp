@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "ObservationQuery.h"
@@ -16,24 +17,49 @@ namespace metgather {
 
 namespace {
 
-bool OneOf(const std::string& name, const char* const* names) {
-  for (; *names; ++names)
-    if (name == *names) return true;
-  return false;
+// The elements the writer writes.
+enum class Tag : unsigned char { none, a, b, br, h1, h2, h3, h4, h5, h6, p, table, tr, td, th, ul, ol, li };
+const char* const kTagNames[] = {"", "a", "b", "br", "h1", "h2", "h3", "h4", "h5", "h6", "p", "table", "tr", "td",
+                                 "th", "ul", "ol", "li"};
+
+// What the writer makes of an element of the page: the tag it may be written as, whether it
+// stands on lines of its own (written or not), whether its inside is never shown (scripts,
+// styles, the head, forms' controls, embedded things) and whether its text keeps its lines.
+struct Role {
+  Tag tag = Tag::none;
+  bool block = false;
+  bool skipped = false;
+  bool pre = false;
+};
+
+const Role& RoleOf(const char* name) {
+  static const std::unordered_map<std::string, Role> kRoles = [] {
+    std::unordered_map<std::string, Role> roles;
+    for (const char* n : {"head", "script", "style", "title", "template", "iframe", "object", "embed", "applet",
+                          "select", "option", "textarea", "button", "svg", "math", "map", "frameset", "frame",
+                          "input", "img", "canvas", "audio", "video", "colgroup", "col", "meta", "link", "base"})
+      roles[n].skipped = true;
+    for (const char* n : {"div", "center", "blockquote", "dl", "dt", "dd", "form", "fieldset", "section", "article",
+                          "header", "footer", "nav", "main", "aside", "address", "hr", "figure", "figcaption",
+                          "caption", "legend", "details", "summary", "noscript", "menu", "dir"})
+      roles[n].block = true;
+    for (const char* n : {"pre", "listing", "xmp", "plaintext"}) roles[n] = {Tag::none, true, false, true};
+    for (int t = static_cast<int>(Tag::h1); t <= static_cast<int>(Tag::li); ++t)
+      roles[kTagNames[t]] = {static_cast<Tag>(t), true, false, false};
+    roles["a"].tag = Tag::a;
+    roles["b"].tag = Tag::b;
+    roles["strong"].tag = Tag::b;
+    roles["br"].tag = Tag::br;
+    return roles;
+  }();
+  static const Role kInline;
+  const auto found = kRoles.find(name);
+  return found == kRoles.end() ? kInline : found->second;
 }
 
-// Elements whose inside is never shown: scripts, styles, the head, forms' controls, embedded things.
-const char* const kSkipped[] = {"head", "script", "style", "title", "template", "iframe", "object", "embed",
-                                "applet", "select", "option", "textarea", "button", "svg", "math", "map",
-                                "frameset", "frame", "input", "img", "canvas", "audio", "video", "colgroup",
-                                "col", "meta", "link", "base", nullptr};
-// Elements that stand on lines of their own, written as the text between line breaks.
-const char* const kBlocks[] = {"div", "center", "blockquote", "dl", "dt", "dd", "pre", "form", "fieldset",
-                               "section", "article", "header", "footer", "nav", "main", "aside", "address",
-                               "hr", "figure", "figcaption", "caption", "legend", "details", "summary",
-                               "noscript", "listing", "xmp", "plaintext", "menu", "dir", "table", "tr", "td",
-                               "th", "ul", "ol", "li", "p", "h1", "h2", "h3", "h4", "h5", "h6", nullptr};
-const char* const kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6", "p", nullptr};
+bool IsHeading(Tag t) { return t >= Tag::h1 && t <= Tag::p; }
+bool IsCell(Tag t) { return t == Tag::td || t == Tag::th; }
+bool IsList(Tag t) { return t == Tag::ul || t == Tag::ol; }
 
 std::string Attribute(xmlNode* node, const char* name) {
   xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
@@ -94,7 +120,7 @@ private:
   enum class Kind { skipped, transparent, block, written };
   struct Frame {
     Kind kind = Kind::transparent;
-    std::string tag;      // the tag written for it
+    Tag tag = Tag::none;  // the tag written for it
     bool pre = false;
   };
 
@@ -104,12 +130,9 @@ private:
     return {std::move(m_out), PageExcess::none};
   }
 
-  const std::string& Parent() const {
-    static const std::string none;
-    return m_open.empty() ? none : m_open.back();
-  }
+  Tag Parent() const { return m_open.empty() ? Tag::none : m_open.back(); }
   // Text and inline elements have no place directly in a table or a row.
-  bool InTableFrame() const { return Parent() == "table" || Parent() == "tr"; }
+  bool InTableFrame() const { return Parent() == Tag::table || Parent() == Tag::tr; }
 
   // Returns whether the node's inside is walked.
   bool Enter(xmlNode* node) {
@@ -117,14 +140,14 @@ private:
       if (node->content) Text(reinterpret_cast<const char*>(node->content));
       return false;
     }
-    if (node->type != XML_ELEMENT_NODE) return false;
-    const std::string name = LowerTrimmed(reinterpret_cast<const char*>(node->name));
+    if (node->type != XML_ELEMENT_NODE || !node->name) return false;
+    const Role& role = RoleOf(reinterpret_cast<const char*>(node->name));
     Frame frame;
-    frame.kind = Classify(node, name, frame);
-    frame.pre = name == "pre" || name == "listing" || name == "xmp" || name == "plaintext";
+    frame.kind = Classify(node, role, frame);
+    frame.pre = role.pre;
     m_pre += frame.pre ? 1 : 0;
     if (frame.kind == Kind::block) EndLine();
-    if (frame.kind == Kind::written) WriteStart(node, name, frame);
+    if (frame.kind == Kind::written) WriteStart(node, frame);
     m_frames.push_back(frame);
     return frame.kind != Kind::skipped;
   }
@@ -135,37 +158,38 @@ private:
     m_pre -= frame.pre ? 1 : 0;
     if (m_excess != PageExcess::none) return;
     if (frame.kind == Kind::block) EndLine();
-    if (frame.kind != Kind::written || frame.tag == "br") return;
-    if (frame.tag == "a") m_inLink = false;
-    m_out += "</" + frame.tag + ">";
+    if (frame.kind != Kind::written || frame.tag == Tag::br) return;
+    if (frame.tag == Tag::a) m_inLink = false;
+    m_out += "</";
+    m_out += kTagNames[static_cast<int>(frame.tag)];
+    m_out += '>';
     m_word = 0;
     m_open.pop_back();
-    if (frame.tag == "b") m_bold = false;
-    if (frame.tag == "ul" || frame.tag == "ol") --m_lists;
-    if (frame.tag == "table") {
+    if (frame.tag == Tag::b) m_bold = false;
+    if (IsList(frame.tag)) --m_lists;
+    if (frame.tag == Tag::table) {
       --m_tables;
       m_grids.pop_back();
     }
-    if (OneOf(frame.tag, kBlocks)) NewLine();
+    if (frame.tag != Tag::b && frame.tag != Tag::a) NewLine();
   }
 
-  Kind Classify(xmlNode* node, const std::string& name, Frame& frame) {
-    if (OneOf(name, kSkipped)) return Kind::skipped;
-    const bool deep = static_cast<int>(m_open.size()) >= m_bounds.maxDepth;
-    const Kind fallback = OneOf(name, kBlocks) ? Kind::block : Kind::transparent;
-    std::string tag = name == "strong" ? "b" : name;
-    bool fits = false;
-    if (name == "br") fits = !InTableFrame();
-    else if (name == "td" || name == "th") fits = Parent() == "tr" || Parent() == "table";
-    else if (name == "tr") fits = Parent() == "table";
-    else if (name == "li") fits = Parent() == "ul" || Parent() == "ol";
-    else if (name == "ul" || name == "ol") fits = !InTableFrame() && m_lists < m_bounds.maxListNesting;
-    else if (name == "table") fits = !InTableFrame() && m_tables < m_bounds.maxTableNesting;
-    else if (OneOf(name, kHeadings)) fits = !InTableFrame() && !std::any_of(m_open.begin(), m_open.end(), [](const std::string& t) { return OneOf(t, kHeadings); });
-    else if (tag == "b") fits = !InTableFrame() && !m_bold;
-    else if (name == "a") fits = !InTableFrame() && !m_inLink && !(frame.tag = LinkTarget(node)).empty();
-    if (!fits || deep) return fallback;
-    if (name != "a") frame.tag = tag;
+  Kind Classify(xmlNode* node, const Role& role, Frame& frame) {
+    if (role.skipped) return Kind::skipped;
+    const Kind fallback = role.block ? Kind::block : Kind::transparent;
+    if (role.tag == Tag::none || static_cast<int>(m_open.size()) >= m_bounds.maxDepth) return fallback;
+    const Tag t = role.tag;
+    bool fits = !InTableFrame();
+    if (IsCell(t)) fits = InTableFrame();
+    else if (t == Tag::tr) fits = Parent() == Tag::table;
+    else if (t == Tag::li) fits = IsList(Parent());
+    else if (IsList(t)) fits = fits && m_lists < m_bounds.maxListNesting;
+    else if (t == Tag::table) fits = fits && m_tables < m_bounds.maxTableNesting;
+    else if (IsHeading(t)) fits = fits && std::none_of(m_open.begin(), m_open.end(), IsHeading);
+    else if (t == Tag::b) fits = fits && !m_bold;
+    else if (t == Tag::a) fits = fits && !m_inLink && !(m_href = LinkTarget(node)).empty();
+    if (!fits) return fallback;
+    frame.tag = t;
     return Kind::written;
   }
 
@@ -179,45 +203,45 @@ private:
     return target;
   }
 
-  void WriteStart(xmlNode* node, const std::string& name, Frame& frame) {
-    if (frame.tag == "br") return Break();
+  void WriteStart(xmlNode* node, const Frame& frame) {
+    const Tag t = frame.tag;
+    if (t == Tag::br) return Break();
     if (++m_elements > m_bounds.maxElements) return Over(PageExcess::elements);
-    if (name == "a") {
-      m_href = frame.tag;
-      frame.tag = "a";
+    if (t == Tag::a) {
       m_inLink = true;
       m_out += "<a href=\"" + EscapeHtml(m_href) + "\">";
       m_word = 0;
-      m_open.push_back("a");
+      m_open.push_back(t);
       return;
     }
-    if ((frame.tag == "td" || frame.tag == "th") && Parent() == "table") {
+    if (IsCell(t) && Parent() == Tag::table) {
       m_out += "<tr>";  // a cell straight in a table stands in a row of its own
       NextRow();
     }
-    if (OneOf(frame.tag, kBlocks)) NewLine();
-    m_out += "<" + frame.tag;
-    if (frame.tag == "tr" || frame.tag == "td" || frame.tag == "th") WriteCellAttributes(node, frame.tag);
-    m_out += ">";
+    if (t != Tag::b) NewLine();
+    m_out += '<';
+    m_out += kTagNames[static_cast<int>(t)];
+    if (t == Tag::tr || IsCell(t)) WriteCellAttributes(node, t);
+    m_out += '>';
     m_word = 0;
-    m_open.push_back(frame.tag);
-    if (frame.tag == "b") m_bold = true;
-    if (frame.tag == "ul" || frame.tag == "ol") ++m_lists;
-    if (frame.tag == "table") {
+    m_open.push_back(t);
+    if (t == Tag::b) m_bold = true;
+    if (IsList(t)) ++m_lists;
+    if (t == Tag::table) {
       ++m_tables;
       m_grids.emplace_back();
     }
-    if (frame.tag == "tr") NextRow();
-    if (frame.tag == "td" || frame.tag == "th") PlaceCell(node);
+    if (t == Tag::tr) NextRow();
+    if (IsCell(t)) PlaceCell(node);
     CheckBytes();
   }
 
-  void WriteCellAttributes(xmlNode* node, const std::string& tag) {
+  void WriteCellAttributes(xmlNode* node, Tag tag) {
     const std::string align = LowerTrimmed(Attribute(node, "align"));
     if (align == "left" || align == "center" || align == "right") m_out += " align=\"" + align + "\"";
     const std::string valign = LowerTrimmed(Attribute(node, "valign"));
     if (valign == "top" || valign == "middle" || valign == "bottom") m_out += " valign=\"" + valign + "\"";
-    if (tag == "tr") return;
+    if (tag == Tag::tr) return;
     const int colspan = Span(Attribute(node, "colspan"), m_bounds.maxSpan);
     const int rowspan = Span(Attribute(node, "rowspan"), m_bounds.maxSpan);
     if (colspan > 1) m_out += " colspan=\"" + std::to_string(colspan) + "\"";
@@ -281,6 +305,7 @@ private:
       m_linkText += static_cast<long long>(m_href.size());
       if (m_linkText > m_bounds.maxLinkTextBytes) return Over(PageExcess::linkText);
     }
+    if (++m_words > m_bounds.maxWords) return Over(PageExcess::words);
     m_out += EscapeHtml(piece);
     m_word += piece.size();
     m_afterBlank = false;
@@ -321,7 +346,7 @@ private:
   std::string m_out;
   PageExcess m_excess = PageExcess::none;
   std::vector<Frame> m_frames;      // every element the walk is inside
-  std::vector<std::string> m_open;  // the written ones
+  std::vector<Tag> m_open;          // the written ones
   struct Grid {
     TableGrid grid;
     long long counted = 0;  // of the page's squares
@@ -332,7 +357,7 @@ private:
   bool m_bold = false, m_inLink = false;
   bool m_afterBlank = true, m_lineEmpty = true;
   std::size_t m_word = 0;  // bytes of the word being written
-  long m_elements = 0;
+  long m_elements = 0, m_words = 0;
   long long m_pageSquares = 0, m_linkText = 0;
 };
 

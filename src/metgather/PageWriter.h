@@ -15,6 +15,7 @@ struct PageBounds {
   std::size_t maxSourceBytes = 1024 * 1024;  // the page as sent: the parser's tree is a few times it
   std::size_t maxPageBytes = 256 * 1024;     // the written page
   long maxElements = 8000;                   // written elements
+  long maxWords = 12000;                     // written pieces of text: the view measures each
   int maxDepth = 24;                         // written elements open at once; deeper ones are left out
   int maxListNesting = 3;                    // lists in lists; a list deeper in is written as lines
   int maxTableNesting = 2;                   // tables in tables; likewise
@@ -28,7 +29,7 @@ struct PageBounds {
 };
 
 // What made the written page go over a bound (it is not shown then).
-enum class PageExcess { none, bytes, elements, tableSquares, pageSquares, linkText, unreadable };
+enum class PageExcess { none, bytes, elements, words, tableSquares, pageSquares, linkText, unreadable };
 
 struct WrittenPage {
   std::string html;  // UTF-8

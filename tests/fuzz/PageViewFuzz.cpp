@@ -1,15 +1,11 @@
-// libFuzzer harness of the page writer and the page view: whatever the server sent, the page the
-// view is given keeps to the written bounds, measured as the view reads it (its tags, their
-// depth, lists in lists, tables in tables, each table's grid and all of them, words and bytes),
-// holds no other tags or attributes than those written, and is laid out at once, without a crash
-// or a failed wxWidgets check. The layout needs a display; without one the page is only measured.
-#include <wx/app.h>
-#include <wx/frame.h>
+// libFuzzer harness of the page writer: whatever the server sent, the page the view is given keeps
+// to the written bounds, measured as the view's own parser reads it (its tags, their depth, lists
+// in lists, tables in tables, each table's grid and all of them), its words and bytes, and holds no
+// other tags or attributes than those written, without a crash or a failed wxWidgets check. What
+// the view makes of the largest pages within these bounds, and how long it takes, bench/page_bench
+// measures; the harness itself needs no display and so runs a hundred and more pages a second.
 #include <wx/html/htmlpars.h>
-#include <wx/html/htmlwin.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,17 +40,17 @@ private:
     ++m_tags;
     fuzz::Require(depth <= kBounds.maxDepth + 2, "tags deeper than the bound");
     const wxString name = tag->GetName();
-    if (name == "UL" || name == "OL") fuzz::Require(++lists <= kBounds.maxListNesting, "lists nested too deep");
-    if (name == "TABLE") {
+    if (name == wxS("UL") || name == wxS("OL")) fuzz::Require(++lists <= kBounds.maxListNesting, "lists nested too deep");
+    if (name == wxS("TABLE")) {
       fuzz::Require(++tables <= kBounds.maxTableNesting, "tables nested too deep");
       metgather::TableGrid grid;
       for (wxHtmlTag* row = tag->GetChildren(); row; row = row->GetNextSibling()) {
-        if (row->GetName() != "TR") continue;
+        if (row->GetName() != wxS("TR")) continue;
         grid.NextRow();
         for (wxHtmlTag* cell = row->GetChildren(); cell; cell = cell->GetNextSibling()) {
           int colspan = 1, rowspan = 1;
-          cell->GetParamAsInt("COLSPAN", &colspan);
-          cell->GetParamAsInt("ROWSPAN", &rowspan);
+          cell->GetParamAsInt(wxS("COLSPAN"), &colspan);
+          cell->GetParamAsInt(wxS("ROWSPAN"), &rowspan);
           fuzz::Require(colspan >= 1 && colspan <= kBounds.maxSpan && rowspan >= 1 && rowspan <= kBounds.maxSpan,
                         "a span beyond the bound");
           grid.Place(colspan, rowspan);
@@ -114,27 +110,10 @@ void CheckMarkup(const std::string& html) {
   }
 }
 
-wxHtmlWindow* Window() {
-  static wxHtmlWindow* window = []() -> wxHtmlWindow* {
-    if (!std::getenv("DISPLAY")) return nullptr;
-    static int argc = 1;
-    static char name[] = "PageView_fuzzer";
-    static char* argv[] = {name, nullptr};
-    if (!wxTheApp) wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) return nullptr;
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(800, 600));
-    auto* view = new wxHtmlWindow(frame);
-    frame->Show();
-    return view;
-  }();
-  return window;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::BreakOnWxChecks(false);
-  static wxHtmlWindow* window = Window();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const metgather::WrittenPage page = metgather::WritePage(bytes, "http://example.invalid/dir/page.php?a=1");
   if (page.excess != metgather::PageExcess::none) return 0;
@@ -143,10 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const wxString text = wxString::FromUTF8(page.html);
   fuzz::Require(!text.empty(), "a written page that is no UTF-8");
   TreeProbe().Measure(text);
-  if (!window) return 0;
-  // Well within a second in a plain build; sanitizers slow the layout several times.
-  const auto start = std::chrono::steady_clock::now();
-  window->SetPage(text);
-  fuzz::Require(std::chrono::steady_clock::now() - start < std::chrono::seconds(2), "a page laid out for seconds");
   return 0;
 }
