@@ -220,19 +220,12 @@ std::string MendReferences(const std::string& s) {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Each start tag with its first attributes; what follows them up to the tag's end is left out.
-std::string CapAttributes(const std::string& s) {
+std::string CapAttributes(std::string s) {
   std::string out;
-  out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const std::size_t lt = s.find('<', i);
-    if (lt == std::string::npos || lt + 1 >= s.size()) break;
+  std::size_t copied = 0;  // what of s is in out; out is made only once a tag is cut
+  for (std::size_t lt = s.find('<'); lt != std::string::npos && lt + 1 < s.size(); lt = s.find('<', lt + 1)) {
     std::size_t j = lt + 1;
-    if (!std::isalpha(static_cast<unsigned char>(s[j]))) {
-      out.append(s, i, j - i);
-      i = j;
-      continue;
-    }
+    if (!std::isalpha(static_cast<unsigned char>(s[j]))) continue;
     while (j < s.size() && !IsBlank(s[j]) && s[j] != '>' && s[j] != '/') ++j;
     int attributes = 0;
     std::size_t kept = j;
@@ -253,10 +246,14 @@ std::string CapAttributes(const std::string& s) {
       }
       if (++attributes <= kMaxTagAttributes) kept = j;
     }
-    out.append(s, i, kept - i);
-    i = attributes > kMaxTagAttributes ? j : kept;
+    if (attributes > kMaxTagAttributes) {
+      out.append(s, copied, kept - copied);
+      copied = j;
+    }
+    lt = (attributes > kMaxTagAttributes ? j : kept) - 1;
   }
-  out.append(s, i, std::string::npos);
+  if (copied == 0) return s;
+  out.append(s, copied, std::string::npos);
   return out;
 }
 

@@ -99,6 +99,7 @@ public:
   Writer(const PageBounds& bounds, const std::string& url) : m_bounds(bounds), m_url(url) {}
 
   WrittenPage Write(xmlNode* first) {
+    m_out.reserve(m_bounds.maxPageBytes / 4);
     m_out = "<html><body>";
     for (xmlNode* node = first; node && m_excess == PageExcess::none;) {
       if (Enter(node) && node->children) {

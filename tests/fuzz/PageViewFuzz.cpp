@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzScratch.h"
@@ -85,19 +86,19 @@ void CheckMarkup(const std::string& html) {
     word = 0;
     const std::size_t end = html.find('>', i);
     fuzz::Require(end != std::string::npos, "a tag without its end");
-    std::string tag = html.substr(i + 1, end - i - 1);
-    if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
-    const std::string name = tag.substr(0, tag.find(' '));
+    std::string_view tag(html.data() + i + 1, end - i - 1);
+    if (!tag.empty() && tag[0] == '/') tag.remove_prefix(1);
+    const std::string_view name = tag.substr(0, tag.find(' '));
     bool known = false;
     for (const char* const* t = kTags; *t; ++t) known = known || name == *t;
     fuzz::Require(known, "a tag the writer does not write");
-    for (std::size_t at = tag.find(' '); at != std::string::npos; at = tag.find(' ', at + 1)) {
-      const std::string rest = tag.substr(at + 1);
-      const std::string attr = rest.substr(0, rest.find('='));
+    for (std::size_t at = tag.find(' '); at != std::string_view::npos; at = tag.find(' ', at + 1)) {
+      const std::string_view rest = tag.substr(at + 1);
+      const std::string_view attr = rest.substr(0, rest.find('='));
       if (attr == "href") {
         fuzz::Require(name == "a", "an address on another tag than a link");
         const std::size_t close = rest.find('"', 6);
-        const std::string href = rest.substr(6, close - 6);
+        const std::string_view href = rest.substr(6, close - 6);
         fuzz::Require(href.rfind("http://", 0) == 0 || href.rfind("https://", 0) == 0, "a link of another scheme");
         fuzz::Require(href.size() <= kBounds.maxLinkBytes * 6, "a link address beyond the bound");
         at += close;

@@ -7,6 +7,8 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CMainFrame.h"
@@ -30,6 +32,11 @@ bool WaitForPage(CMetgatherView& view) {
   return !view.IsLoading();
 }
 
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(METGATHER_TEST_DATA) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 bool Shows(CMetgatherView& view, const char* text) { return view.ToText().Find(gui::ToWx(text)) != wxNOT_FOUND; }
 
 TEST(PageViewKeys, EscapeStopsTheFirstPageAndTheKeysGoBack) {
@@ -45,6 +52,7 @@ TEST(PageViewKeys, EscapeStopsTheFirstPageAndTheKeysGoBack) {
     HttpReply r;
     if (target == kIndex) r.body = u8"<html><body><h1>過去の気象データ検索</h1><a href=\"a.php\">東京都</a></body></html>";
     else if (target == "/obd/stats/etrn/a.php") r.body = u8"<html><body><p>地点の選択</p></body></html>";
+    else if (target == "/hourly") r.body = Fixture("hourly_full.html");
     else r.status = 404;
     return r;
   });
@@ -94,6 +102,12 @@ TEST(PageViewKeys, EscapeStopsTheFirstPageAndTheKeysGoBack) {
   RealKey(WXK_BACK);
   EXPECT_TRUE(Shows(view, "過去の気象データ検索"));
   EXPECT_EQ(view.CurrentUrl(), CString((server.Base() + kIndex).c_str()));
+
+  // 4. An hourly page of the agency, as the user sees it.
+  view.Navigate((server.Base() + "/hourly").c_str());
+  ASSERT_TRUE(WaitForPage(view));
+  EXPECT_TRUE(Shows(view, "東京（東京都）"));
+  Screenshot(frame, "metgather", "page-hourly");
   timer.Stop();
   EXPECT_LT(held, std::chrono::seconds(1));
 
