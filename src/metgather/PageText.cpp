@@ -137,6 +137,12 @@ std::string FromUtf8(const std::string& s, std::size_t from) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = from; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b >= 0x20 && b < 0x7F) || b == '\n' || b == '\t' || b == '\r') {  // the most of a page
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
     char32_t c = kReplacement;
     const std::size_t n = Utf8Length(s, i, c);
     AppendUtf8(out, n ? c : kReplacement);
