@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CMetgatherApp.h"
 #include "CMetgatherView.h"
@@ -111,6 +112,30 @@ TEST(PageViewKeys, EscapeStopsTheFirstPageAndTheKeysGoBack) {
   timer.Stop();
   EXPECT_LT(held, std::chrono::seconds(1));
 
+  frame->Close(true);
+  gui::WaitForWindows(100);
+  app.ExitInstance();
+}
+
+// The About box, chosen from the Help menu, shows its whole caption in the title bar.
+TEST(PageViewKeys, TheAboutBoxCaptionIsWhole) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  FreshUser user;
+  CMetgatherApp app;
+  app.WriteProfileString("Settings", "Server", "http://127.0.0.1:1");
+  ASSERT_TRUE(app.InitInstance());
+  CMainFrame* frame = app.m_pFrame;
+  ASSERT_NE(frame, nullptr);
+  bool shown = false;
+  WhenOpen<CAboutDlg>::Run([frame](CAboutDlg& dlg) {
+    auto* w = static_cast<wxWindow*>(dlg.GetWxDialog());
+    EXPECT_EQ(w->GetLabel(), gui::ToWx("バージョン情報 Metgather"));
+    EXPECT_GT(w->GetSize().x, w->GetTextExtent(w->GetLabel()).x + 120);
+    Screenshot(frame, "metgather", "about");  // the dialog with its title bar, over the window
+    dlg.EndDialog(IDOK);
+  }, &shown);
+  ChooseMenuItem(frame, 57664);
+  EXPECT_TRUE(shown);
   frame->Close(true);
   gui::WaitForWindows(100);
   app.ExitInstance();
