@@ -562,6 +562,34 @@ TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
   Pump();
 }
 
+// Pages decoded by their declared or detected charset, only what does not decode replaced: the
+// text reaches the window and Copy whole, and references beyond Unicode are U+FFFD, without a
+// toolkit check failing.
+TEST_F(MainWindow, APageIsShownInItsCharsetAndCopiedWhole) {
+  const std::map<std::string, std::pair<std::string, std::string>> pages = {
+      {"/stray", {u8"<meta charset=\"utf-8\"><p>東京\x81都の気温</p>", u8"東京\uFFFD都の気温"}},
+      {"/utf16", {std::string("\xFF\xFE<\0p\0>\0\x71\x67\xAC\x4E", 12), u8"東京"}},
+      {"/nul", {std::string("<p>before\0after</p>", 19), u8"before\uFFFDafter"}},
+      {"/references", {"<p>a&#99999999999;b&#x110000;c&#xD800;d</p>", u8"a\uFFFDb\uFFFDc\uFFFDd"}},
+  };
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (pages.count(target)) r.body = pages.at(target).first;
+    else r.status = 404;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  for (const auto& [target, page] : pages) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(Show(*view, server.Base() + target), CMetgatherView::Outcome::shown);
+    EXPECT_NE(view->CopyText().Find(wxString::FromUTF8(page.second)), wxNOT_FOUND) << view->CopyText();
+  }
+  frame->Destroy();
+  Pump();
+}
+
 // A key pressed while another control of the window has the focus, as GTK delivers it.
 void PressKey(wxWindow& focused, int code, int modifiers = wxMOD_NONE) {
   wxKeyEvent key(wxEVT_CHAR_HOOK);
