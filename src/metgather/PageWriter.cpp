@@ -86,6 +86,21 @@ int Span(const std::string& value, int cap) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// The alignment a style gives ("text-align: right;"), which the view honours as the agency's
+// pages use it: rows of numbers to the right, the wind's direction centred.
+std::string TextAlign(const std::string& style) {
+  const std::string s = LowerTrimmed(style);
+  const std::size_t at = s.find("text-align");
+  if (at == std::string::npos) return {};
+  std::size_t i = s.find_first_not_of(" \t", at + 10);
+  if (i == std::string::npos || s[i] != ':') return {};
+  i = s.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos) return {};
+  std::size_t end = i;
+  while (end < s.size() && s[end] >= 'a' && s[end] <= 'z') ++end;
+  return s.substr(i, end - i);
+}
+
 // Where a piece of at most n bytes of text ends without cutting a UTF-8 character.
 std::size_t PieceEnd(const std::string& text, std::size_t from, std::size_t to, std::size_t n) {
   if (to - from <= n) return to;
@@ -238,7 +253,8 @@ private:
   }
 
   void WriteCellAttributes(xmlNode* node, Tag tag) {
-    const std::string align = LowerTrimmed(Attribute(node, "align"));
+    std::string align = LowerTrimmed(Attribute(node, "align"));
+    if (align.empty()) align = TextAlign(Attribute(node, "style"));
     if (align == "left" || align == "center" || align == "right") m_out += " align=\"" + align + "\"";
     const std::string valign = LowerTrimmed(Attribute(node, "valign"));
     if (valign == "top" || valign == "middle" || valign == "bottom") m_out += " valign=\"" + valign + "\"";

@@ -63,8 +63,10 @@ TEST(PageWriter, TheAgencysPagesKeepTheirHeadingsTablesAndTexts) {
     EXPECT_EQ(page.html.find(u8"気象庁｜"), std::string::npos);  // the title is the window's, not the page's
   }
   const std::string full = WritePage(Fixture("hourly_full.html"), kUrl).html;
-  EXPECT_NE(full.find("<td>5</td><td>1007.5</td>"), std::string::npos) << full;
-  EXPECT_EQ(Count(full, "<tr>"), 26);
+  // The rows' and cells' alignments given by their styles, as the view shows them.
+  EXPECT_NE(full.find("<tr align=\"right\"><td>5</td><td>1007.5</td>"), std::string::npos) << full;
+  EXPECT_NE(full.find(u8"<td align=\"center\">北北西</td>"), std::string::npos) << full;
+  EXPECT_EQ(Count(full, "<tr>") + Count(full, "<tr align=\"right\">"), 26);
 }
 
 struct Shape {
@@ -120,6 +122,8 @@ TEST(PageWriter, EveryShapeIsWrittenWithinTheBounds) {
       {"an address with markup", "<a href='http://h/\"><b>x'>y</a>", PageExcess::none, "href=\"http://h/&quot;&gt;&lt;b&gt;x\"", "<b>"},
       {"alignments", "<table><tr align=RIGHT valign=top><td align=center width=900 bgcolor=red>1</td></tr></table>",
        PageExcess::none, "<tr align=\"right\" valign=\"top\"><td align=\"center\">1</td>", "width"},
+      {"alignments by style", "<table><tr style=\"color:red; text-align : Center;\"><td style=\"text-align:justify\">1</td></tr></table>",
+       PageExcess::none, "<tr align=\"center\"><td>1</td>", "style"},
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.what);
