@@ -293,7 +293,8 @@ private:
           if (m_pre > 0 && text[end] == '\n') Break();
           ++end;
         }
-        if (!m_afterBlank) {
+        // A blank between blocks is written too: the view gives it room, as it did on the page as sent.
+        if (m_out.back() != ' ') {
           m_out += ' ';
           m_afterBlank = true;
           m_run = 0;

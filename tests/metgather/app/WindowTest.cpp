@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <unistd.h>
@@ -30,6 +31,7 @@
 #include "DataFolderFixture.h"
 #include "LocalHttpServer.h"
 #include "ObservationQuery.h"
+#include "PageWriter.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -585,6 +587,44 @@ TEST_F(MainWindow, APageIsShownInItsCharsetAndCopiedWhole) {
     SCOPED_TRACE(target);
     ASSERT_EQ(Show(*view, server.Base() + target), CMetgatherView::Outcome::shown);
     EXPECT_NE(view->CopyText().Find(wxString::FromUTF8(page.second)), wxNOT_FOUND) << view->CopyText();
+  }
+  frame->Destroy();
+  Pump();
+}
+
+// Every word of a page where the window lays it out.
+std::vector<std::pair<wxString, wxPoint>> WordPlaces(wxHtmlWindow& window, const wxString& page) {
+  window.SetPage(page);
+  std::vector<std::pair<wxString, wxPoint>> places;
+  wxHtmlContainerCell* root = window.GetInternalRepresentation();
+  for (wxHtmlTerminalCellsInterator it(root->GetFirstTerminal(), root->GetLastTerminal()); it; ++it) {
+    const wxString word = (*it)->ConvertToText(nullptr).Strip(wxString::both);
+    if (!word.empty()) places.emplace_back(word, (*it)->GetAbsPos());
+  }
+  return places;
+}
+
+// The agency's pages look as they did when the view was given them as sent: every word stands
+// where it stood.
+TEST_F(MainWindow, TheAgencysPagesLookAsWhenShownAsSent) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(900, 700));
+  auto* window = new wxHtmlWindow(frame);
+  frame->Show();
+  for (const char* name : {"hourly_full.html", "hourly_missing_row.html", "hourly_no_rows.html",
+                           "hourly_other_columns.html", "hourly_short.html", "hourly_styled_cells.html"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(METGATHER_TEST_DATA) + "/" + name, std::ios::binary);
+    const std::string sent{std::istreambuf_iterator<char>(in), {}};
+    const auto before = WordPlaces(*window, wxString::FromUTF8(sent));
+    const auto now = WordPlaces(*window, wxString::FromUTF8(metgather::WritePage(sent, "https://h/").html));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(now.size(), before.size());
+    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
+      if (now[i] == before[i]) continue;
+      ADD_FAILURE() << "word " << i << ": " << now[i].first << " at " << now[i].second.x << "," << now[i].second.y
+                    << " was " << before[i].first << " at " << before[i].second.x << "," << before[i].second.y;
+      break;
+    }
   }
   frame->Destroy();
   Pump();
