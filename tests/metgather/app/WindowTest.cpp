@@ -642,13 +642,18 @@ void PressKey(wxWindow& focused, int code, int modifiers = wxMOD_NONE) {
 // Escape stops the very first page, before the view was ever clicked; Alt+Left, Backspace and the
 // notice's link go back to the page before, as in a browser.
 TEST_F(MainWindow, EscapeStopsTheFirstPageAndTheKeysAndTheNoticeGoBack) {
-  LocalHttpServer server([](const std::string& target) {
+  // The first page comes from a server that never answers; the others from one that does.
+  LocalHttpServer silent([](const std::string&) {
     HttpReply r;
-    if (target == "/slow") r.stall = true;
-    else if (target == "/missing") r.status = 404;
-    else r.body = "<html><body><p>page " + target + "</p></body></html>";
+    r.stall = true;
     return r;
   }, std::chrono::seconds(40));
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r;
+    if (target == "/missing") r.status = 404;
+    else r.body = "<html><body><p>page " + target + "</p></body></html>";
+    return r;
+  });
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
   auto* button = new wxButton(frame, wxID_ANY, "x");
   auto* view = new CMetgatherView(frame, server.Base().c_str());
@@ -659,7 +664,7 @@ TEST_F(MainWindow, EscapeStopsTheFirstPageAndTheKeysAndTheNoticeGoBack) {
   frame->Show();
   button->SetFocus();
   Pump();
-  view->Navigate((server.Base() + "/slow").c_str());
+  view->Navigate((silent.Base() + "/slow").c_str());
   ASSERT_TRUE(view->IsLoading());
   const auto stop = std::chrono::steady_clock::now();
   PressKey(*button, WXK_ESCAPE);
