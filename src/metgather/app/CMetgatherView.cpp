@@ -172,7 +172,7 @@ void CMetgatherView::OnKey(wxKeyEvent& event) {
     return;
   }
   wxWindow* focus = wxWindow::FindFocus();
-  const bool typing = wxDynamicCast(focus, wxTextCtrl) || wxDynamicCast(focus, wxComboBox);
+  const bool typing = dynamic_cast<wxTextCtrl*>(focus) || dynamic_cast<wxComboBox*>(focus);
   const bool back = (key == WXK_LEFT && event.GetModifiers() == wxMOD_ALT) ||
                     (key == WXK_BACK && event.GetModifiers() == wxMOD_NONE && !typing);
   if (back && GoBack()) return;
