@@ -99,7 +99,19 @@ void BM_LargestWrittenPage(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));
   state.SetLabel(kShapes[shape]);
   const std::string source = Source(shape);
-  metgather::WrittenPage page;
+  // The first layout of the page: what resident memory rises to while the view lays it out.
+  metgather::WrittenPage page = metgather::WritePage(source, "http://h/page");
+  if (page.excess != metgather::PageExcess::none) {
+    state.SkipWithError("the page went over a bound");
+    return;
+  }
+  window->SetPage("<html><body></body></html>");
+  const long long before = ResidentBytes();
+  std::ofstream("/proc/self/clear_refs") << "5";
+  window->SetPage(wxString::FromUTF8(page.html));
+  window->Update();
+  state.counters["layout_peak_MiB"] = static_cast<double>(PeakResidentBytes() - before) / (1024.0 * 1024.0);
+  state.counters["empty_MiB"] = static_cast<double>(before) / (1024.0 * 1024.0);
   for (auto _ : state) {
     page = metgather::WritePage(source, "http://h/page");
     if (page.excess != metgather::PageExcess::none) {
@@ -109,14 +121,8 @@ void BM_LargestWrittenPage(benchmark::State& state) {
     window->SetPage(wxString::FromUTF8(page.html));
     window->Update();
   }
-  // The peak of resident memory while the page is laid out, over what stood before.
-  window->SetPage("<html><body></body></html>");
-  const long long before = ResidentBytes();
-  std::ofstream("/proc/self/clear_refs") << "5";
-  window->SetPage(wxString::FromUTF8(page.html));
   state.counters["page_KiB"] = static_cast<double>(page.html.size()) / 1024.0;
   state.counters["resident_MiB"] = static_cast<double>(ResidentBytes()) / (1024.0 * 1024.0);
-  state.counters["layout_peak_MiB"] = static_cast<double>(PeakResidentBytes() - before) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_LargestWrittenPage)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
