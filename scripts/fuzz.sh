@@ -4,8 +4,8 @@
 # Readers: LocationFile OutdoorFile WeatherPage ComponentFile ProjectFile ProjectCalc SettingsFile
 # UserImages PageView (all by default), run side by side on the cores the script may use (`nproc`:
 # its own CPU affinity, e.g. under `taskset -c 2,3`), one reader per core at a time; ProjectCalc
-# opens a project and calculates its rooms; PageView lays pages out in a window, under xvfb-run when
-# there is no display. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
+# opens a project and calculates its rooms; PageView writes pages as the downloader's view is given
+# them and measures them as the view reads them. Each starts from its kept corpus in tests/fuzz/corpus/<reader>; what it finds is left in
 # build-fuzz/found/<reader>. An input that breaks a reader belongs in the kept corpus once the
 # reader is mended, so the replay tests keep it mended.
 # clang keeps narrow literals in UTF-8 (it has no CP932 execution charset): the fuzzers exercise the
@@ -30,10 +30,9 @@ fuzz_one() {
   mkdir -p "$work/corpus" "$work/crashes"
   cp -n tests/fuzz/corpus/"$r"/* "$work/corpus/" 2>/dev/null || true
   rm -rf "$work/crashes"/*
-  local extra=() display=()
+  local extra=()
   [ -f "tests/fuzz/$r.dict" ] && extra=(-dict="$PWD/tests/fuzz/$r.dict")
-  [ "$r" = PageView ] && [ -z "${DISPLAY:-}" ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
-  ASAN_OPTIONS=detect_leaks=0 "${display[@]}" "$PWD/build-fuzz/bin/${r}_fuzzer" "$work/corpus" \
+  ASAN_OPTIONS=detect_leaks=0 "$PWD/build-fuzz/bin/${r}_fuzzer" "$work/corpus" \
     -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$work/crashes/" \
     -print_final_stats=1 "${extra[@]}" >"$work/log.txt" 2>&1
 }

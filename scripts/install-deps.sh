@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libtbb-dev
-  libwxgtk3.2-dev libgtk-3-dev libcurl4-openssl-dev libx11-dev
+  libwxgtk3.2-dev libgtk-3-dev libcurl4-openssl-dev libxml2-dev libx11-dev
   poppler-utils
   fonts-ipafont-gothic
   xvfb xauth libxtst-dev openbox

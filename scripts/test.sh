@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: the normal build, then the same programs, windows
 # included, under AddressSanitizer and UndefinedBehaviorSanitizer. Windows run under Xvfb when
-# there is no display. The slowest start-to-finish runs of whole programs, and the tests that hold
-# the page view to its time bounds (the sanitizers slow its parser several times), run only in the
+# there is no display. The slowest start-to-finish runs of whole programs, and the tests that time
+# the page view on hostile pages (the sanitizers slow parsing and layout several times), run only in the
 # normal build (SLOW_UNDER_SANITIZERS); every other test runs in both. The page view's crafted pages
 # still meet the sanitizers through its fuzz corpus.
 set -euo pipefail
@@ -13,7 +13,7 @@ jobs=$(nproc)
 # Faults of memory use and undefined behaviour end the test that meets them.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|LayoutStop\.|MainWindow\.(APageBeyondTheViewsBounds|PagesReadTheViewsWay))'
+SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|MainWindow\.(APageBeyondTheViewsBounds|HostilePagesComeAtOnce))'
 
 # A test that hangs fails after ten minutes instead of holding the whole run. Each run has a home
 # folder of its own: the programs the tests start neither read nor change the user's settings, data

@@ -1,5 +1,7 @@
 #include "CMetgatherDoc.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -29,6 +31,8 @@ const char kNotRead[] = "ファイルを読み込めませんでした！";
 const char kFetched[] = "アメダスのデータ取得が、完了しました。";
 const char kNoneFetched[] =
     "アメダスのデータを 1 ページも取得できませんでした（%d ページ）。\nネットワークの接続を確かめて、再度取り込んでください。";
+const char kNoObservations[] =
+    "アメダスのデータに使える観測値が 1 つもありませんでした（%d ページ）。\n地点や取得日を変えて、再度取り込んでください。";
 const char kNoYearObserved[] =
     "%d月 %d時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
 const double kNoTemperature = std::numeric_limits<double>::quiet_NaN();
@@ -132,6 +136,7 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   m_nBaseYear = thisYear - years - 1;
   m_nIncompletePages = 0;
   m_nUnfetchedPages = 0;
+  m_nEmptyPages = 0;
   if (m_pHost) m_pHost->BeginSeries(years * 12);
   bool goOn = true, asked = false;
   for (int i = 1; i <= years && goOn; ++i) {
@@ -152,6 +157,14 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   if (m_nUnfetchedPages == years * 12) {
     CString message;
     message.Format(kNoneFetched, m_nUnfetchedPages);
+    AfxMessageBox(message);
+    m_bReady = 0;
+    return;
+  }
+  // Pages without an observation table are no completion either.
+  if (m_nUnfetchedPages + m_nEmptyPages == years * 12) {
+    CString message;
+    message.Format(kNoObservations, m_nEmptyPages);
     AfxMessageBox(message);
     m_bReady = 0;
     return;
@@ -230,6 +243,9 @@ int CMetgatherDoc::ParsePage(CString path, int month, int slot) {
     m_nRh[h][month - 1][slot] = day.hasHumidity[h] ? day.humidity[h] : kNoHumidity;
   }
   if (day.missingHours > 0) ++m_nIncompletePages;
+  if (std::none_of(std::begin(day.hasTemperature), std::end(day.hasTemperature), [](bool b) { return b; }) &&
+      std::none_of(std::begin(day.hasHumidity), std::end(day.hasHumidity), [](bool b) { return b; }))
+    ++m_nEmptyPages;
   return 1;
 }
 

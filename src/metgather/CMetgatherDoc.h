@@ -72,6 +72,7 @@ public:
   CString m_strServer;       // the agency's web server (the program's setting)
   int m_nIncompletePages;    // pages of the last series not fetched or without every hour
   int m_nUnfetchedPages = 0;  // pages of the last series not fetched at all
+  int m_nEmptyPages = 0;      // pages of the last series fetched without a single observation
   int m_nGapMonth = 0, m_nGapHour = 0;  // the first month and hour that no year observed (0: none)
   long m_nPageSeconds;       // the longest one page of the series may take
 

@@ -83,7 +83,8 @@ const char* RedirectProtocols(const CString& url) {
   return StartsWithNoCase(CString(url).Trim(), "https:") ? "https" : "http,https";
 }
 
-DownloadStatus DownloadToMemory(const CString& url, std::string& page, const DownloadControl& control) {
+DownloadStatus DownloadToMemory(const CString& url, std::string& page, const DownloadControl& control,
+                                PageAnswer* answer) {
   GlobalInit();
   page.clear();
   CURL* curl = curl_easy_init();
@@ -104,6 +105,12 @@ DownloadStatus DownloadToMemory(const CString& url, std::string& page, const Dow
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
   bool cancelled = false;
   const CURLcode code = Perform(curl, control, cancelled);
+  if (answer) {
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer->httpStatus);
+    const char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) answer->contentType = type;
+    answer->tooLarge = received.tooLong;
+  }
   curl_easy_cleanup(curl);
   if (cancelled) return DownloadStatus::cancelled;
   if (code == CURLE_OK) return DownloadStatus::ok;

@@ -36,7 +36,15 @@ constexpr long long kMaxPageBytes = 8 * 1024 * 1024;
 // Stores the page's bytes exactly as sent in path (created or truncated only once the whole page
 // arrived, so a failed or stopped transfer leaves an earlier file as it was).
 DownloadStatus DownloadToFile(const CString& url, const CString& path, const DownloadControl& control = {});
-// Keeps the page's bytes in page.
-DownloadStatus DownloadToMemory(const CString& url, std::string& page, const DownloadControl& control = {});
+// What the server said of a page, beyond its bytes.
+struct PageAnswer {
+  long httpStatus = 0;       // the status of the last answer (0 when none came)
+  bool tooLarge = false;     // the page went past kMaxPageBytes and was not kept
+  std::string contentType;   // the Content-Type header, for the page's charset
+};
+
+// Keeps the page's bytes in page; answer, when given, gets what the server said.
+DownloadStatus DownloadToMemory(const CString& url, std::string& page, const DownloadControl& control = {},
+                                PageAnswer* answer = nullptr);
 
 }  // namespace metgather

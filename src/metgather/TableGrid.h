@@ -1,7 +1,7 @@
 #pragma once
 // A table's grid as the HTML view lays it out: a cell takes the first free column of its row, and
 // a cell reaching down holds its columns in the rows below. The view keeps a square for every row
-// and column, so rows times columns is what a table costs.
+// and column, so rows times columns is what a table costs; the page writer counts them.
 #include <algorithm>
 #include <cstddef>
 #include <vector>

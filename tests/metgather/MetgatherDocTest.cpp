@@ -286,8 +286,9 @@ TEST_F(MetgatherDocTest, PagesOfAnotherLayoutAreRefusedAndNoFileIsOffered) {
       b.replace(at, 17, "class=\"data_0_0\" style=\"text-align:right\">");
     return r;
   });
+  // Not one page held the observation table: no completion is told, but that nothing usable came.
   ScriptedMessageBox box;
-  box.Expect(kFetched).Expect(kRefused);
+  box.Expect("アメダスのデータに使える観測値が 1 つもありませんでした（12 ページ）。\n地点や取得日を変えて、再度取り込んでください。");
   Read(server, 0);
   EXPECT_EQ(doc.m_bReady, 0);
   EXPECT_EQ(doc.m_nIncompletePages, 12);

@@ -5,7 +5,8 @@
 void CAboutDlg::BuildControls(CDialogLayout& layout) {
   layout.Caption("バージョン情報 Metgather");
   layout.BeginColumn();
-  layout.Label("Metgather、Version 1.0");
+  // Wide enough for the whole caption beside the title bar's buttons.
+  layout.Text(0, "Metgather、Version 1.0", 40);
   layout.Label("Copyright (C) Vostrel Lab");
   layout.BeginRow();
   layout.Stretch();

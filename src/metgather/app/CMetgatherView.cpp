@@ -1,12 +1,12 @@
 #include "CMetgatherView.h"
 
 #include <wx/clipbrd.h>
+#include <wx/combobox.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
-#include "BoundedHtmlParser.h"
 #include "ControlIds.h"
-#include "Cp932.h"
 #include "ObservationQuery.h"
 #include "WxText.h"
 
@@ -14,28 +14,29 @@ namespace {
 
 const char kNotConnected[] = "接続できませんでした";
 const char kTooLarge[] = "このページは大きすぎるか複雑すぎるため表示できません。";
+const char kTooBig[] = "このページは 8 MB を超えるため、読み込みを中止しました。";
+const char kServerStatus[] = "サーバーがエラーを返しました（HTTP %ld）。";
+const char kStopped[] = "ページの読み込みを中止しました。";
 const char kLoading[] = "ページを読み込んでいます…";
 const char kCancel[] = "中止（Esc）";
+const char kBack[] = "前のページに戻る（Alt+←）";
+
+// Pages kept for going back.
+constexpr std::size_t kHistoryPages = 20;
 
 }  // namespace
 
 const char CMetgatherView::kCancelLink[] = "metgather:cancel";
-
-wxString PageText(const std::string& bytes) {
-  wxString utf8 = wxString::FromUTF8(bytes.data(), bytes.size());
-  if (!utf8.empty() || bytes.empty()) return utf8;
-  return wxString::FromUTF8(cp932::ToUtf8(bytes));
-}
+const char CMetgatherView::kBackLink[] = "metgather:back";
 
 // One fetch on its own thread. The thread only fills the fields and posts the end; the window's
 // thread reads them after joining it.
 struct CMetgatherView::Fetch {
   CString url;
   std::atomic<bool> stop{false};
-  std::string page;
-  wxString text;  // the page as the view is given it
   metgather::DownloadStatus status = metgather::DownloadStatus::notConnected;
-  metgather::PageExcess excess = metgather::PageExcess::none;
+  metgather::PageAnswer answer;
+  metgather::WrittenPage written;  // the page as the view is given it
   std::thread thread;
 };
 
@@ -46,13 +47,11 @@ const metgather::PageBounds& CMetgatherView::Bounds() {
 
 CMetgatherView::CMetgatherView(wxWindow* parent, const CString& server)
     : wxHtmlWindow(parent, wxID_ANY), m_server(server) {
-  // The window's own parser gives way to one that keeps each page within the bounds.
-  auto* parser = new BoundedHtmlParser(this, Bounds());
-  parser->SetFS(m_Parser->GetFS());
-  delete m_Parser;
-  m_Parser = parser;
   Bind(wxEVT_THREAD, &CMetgatherView::OnFetched, this);
-  Bind(wxEVT_CHAR_HOOK, &CMetgatherView::OnKey, this);
+  // Keys pressed anywhere in the window reach the view, also before it was ever clicked.
+  m_keys = wxGetTopLevelParent(this);
+  if (!m_keys) m_keys = this;
+  m_keys->Bind(wxEVT_CHAR_HOOK, &CMetgatherView::OnKey, this);
   Bind(wxEVT_CONTEXT_MENU, &CMetgatherView::OnContextMenu, this);
   Bind(wxEVT_MENU, &CMetgatherView::OnCopy, this, gui::ToWxId(ID_EDIT_COPY));
   Bind(wxEVT_UPDATE_UI, &CMetgatherView::OnUpdateCut, this, gui::ToWxId(ID_EDIT_CUT));
@@ -60,7 +59,10 @@ CMetgatherView::CMetgatherView(wxWindow* parent, const CString& server)
 }
 
 // The thread is joined before the window goes, so its end is never posted to a window that is gone.
-CMetgatherView::~CMetgatherView() { StopFetch(); }
+CMetgatherView::~CMetgatherView() {
+  m_keys->Unbind(wxEVT_CHAR_HOOK, &CMetgatherView::OnKey, this);
+  StopFetch();
+}
 
 void CMetgatherView::OnInitialUpdate() { Navigate(metgather::IndexPageUrl(m_server)); }
 
@@ -73,25 +75,16 @@ void CMetgatherView::Navigate(const CString& url) {
   f->thread = std::thread([this, f, generation] {
     metgather::DownloadControl control;
     control.keepGoing = [f] { return !f->stop.load(); };
-    f->status = metgather::DownloadToMemory(f->url, f->page, control);
-    if (f->status == metgather::DownloadStatus::ok) f->excess = CheckText(f->page, f->text);
+    std::string page;
+    f->status = metgather::DownloadToMemory(f->url, page, control, &f->answer);
+    if (f->status == metgather::DownloadStatus::ok)
+      f->written = metgather::WritePage(page, f->url.str(), f->answer.contentType, Bounds());
     auto* done = new wxThreadEvent(wxEVT_THREAD);
     done->SetInt(generation);
     wxQueueEvent(this, done);
   });
   m_fetch = std::move(fetch);
-  ShowNotice(kLoading, url, true);
-}
-
-// The check reads the very text the view will be given.
-metgather::PageExcess CMetgatherView::CheckText(std::string& page, wxString& text) {
-  if (page.size() > Bounds().maxBytes) return metgather::PageExcess::bytes;
-  text = PageText(page);
-  page.clear();
-  std::u32string characters;
-  characters.reserve(text.length());
-  for (const wxUniChar c : text) characters += static_cast<char32_t>(c.GetValue());
-  return metgather::CheckPage(characters, Bounds());
+  ShowNotice(gui::ToWx(kLoading), url, true);
 }
 
 void CMetgatherView::StopFetch() {
@@ -104,58 +97,85 @@ void CMetgatherView::StopFetch() {
 
 void CMetgatherView::CancelLoading() {
   if (!m_fetch) return;
+  const CString url = m_fetch->url;
   StopFetch();
   m_outcome = Outcome::cancelled;
-  SetPage(m_shown);
+  if (m_history.empty()) ShowNotice(gui::ToWx(kStopped), url);
+  else ShowCurrent();
+}
+
+bool CMetgatherView::GoBack() {
+  if (IsLoading()) {
+    CancelLoading();
+    return true;
+  }
+  if (!m_onNotice) {
+    if (m_history.size() < 2) return false;
+    m_history.pop_back();
+  }
+  if (m_history.empty()) return false;
+  ShowCurrent();
+  return true;
 }
 
 void CMetgatherView::OnFetched(wxThreadEvent& event) {
   if (!m_fetch || event.GetInt() != m_generation) return;
   m_fetch->thread.join();
   std::unique_ptr<Fetch> fetch = std::move(m_fetch);
-  if (fetch->status != metgather::DownloadStatus::ok) {
-    m_outcome = Outcome::notFetched;
-    ShowNotice(kNotConnected, fetch->url);
-  } else if (fetch->excess != metgather::PageExcess::none) {
+  ShowFetched(*fetch);
+}
+
+// What the server answered is said as it was: no connection, its error status, a page too big.
+void CMetgatherView::ShowFetched(Fetch& fetch) {
+  if (fetch.status != metgather::DownloadStatus::ok) {
+    m_outcome = fetch.answer.tooLarge ? Outcome::tooLarge : Outcome::notFetched;
+    wxString text = gui::ToWx(kNotConnected);
+    if (fetch.answer.tooLarge) text = gui::ToWx(kTooBig);
+    else if (fetch.answer.httpStatus >= 400) text = wxString::Format(gui::ToWx(kServerStatus), fetch.answer.httpStatus);
+    ShowNotice(text, fetch.url);
+  } else if (fetch.written.excess != metgather::PageExcess::none) {
     m_outcome = Outcome::tooLarge;
-    ShowNotice(kTooLarge, fetch->url);
+    ShowNotice(gui::ToWx(kTooLarge), fetch.url);
   } else {
-    m_outcome = LayOut(fetch->text);
-    if (m_outcome == Outcome::cancelled) {
-      SetPage(m_shown);
-    } else if (m_outcome == Outcome::tooLarge) {
-      ShowNotice(kTooLarge, fetch->url);
-    } else {
-      m_url = fetch->url;
-      m_shown = std::move(fetch->text);
-    }
+    m_outcome = Outcome::shown;
+    ShowPage(fetch.url, std::move(fetch.written.html));
   }
 }
 
-// A page stopped by a bound or by Escape is not shown: what the parser laid out is not the page.
-// Escape is the key held down: its press waits in the queue until the layout is over.
-CMetgatherView::Outcome CMetgatherView::LayOut(const wxString& text) {
-  auto* parser = static_cast<BoundedHtmlParser*>(m_Parser);
-  parser->SetStopAsked([] { return wxGetKeyState(WXK_ESCAPE); });
-  SetPage(text);
-  parser->SetStopAsked(nullptr);
-  if (parser->Cancelled()) return Outcome::cancelled;
-  return parser->Excess() == metgather::PageExcess::none ? Outcome::shown : Outcome::tooLarge;
+void CMetgatherView::ShowPage(const CString& url, std::string html) {
+  m_history.push_back({url, std::move(html)});
+  if (m_history.size() > kHistoryPages) m_history.erase(m_history.begin());
+  ShowCurrent();
+}
+
+void CMetgatherView::ShowCurrent() {
+  const Shown& shown = m_history.back();
+  m_url = shown.url;
+  m_onNotice = false;
+  SetPage(wxString::FromUTF8(shown.html));
 }
 
 // The address goes into the notice as text, never as markup.
-void CMetgatherView::ShowNotice(const char* text, const CString& url, bool cancelLink) {
+void CMetgatherView::ShowNotice(const wxString& text, const CString& url, bool cancelLink) {
   const wxString address = wxString::FromUTF8(metgather::EscapeHtml(url.GetString()));
-  wxString html = wxString::Format("<html><body><p>%s</p><p>%s</p>", gui::ToWx(text), address);
+  wxString html = "<html><body><p>" + text + "</p><p>" + address + "</p>";
   if (cancelLink) html += wxString::Format("<p><a href=\"%s\">%s</a></p>", kCancelLink, gui::ToWx(kCancel));
+  else if (!m_history.empty()) html += wxString::Format("<p><a href=\"%s\">%s</a></p>", kBackLink, gui::ToWx(kBack));
+  m_onNotice = true;
   SetPage(html + "</body></html>");
 }
 
 void CMetgatherView::OnKey(wxKeyEvent& event) {
-  if (event.GetKeyCode() == WXK_ESCAPE && IsLoading()) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE && IsLoading()) {
     CancelLoading();
     return;
   }
+  wxWindow* focus = wxWindow::FindFocus();
+  const bool typing = dynamic_cast<wxTextCtrl*>(focus) || dynamic_cast<wxComboBox*>(focus);
+  const bool back = (key == WXK_LEFT && event.GetModifiers() == wxMOD_ALT) ||
+                    (key == WXK_BACK && event.GetModifiers() == wxMOD_NONE && !typing);
+  if (back && GoBack()) return;
   event.Skip();
 }
 
@@ -166,6 +186,10 @@ wxHtmlOpeningStatus CMetgatherView::OnOpeningURL(wxHtmlURLType, const wxString&,
 void CMetgatherView::OnLinkClicked(const wxHtmlLinkInfo& link) {
   if (link.GetHref() == kCancelLink) {
     CancelLoading();
+    return;
+  }
+  if (link.GetHref() == kBackLink) {
+    GoBack();
     return;
   }
   const CString target = metgather::ResolveLink(m_url, CString(link.GetHref().utf8_string()));

@@ -5,18 +5,21 @@
 // The program reads nothing from it.
 //
 // A page is fetched on a thread of its own: the window keeps painting and answering, shows what
-// it is waiting for, and Escape or the notice's link stops the wait. A page is shown only within
-// the bounds the view can hold (PageBounds.h); another one is named in a short notice.
+// it is waiting for, and Escape or the notice's link stops the wait. The view is never given
+// what the server sent: it shows the page the program writes from it (PageWriter.h), whose
+// bounds keep its layout short; a page beyond them, or one that could not be fetched, is a short
+// notice naming its address, with a link back. Alt+Left and Backspace go back, as in a browser.
 #include <wx/html/htmlwin.h>
 
 #include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "CString.h"
-#include "PageBounds.h"
 #include "PageDownload.h"
+#include "PageWriter.h"
 
 class CMetgatherView : public wxHtmlWindow {
 public:
@@ -37,6 +40,8 @@ public:
   bool IsLoading() const { return m_fetch != nullptr; }
   // Stops the running fetch; the view shows again the page it showed before.
   void CancelLoading();
+  // Shows the page before the one shown (from a notice: the page under it); false when there is none.
+  bool GoBack();
   Outcome LastOutcome() const { return m_outcome; }
   // The address of the page shown (not of a notice).
   const CString& CurrentUrl() const { return m_url; }
@@ -49,19 +54,25 @@ public:
 
   // The bounds every shown page keeps to.
   static const metgather::PageBounds& Bounds();
-  // The href of the link that stops the running fetch.
+  // The hrefs of the links that stop the running fetch and that go back.
   static const char kCancelLink[];
+  static const char kBackLink[];
 
 protected:
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 
 private:
   struct Fetch;
+  struct Shown {
+    CString url;
+    std::string html;  // as written, UTF-8
+  };
   void OnFetched(wxThreadEvent& event);
   void StopFetch();
-  static metgather::PageExcess CheckText(std::string& page, wxString& text);
-  Outcome LayOut(const wxString& text);
-  void ShowNotice(const char* text, const CString& url, bool cancelLink = false);
+  void ShowFetched(Fetch& fetch);
+  void ShowPage(const CString& url, std::string html);
+  void ShowCurrent();
+  void ShowNotice(const wxString& text, const CString& url, bool cancelLink = false);
   void OnKey(wxKeyEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnCopy(wxCommandEvent& event);
@@ -69,11 +80,10 @@ private:
 
   CString m_server;
   CString m_url;
-  wxString m_shown;  // the source of the page shown, for a cancelled fetch
+  std::vector<Shown> m_history;  // the pages shown, the current one last
+  bool m_onNotice = false;       // a notice stands over the current page
   std::unique_ptr<Fetch> m_fetch;
   int m_generation = 0;
   Outcome m_outcome = Outcome::none;
+  wxWindow* m_keys = nullptr;    // the top window, whose keys the view answers wherever the focus is
 };
-
-// A page's bytes as text: UTF-8 when they are, else the Japanese code page.
-wxString PageText(const std::string& bytes);

@@ -9,19 +9,20 @@
 #include <wx/menu.h>
 
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include <unistd.h>
 
 #include <wx/html/htmlcell.h>
 
-#include "BoundedHtmlParser.h"
 #include "CAboutDlg.h"
 #include "CMainFrame.h"
 #include "CMetgatherApp.h"
@@ -30,6 +31,7 @@
 #include "DataFolderFixture.h"
 #include "LocalHttpServer.h"
 #include "ObservationQuery.h"
+#include "PageWriter.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -130,7 +132,16 @@ TEST(MetgatherWindows, StationDialogOpensAndCloses) {
 TEST(MetgatherWindows, AboutBoxOpensAndCloses) {
   REQUIRE_DISPLAY();
   CAboutDlg about;
-  wxTheApp->CallAfter([&about] { about.ClickButton(IDOK); });
+  wxTheApp->CallAfter([&about] {
+    // The caption is not cut: the dialog is wider than its text and the title bar's buttons.
+    auto* dialog = reinterpret_cast<wxWindow*>(about.GetWxDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetLabel(), gui::ToWx("バージョン情報 Metgather"));
+    const int caption = dialog->GetTextExtent(dialog->GetLabel()).x;
+    EXPECT_GT(dialog->GetSize().x, caption + 120) << caption;
+    SaveScreenshot(dialog, "about.png");
+    about.ClickButton(IDOK);
+  });
   EXPECT_EQ(about.DoModal(), IDOK);
 }
 
@@ -147,8 +158,8 @@ TEST_F(MainWindow, ShowsTheIndexPageFollowsLinksAndKeepsTheLook) {
   LocalHttpServer server([](const std::string& target) {
     HttpReply r;
     if (target == "/obd/stats/etrn/index.php")
-      r.body = "<html><head><meta charset=\"utf-8\"></head><body><h1>過去の気象データ検索</h1>"
-               "<a href=\"select/prefecture.php?prec_no=44\">東京都</a></body></html>";
+      r.body = u8"<html><head><meta charset=\"utf-8\"></head><body><h1>過去の気象データ検索</h1>"
+               u8"<a href=\"select/prefecture.php?prec_no=44\">東京都</a></body></html>";
     else if (target == "/obd/stats/etrn/select/prefecture.php?prec_no=44")
       r.body = "<html><body><p>地点の選択</p></body></html>";
     else
@@ -226,8 +237,9 @@ TEST_F(MainWindow, APageOpensNothingItNames) {
   Pump();
   EXPECT_NE(view->ToText().Find(gui::ToWx("観測所")), wxNOT_FOUND);
   EXPECT_NE(view->ToText().Find(gui::ToWx("リンク")), wxNOT_FOUND);
-  EXPECT_GE(view->asked.size(), 4u);
+  // The written page names no image or background: the view is asked for nothing.
   for (const auto& [url, status] : view->asked) EXPECT_EQ(status, wxHTML_BLOCK) << url;
+  EXPECT_TRUE(view->asked.empty());
   EXPECT_EQ(server.Targets(), std::vector<std::string>{"/page"});
   frame->Destroy();
   Pump();
@@ -355,15 +367,15 @@ std::string Repeat(const std::string& piece, int times) {
   return out;
 }
 
-// Pages made to exhaust the view (a stack overflow in its parser, a table grid of a million
-// squared cells, millions of elements or words) arrive from the server as any page does; each is
+// Pages made to exhaust the view (a table grid past its bound, list items, link words each
+// holding the address, many elements or words) arrive from the server as any page does; each is
 // shown as the notice naming its address, and the program holds no more than a few tens of MB
 // for it. A page within the bounds is shown as sent.
 TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
   const std::map<std::string, std::string> crafted = {
-      {"/nested", "<html><body>" + Repeat("<b>", 20000) + "x" + Repeat("</b>", 20000) + "</body></html>"},
-      {"/spans", "<html><body><table><tr><td colspan=1000000 rowspan=1000000>x</td></tr></table></body></html>"},
-      {"/cells", "<table>" + Repeat("<tr><td colspan=\"999\">x</td></tr>", 200) + "</table>"},
+      {"/cells", "<table>" + Repeat("<tr><td colspan=\"999\">x</td></tr>", 2000) + "</table>"},
+      {"/list-items", Repeat("<ul><li>a", 10) + Repeat("<li>x", 19000)},
+      {"/link-words", "<a href=\"http://h/" + std::string(1990, 'a') + "\">" + Repeat("w ", 1000) + "</a>"},
       {"/elements", "<html><body>" + Repeat("<p>", 30000) + "</body></html>"},
       {"/words", Repeat("a ", 300000)},
       {"/paragraphs", Repeat("<p>", 1900000)},
@@ -406,41 +418,45 @@ TEST_F(MainWindow, APageBeyondTheViewsBoundsIsShownAsANoticeWithItsAddress) {
   Pump();
 }
 
-// Pages served to break the view by the way it reads tags: names that start with no letter, a
-// comment the view ends at "-- >", tables behind such a comment or each within a table's bound,
-// end tags searched back through every earlier tag, and cells the view nests though no tag pairs
-// them, lists in lists, each laid out again by every list around it, thousands of tags outside
-// every other, a preformatted text's lines, each a tag of its own, and a line of thousands of
-// cells with nowhere to break. Each is the notice within two seconds; the program grows by less
-// than 100 MB, and the window's thread is never held for a second, so Escape and the stop link are
-// answered at once.
-TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswering) {
+// Pages served to break the view: deep nesting of every kind, tag names that start with no
+// letter, comments that end oddly, lists in lists holding thousands of items, cells and items
+// outside any table or list, one link around many words, attribute floods, huge spans and a line
+// of thousands of pieces with nowhere to break. Each comes within two seconds, shown within the
+// bounds or as the notice; the program grows by less than 100 MB over a plain page, and the
+// window's thread is never held for a second, so Escape and the stop link are answered at once.
+TEST_F(MainWindow, HostilePagesComeAtOnceAndTheWindowKeepsAnswering) {
+  using Outcome = CMetgatherView::Outcome;
   const std::string hiding = "<!-- -- >";
-  const std::map<std::string, std::string> hostile = {
-      {"/underscores", Repeat("<_>", 40000) + "x" + Repeat("</_>", 40000)},
-      {"/comment", hiding + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "-->"},
-      {"/hidden-tables", hiding + Repeat("<table><tr><td colspan=1000 rowspan=1000>x</td></tr></table>", 200) + "-->"},
-      {"/many-tables", Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900)},
-      {"/unpaired", Repeat("<_a>", 140000) + Repeat("</_b>", 140000)},
-      {"/open-cells", "<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>"},
-      {"/nested-lists", Repeat("<ul><li>", 24) + "x" + Repeat("</li></ul>", 24)},
-      {"/preformatted", "<html><pre>" + Repeat("ab cd ef\n", 60000) + "</pre></html>"},
-      {"/outermost", Repeat("<font size=7>x</font><font size=1>y</font>", 4900)},
-      {"/unbroken", "<html>" + Repeat("<font size=7>x</font>", 9800) + "</html>"},
+  const std::map<std::string, std::pair<std::string, Outcome>> hostile = {
+      {"/underscores", {Repeat("<_>", 40000) + "x" + Repeat("</_>", 40000), Outcome::tooLarge}},
+      {"/comment", {hiding + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "-->", Outcome::shown}},
+      {"/nested", {"<html><body>" + Repeat("<b>", 20000) + "x" + Repeat("</b>", 20000) + "</body></html>", Outcome::shown}},
+      {"/tables", {Repeat("<table><tr><td>", 10000) + "x", Outcome::shown}},
+      {"/spans", {"<table><tr><td colspan=1000000 rowspan=1000000>x</td></tr></table>", Outcome::shown}},
+      {"/many-tables", {Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900), Outcome::tooLarge}},
+      {"/unpaired", {Repeat("<_a>", 140000) + Repeat("</_b>", 140000), Outcome::tooLarge}},
+      {"/open-cells", {"<table><tr>" + Repeat("<td>x", 1500) + "</tr></table>", Outcome::shown}},
+      {"/lists", {Repeat("<ul><li>a", 10) + Repeat("<li>x", 5000), Outcome::shown}},
+      {"/cells-outside", {Repeat("<td>x", 5000), Outcome::shown}},
+      {"/link", {"<a href=\"http://h/" + std::string(1000000, 'a') + "\">" + Repeat("word ", 1000) + "</a>", Outcome::shown}},
+      {"/attributes", {"<p" + Repeat(" a", 400000) + ">x", Outcome::shown}},
+      {"/fonts", {Repeat("<font" + Repeat(" size=7", 1400) + ">", 100) + "x", Outcome::shown}},
+      {"/preformatted", {"<html><pre>" + Repeat("ab cd ef\n", 60000) + "</pre></html>", Outcome::tooLarge}},
+      {"/unbroken", {"<html>" + Repeat("<font size=7>x</font>", 9800) + "</html>", Outcome::shown}},
   };
   LocalHttpServer server([&](const std::string& target) {
     HttpReply r;
-    if (hostile.count(target)) r.body = hostile.at(target);
+    if (hostile.count(target)) r.body = hostile.at(target).first;
     else r.body = "<html><body><p>最初のページ</p></body></html>";
     return r;
   });
   wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
   auto* view = new CMetgatherView(frame, server.Base().c_str());
   frame->Show();
-  ASSERT_EQ(Show(*view, server.Base() + "/first"), CMetgatherView::Outcome::shown);
+  ASSERT_EQ(Show(*view, server.Base() + "/first"), Outcome::shown);
+  const long long plain = ResidentBytes();
   for (const auto& [target, page] : hostile) {
     SCOPED_TRACE(target);
-    const long long before = ResidentBytes();
     auto last = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration held{};
     wxTimer timer;
@@ -452,73 +468,21 @@ TEST_F(MainWindow, PagesReadTheViewsWayAreRefusedAtOnceAndTheWindowKeepsAnswerin
     timer.Start(20);
     const auto start = std::chrono::steady_clock::now();
     const std::string url = server.Base() + target;
-    EXPECT_EQ(Show(*view, url), CMetgatherView::Outcome::tooLarge);
+    EXPECT_EQ(Show(*view, url), page.second);
+    view->Refresh();
+    Pump();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     timer.Stop();
     EXPECT_LT(held, std::chrono::seconds(1));
-    EXPECT_LT(ResidentBytes() - before, 100LL << 20);
-    EXPECT_NE(view->ToText().Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")), wxNOT_FOUND);
-    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+    EXPECT_LT(ResidentBytes() - plain, 100LL << 20);
+    const bool notice = view->ToText().Find(gui::ToWx("このページは大きすぎるか複雑すぎるため表示できません。")) != wxNOT_FOUND;
+    EXPECT_EQ(notice, page.second == Outcome::tooLarge);
+    if (notice) EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+    else EXPECT_EQ(view->CurrentUrl(), CString(url.c_str()));
   }
   frame->Raise();
   Pump();
-  SaveScreenshot(frame, "page-hostile-notice.png");
-  frame->Destroy();
-  Pump();
-}
-
-// An HTML window with the view's bounded parser, under bounds of the test's own.
-class BoundedWindow : public wxHtmlWindow {
-public:
-  BoundedWindow(wxWindow* parent, const metgather::PageBounds& bounds) : wxHtmlWindow(parent) {
-    auto* parser = new BoundedHtmlParser(this, bounds);
-    parser->SetFS(m_Parser->GetFS());
-    delete m_Parser;
-    m_Parser = parser;
-  }
-  metgather::PageExcess Excess() const { return static_cast<BoundedHtmlParser*>(m_Parser)->Excess(); }
-};
-
-// The parser stops a page at the first bound it goes over while laying it out, and a page within
-// them all is laid out whole.
-TEST_F(MainWindow, TheViewsParserStopsAtEachBoundWhileItLaysAPageOut) {
-  using metgather::PageExcess;
-  struct Case {
-    const char* what;
-    metgather::PageBounds bounds;
-    std::string page;
-    PageExcess expected;
-  };
-  metgather::PageBounds noTime, shallow, narrow, fewCells, fewLists, shortRuns;
-  fewLists.maxListNesting = 2;
-  shortRuns.maxUnbrokenRun = 10;
-  noTime.layoutMilliseconds = 0;
-  shallow.maxNesting = 5;
-  narrow.maxTableCells = 50;
-  fewCells.maxPageCells = 50;
-  const std::string tables = Repeat("<table><tr><td colspan=6 rowspan=5>x</td></tr></table>", 3);
-  const Case cases[] = {
-      {"time", noTime, "<p>" + Repeat("a ", 1000), PageExcess::time},
-      {"unclosed bold nests", shallow, Repeat("<b>", 6) + "x", PageExcess::nesting},
-      {"open cells nest", shallow, "<table><tr>" + Repeat("<td>x", 6) + "</tr></table>", PageExcess::nesting},
-      {"paragraphs do not", shallow, Repeat("<p>x", 50), PageExcess::none},
-      {"lists in lists", fewLists, "<ul><li>a<ol><li>b<ul><li>c</ul></ol></ul>", PageExcess::lists},
-      {"lists side by side", fewLists, Repeat("<ul><li>a<ol><li>b</ol></ul>", 20), PageExcess::none},
-      {"a line with nowhere to break", shortRuns, Repeat("<font size=7>x</font>", 20), PageExcess::unbroken},
-      {"a line with blanks", shortRuns, Repeat("<font size=7>x</font> ", 20), PageExcess::none},
-      {"lines broken by tags", shortRuns, Repeat("<font size=7>x</font><br>", 20), PageExcess::none},
-      {"a table's grid", narrow, "<table><tr><td colspan=\"6\" rowspan=\"9\">x</td></tr></table>", PageExcess::tableCells},
-      {"all the tables' grids", fewCells, tables, PageExcess::pageCells},
-      {"within", metgather::PageBounds{}, tables + Repeat("<b>x</b>", 100), PageExcess::none},
-  };
-  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(600, 400));
-  frame->Show();
-  for (const Case& c : cases) {
-    auto* window = new BoundedWindow(frame, c.bounds);
-    window->SetPage(wxString::FromUTF8(c.page));
-    EXPECT_EQ(window->Excess(), c.expected) << c.what;
-    window->Destroy();
-  }
+  SaveScreenshot(frame, "page-hostile.png");
   frame->Destroy();
   Pump();
 }
@@ -563,6 +527,172 @@ void ClickAt(wxWindow& window, wxPoint at) {
     click.SetEventObject(&window);
     window.GetEventHandler()->ProcessEvent(click);
   }
+}
+
+// What the server answered is said with the address: its error status, a page past 8 MB.
+TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
+  const std::string huge(9 * 1024 * 1024, 'x');
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (target == "/404") r.status = 404;
+    else if (target == "/500") r.status = 500;
+    else r.body = huge;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  const struct {
+    const char* target;
+    CMetgatherView::Outcome outcome;
+    const char* text;
+  } cases[] = {
+      {"/404", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 404）。"},
+      {"/500", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 500）。"},
+      {"/huge", CMetgatherView::Outcome::tooLarge, "このページは 8 MB を超えるため、読み込みを中止しました。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string url = server.Base() + c.target;
+    EXPECT_EQ(Show(*view, url), c.outcome);
+    EXPECT_NE(view->ToText().Find(gui::ToWx(c.text)), wxNOT_FOUND) << view->ToText();
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+    EXPECT_EQ(view->ToText().Find(gui::ToWx("接続できませんでした")), wxNOT_FOUND);
+  }
+  SaveScreenshot(frame, "page-server-status.png");
+  frame->Destroy();
+  Pump();
+}
+
+// Pages decoded by their declared or detected charset, only what does not decode replaced: the
+// text reaches the window and Copy whole, and references beyond Unicode are U+FFFD, without a
+// toolkit check failing.
+TEST_F(MainWindow, APageIsShownInItsCharsetAndCopiedWhole) {
+  const std::map<std::string, std::pair<std::string, std::string>> pages = {
+      {"/stray", {u8"<meta charset=\"utf-8\"><p>東京\x81都の気温</p>", u8"東京\uFFFD都の気温"}},
+      {"/utf16", {std::string("\xFF\xFE<\0p\0>\0\x71\x67\xAC\x4E", 12), u8"東京"}},
+      {"/nul", {std::string("<p>before\0after</p>", 19), u8"before\uFFFDafter"}},
+      {"/references", {"<p>a&#99999999999;b&#x110000;c&#xD800;d</p>", u8"a\uFFFDb\uFFFDc\uFFFDd"}},
+  };
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    if (pages.count(target)) r.body = pages.at(target).first;
+    else r.status = 404;
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  for (const auto& [target, page] : pages) {
+    SCOPED_TRACE(target);
+    ASSERT_EQ(Show(*view, server.Base() + target), CMetgatherView::Outcome::shown);
+    EXPECT_NE(view->CopyText().Find(wxString::FromUTF8(page.second)), wxNOT_FOUND) << view->CopyText();
+  }
+  frame->Destroy();
+  Pump();
+}
+
+// Every word of a page where the window lays it out.
+std::vector<std::pair<wxString, wxPoint>> WordPlaces(wxHtmlWindow& window, const wxString& page) {
+  window.SetPage(page);
+  std::vector<std::pair<wxString, wxPoint>> places;
+  wxHtmlContainerCell* root = window.GetInternalRepresentation();
+  for (wxHtmlTerminalCellsInterator it(root->GetFirstTerminal(), root->GetLastTerminal()); it; ++it) {
+    const wxString word = (*it)->ConvertToText(nullptr).Strip(wxString::both);
+    if (!word.empty()) places.emplace_back(word, (*it)->GetAbsPos());
+  }
+  return places;
+}
+
+// The agency's pages look as they did when the view was given them as sent: every word stands
+// where it stood.
+TEST_F(MainWindow, TheAgencysPagesLookAsWhenShownAsSent) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(900, 700));
+  auto* window = new wxHtmlWindow(frame);
+  frame->Show();
+  for (const char* name : {"hourly_full.html", "hourly_missing_row.html", "hourly_no_rows.html",
+                           "hourly_other_columns.html", "hourly_short.html", "hourly_styled_cells.html"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(METGATHER_TEST_DATA) + "/" + name, std::ios::binary);
+    const std::string sent{std::istreambuf_iterator<char>(in), {}};
+    const auto before = WordPlaces(*window, wxString::FromUTF8(sent));
+    const auto now = WordPlaces(*window, wxString::FromUTF8(metgather::WritePage(sent, "https://h/").html));
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(now.size(), before.size());
+    for (std::size_t i = 0; i < std::min(now.size(), before.size()); ++i) {
+      if (now[i] == before[i]) continue;
+      ADD_FAILURE() << "word " << i << ": " << now[i].first << " at " << now[i].second.x << "," << now[i].second.y
+                    << " was " << before[i].first << " at " << before[i].second.x << "," << before[i].second.y;
+      break;
+    }
+  }
+  frame->Destroy();
+  Pump();
+}
+
+// A key pressed while another control of the window has the focus, as GTK delivers it.
+void PressKey(wxWindow& focused, int code, int modifiers = wxMOD_NONE) {
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = code;
+  key.m_altDown = (modifiers & wxMOD_ALT) != 0;
+  key.SetEventObject(&focused);
+  focused.GetEventHandler()->ProcessEvent(key);
+}
+
+// Escape stops the very first page, before the view was ever clicked; Alt+Left, Backspace and the
+// notice's link go back to the page before, as in a browser.
+TEST_F(MainWindow, EscapeStopsTheFirstPageAndTheKeysAndTheNoticeGoBack) {
+  // The first page comes from a server that never answers; the others from one that does.
+  LocalHttpServer silent([](const std::string&) {
+    HttpReply r;
+    r.stall = true;
+    return r;
+  }, std::chrono::seconds(40));
+  LocalHttpServer server([](const std::string& target) {
+    HttpReply r;
+    if (target == "/missing") r.status = 404;
+    else r.body = "<html><body><p>page " + target + "</p></body></html>";
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* button = new wxButton(frame, wxID_ANY, "x");
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(button);
+  sizer->Add(view, 1, wxEXPAND);
+  frame->SetSizer(sizer);
+  frame->Show();
+  button->SetFocus();
+  Pump();
+  view->Navigate((silent.Base() + "/slow").c_str());
+  ASSERT_TRUE(view->IsLoading());
+  const auto stop = std::chrono::steady_clock::now();
+  PressKey(*button, WXK_ESCAPE);
+  EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
+  EXPECT_FALSE(view->IsLoading());
+  EXPECT_EQ(view->LastOutcome(), CMetgatherView::Outcome::cancelled);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("ページの読み込みを中止しました。")), wxNOT_FOUND);
+
+  for (const char* page : {"/one", "/two", "/three"}) ASSERT_EQ(Show(*view, server.Base() + page), CMetgatherView::Outcome::shown);
+  PressKey(*button, WXK_LEFT, wxMOD_ALT);
+  EXPECT_NE(view->ToText().Find("page /two"), wxNOT_FOUND) << view->ToText();
+  EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/two").c_str()));
+  PressKey(*button, WXK_BACK);
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+  PressKey(*button, WXK_BACK);  // nothing before the first page
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+
+  ASSERT_EQ(Show(*view, server.Base() + "/missing"), CMetgatherView::Outcome::notFetched);
+  EXPECT_NE(view->ToText().Find(gui::ToWx("前のページに戻る（Alt+←）")), wxNOT_FOUND) << view->ToText();
+  SaveScreenshot(frame, "page-notice-back.png");
+  Pump();
+  const wxPoint link = LinkPosition(*view);
+  ASSERT_NE(link, wxDefaultPosition);
+  ClickAt(*view, link);
+  EXPECT_NE(view->ToText().Find("page /one"), wxNOT_FOUND) << view->ToText();
+  EXPECT_EQ(view->CurrentUrl(), CString((server.Base() + "/one").c_str()));
+  frame->Destroy();
+  Pump();
 }
 
 // A page from a server that does not answer: Navigate returns at once, the window goes on
