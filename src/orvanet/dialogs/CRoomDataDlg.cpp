@@ -132,8 +132,8 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
   if (col == kFloorCol || col == kRoomCol) return text[0] != ' ';
   const CCheckData cd;
   if (!cd.Inspect_nData(text)) return false;
-  if (col == kDbCol && cd.atof_e(text) == 0.0) return false;
   if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return false;
+  if (col == kDbCol && cd.atof_e(text) == 0.0) return false;
   if (col == kAreaCol) shown = Formatted("%9s", 1, text);
   else if (col == kHeightCol) shown = Formatted("%6s", 1, text);
   return true;
@@ -141,8 +141,9 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
 
 CString CRoomDataDlg::RejectionMessage(int col, const CString& text) const {
   const CCheckData cd;
-  if (col == kDbCol && cd.Inspect_nData(text) && cd.atof_e(text) == 0.0) return kZeroRoomTemp;
-  if (RangeOf(col) && cd.Inspect_nData(text)) return cellrange::Message(*RangeOf(col));
+  if (!cd.Inspect_nData(text)) return CGridEditDlg::RejectionMessage(col, text);
+  if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return cellrange::Message(*RangeOf(col));
+  if (col == kDbCol && cd.atof_e(text) == 0.0) return kZeroRoomTemp;
   return CGridEditDlg::RejectionMessage(col, text);
 }
 

@@ -145,6 +145,19 @@ TEST(RoomListChanges, EachCalculatedFieldChangedAloneDropsTheResult) {
   EXPECT_GT(walked, 0);
 }
 
+// What the calculation does not read is the simple calculation's values and the status, and
+// nothing else: a field of the room's table marked so by mistake would keep a stale result.
+TEST(RoomListChanges, OnlyTheSimpleValuesAndTheStatusAreLeftOut) {
+  CAirconData room;
+  const char* simple = reinterpret_cast<const char*>(&room.m_SimpleData);
+  for (const roomfield::Field& f : roomfield::Fields()) {
+    if (f.calculated) continue;
+    const char* at = std::visit([](auto* v) { return reinterpret_cast<const char*>(v); }, f.at(room, f.index));
+    const bool inSimple = at >= simple && at < simple + sizeof room.m_SimpleData;
+    EXPECT_TRUE(inSimple || at == reinterpret_cast<const char*>(&room.m_strStatus)) << f.range.what;
+  }
+}
+
 // The same for each text of a wall's and a window's row.
 template <class Row>
 void EachRowTextDropsTheResult(const char* what, CArray<Row, Row> CRoomData::* rows) {

@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/grid.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -200,7 +201,8 @@ TEST(RoomFieldEdges, TheBatchGridsElevationTakesTheRoomsOwnRange) {
       EXPECT_EQ(dlg.m_arrList[0].m_nAlt, c.alt);
       auto* g = dynamic_cast<wxGrid*>(dlg.m_grid.GetWx());
       ASSERT_NE(g, nullptr);
-      EXPECT_EQ(g->GetCellValue(1, CAlloadDlg::kAltCol).Strip(wxString::both), wxString::Format("%d", c.alt));
+      // Shown as "%2.0d": 0 is a blank cell.
+      EXPECT_EQ(std::atoi(g->GetCellValue(1, CAlloadDlg::kAltCol).utf8_str()), c.alt);
       if (c.refused && c.typed[1] == '0') EXPECT_TRUE(Screenshot(dlg, "batch-elevation-refused.png", 300));
       ClickButton(dlg, IDOK);
     });
