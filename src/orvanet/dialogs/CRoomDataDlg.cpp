@@ -125,6 +125,9 @@ const cellrange::Range* RangeOf(int col) {
   }
 }
 
+// A number typed as 0 ("0", "0.0", "-0"); a lone sign is no number yet.
+bool IsZero(const CString& text) { return CCheckData().atof_e(text) == 0.0 && text.FindOneOf("0123456789") >= 0; }
+
 }  // namespace
 
 bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
@@ -132,8 +135,8 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
   if (col == kFloorCol || col == kRoomCol) return text[0] != ' ';
   const CCheckData cd;
   if (!cd.Inspect_nData(text)) return false;
+  if (col == kDbCol && IsZero(text)) return false;
   if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return false;
-  if (col == kDbCol && cd.atof_e(text) == 0.0) return false;
   if (col == kAreaCol) shown = Formatted("%9s", 1, text);
   else if (col == kHeightCol) shown = Formatted("%6s", 1, text);
   return true;
@@ -142,8 +145,8 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
 CString CRoomDataDlg::RejectionMessage(int col, const CString& text) const {
   const CCheckData cd;
   if (!cd.Inspect_nData(text)) return CGridEditDlg::RejectionMessage(col, text);
+  if (col == kDbCol && IsZero(text)) return kZeroRoomTemp;
   if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return cellrange::Message(*RangeOf(col));
-  if (col == kDbCol && cd.atof_e(text) == 0.0) return kZeroRoomTemp;
   return CGridEditDlg::RejectionMessage(col, text);
 }
 

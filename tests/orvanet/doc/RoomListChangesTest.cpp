@@ -145,6 +145,18 @@ TEST(RoomListChanges, EachCalculatedFieldChangedAloneDropsTheResult) {
   EXPECT_GT(walked, 0);
 }
 
+// Every field of the room goes through the room list and back unchanged: none is lost on OK.
+TEST(RoomListChanges, EveryFieldPassesThroughTheRoomListUnchanged) {
+  const CAirconData base = Room("A", "20");
+  for (const roomfield::Field& f : roomfield::Fields()) {
+    CAirconData room = base;
+    roomfield::SetFromText(f, room, OtherValue(f, base));
+    CAirconData back;
+    back = ToRoomData(room);
+    EXPECT_TRUE(roomfield::Same(f, room, back)) << f.range.what << " " << f.index;
+  }
+}
+
 // What the calculation does not read is the simple calculation's values and the status, and
 // nothing else: a field of the room's table marked so by mistake would keep a stale result.
 TEST(RoomListChanges, OnlyTheSimpleValuesAndTheStatusAreLeftOut) {
