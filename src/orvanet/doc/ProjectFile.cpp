@@ -46,9 +46,7 @@ namespace {
     throw CArchiveException(CArchiveException::badSchema, what);
 }
 
-// Beyond this no length, area, quantity or load of a room is real; a product of a few of them
-// stays far from where a double loses its digits.
-constexpr double kLargest = 1.0e7;
+using roomfield::kLargest;
 
 void RequireNumber(double v, double lowest, double highest, const char* what)
 {

@@ -8,10 +8,6 @@ namespace roomfield {
 
 namespace {
 
-// Beyond this no length, area, quantity or load of a room is real; a product of a few of them
-// stays far from where a double loses its digits.
-constexpr double kLargest = 1.0e7;
-
 template <auto M>
 Ref Member(CAirconData& room, int) {
   return &(room.*M);

@@ -11,6 +11,10 @@
 
 namespace roomfield {
 
+// Beyond this no length, area, quantity or load of a room is real; a product of a few of them
+// stays far from where a double loses its digits.
+constexpr double kLargest = 1.0e7;
+
 // A limit of a number typed or read.
 struct Range {
   const char* what;  // the quantity, as messages name it
