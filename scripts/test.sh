@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: the normal build, then the same programs, windows
-# included, under AddressSanitizer and UndefinedBehaviorSanitizer. Windows run under Xvfb when
+# included, under AddressSanitizer and UndefinedBehaviorSanitizer. Between them the build without
+# windows is made and tested. Windows run under Xvfb when
 # there is no display. The slowest start-to-finish runs of whole programs, and the tests that time
 # the page view on hostile pages (the sanitizers slow parsing and layout several times), run only in the
 # normal build (SLOW_UNDER_SANITIZERS); every other test runs in both. The page view's crafted pages
@@ -35,6 +36,12 @@ run_tests() {
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 run_tests --test-dir build --output-on-failure -j "$jobs"
+
+# The engine and the libraries without windows (as the fuzzers take them): a source among them
+# that starts to need the toolkit fails to build here, and their tests run without a display.
+cmake -S . -B build-nogui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_GUI=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build build-nogui -j "$jobs"
+run_tests --test-dir build-nogui --output-on-failure -j "$jobs"
 
 # Line tables (-g1) are all a sanitizer report needs, and they take a third less compile time.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \

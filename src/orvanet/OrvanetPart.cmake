@@ -12,7 +12,7 @@ set(ORVANET_ENGINE_SOURCES
   doc/COrvanetDocData.cpp doc/COtherData.cpp doc/CRoomData.cpp doc/CShading.cpp
   doc/CSimpleData.cpp doc/CWallData.cpp doc/LoadComponents.cpp doc/LoadPeriod.cpp
   doc/LoadRows.cpp doc/LoadRun.cpp doc/LoadTables.cpp doc/OutdoorDataSource.cpp
-  doc/ProjectFile.cpp doc/RoomLoadEngine.cpp doc/RoomLoadPeak.cpp
+  doc/ProjectFile.cpp doc/RoomFields.cpp doc/RoomLoadEngine.cpp doc/RoomLoadPeak.cpp
   dialogs/GlassDlgTables.cpp dialogs/OtherDlgTables.cpp wallcomp/CWallCompData.cpp
   wallcomp/ComponentFile.cpp report/RecordFile.cpp report/ReportUnits.cpp)
 list(TRANSFORM ORVANET_ENGINE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/orvanet/)

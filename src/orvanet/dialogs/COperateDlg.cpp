@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "CellRanges.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 
@@ -86,7 +87,7 @@ void COperateDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxUInt(pDX, m_nStartMonth, 1, 12);
     DDX_Radio(pDX, IDC_OUTPUT_SIMPLE, m_nOutput);
     DDX_Text(pDX, IDC_ALTITUDE, m_nAltitude);
-    DDV_MinMaxInt(pDX, m_nAltitude, 0, 1000);
+    DDV_MinMaxInt(pDX, m_nAltitude, static_cast<int>(cellrange::kElevation.lo), static_cast<int>(cellrange::kElevation.hi));
     DDX_Text(pDX, IDC_ABSORP, m_dAbsorp);
     DDV_MinMaxDouble(pDX, m_dAbsorp, 30.0, 90.0);
     DDX_Text(pDX, IDC_ALPHA_O, m_dAlphaOText);

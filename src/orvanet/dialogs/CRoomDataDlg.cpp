@@ -112,14 +112,31 @@ void CRoomDataDlg::FillRow(int i, int row) {
   m_gc.SetTextCenter(m_grid, row, kRhCol, r.m_strRoomRh);
 }
 
+namespace {
+
+// The room's number columns and the limits the room's table gives them.
+const cellrange::Range* RangeOf(int col) {
+  switch (col) {
+    case CRoomDataDlg::kAreaCol: return &cellrange::kFloorArea;
+    case CRoomDataDlg::kHeightCol: return &cellrange::kCeilingHeight;
+    case CRoomDataDlg::kDbCol: return &cellrange::kRoomDb;
+    case CRoomDataDlg::kRhCol: return &cellrange::kRoomRh;
+    default: return nullptr;
+  }
+}
+
+// A number typed as 0 ("0", "0.0", "-0"); a lone sign is no number yet.
+bool IsZero(const CString& text) { return CCheckData().atof_e(text) == 0.0 && text.FindOneOf("0123456789") >= 0; }
+
+}  // namespace
+
 bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
   shown = text;
   if (col == kFloorCol || col == kRoomCol) return text[0] != ' ';
   const CCheckData cd;
   if (!cd.Inspect_nData(text)) return false;
-  if (col == kDbCol && cd.atof_e(text) == 0.0) return false;
-  if (col == kAreaCol && !cellrange::Holds(cellrange::kFloorArea, text)) return false;
-  if (col == kHeightCol && !cellrange::Holds(cellrange::kCeilingHeight, text)) return false;
+  if (col == kDbCol && IsZero(text)) return false;
+  if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return false;
   if (col == kAreaCol) shown = Formatted("%9s", 1, text);
   else if (col == kHeightCol) shown = Formatted("%6s", 1, text);
   return true;
@@ -127,9 +144,9 @@ bool CRoomDataDlg::CheckCellText(int col, const CString& text, CString& shown) {
 
 CString CRoomDataDlg::RejectionMessage(int col, const CString& text) const {
   const CCheckData cd;
-  if (col == kDbCol && cd.Inspect_nData(text) && cd.atof_e(text) == 0.0) return kZeroRoomTemp;
-  if (col == kAreaCol && cd.Inspect_nData(text)) return cellrange::Message(cellrange::kFloorArea);
-  if (col == kHeightCol && cd.Inspect_nData(text)) return cellrange::Message(cellrange::kCeilingHeight);
+  if (!cd.Inspect_nData(text)) return CGridEditDlg::RejectionMessage(col, text);
+  if (col == kDbCol && IsZero(text)) return kZeroRoomTemp;
+  if (RangeOf(col) && !cellrange::Holds(*RangeOf(col), text)) return cellrange::Message(*RangeOf(col));
   return CGridEditDlg::RejectionMessage(col, text);
 }
 

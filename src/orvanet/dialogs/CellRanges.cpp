@@ -4,13 +4,13 @@
 
 namespace cellrange {
 
-// The areas fit the grid's and the project file's widths; a room higher than 100 m is a typing
-// slip, not a room.
-const Range kFloorArea = {"床面積", 0.0, 100000.0, "㎡"};
-const Range kCeilingHeight = {"天井高", 0.0, 100.0, "m"};
+const Range kFloorArea = roomfield::FloorArea().range;
+const Range kCeilingHeight = roomfield::CeilingHeight().range;
+const Range kRoomDb = roomfield::RoomDb().range;
+const Range kRoomRh = roomfield::RoomRh().range;
+const Range kElevation = roomfield::Elevation();
 const Range kWallArea = {"壁の面積", 0.0, 100000.0, "㎡"};
-// A share of the hour's lighting, persons or machines in use.
-const Range kUsagePercent = {"使用率", 0.0, 100.0, "%"};
+const Range kUsagePercent = roomfield::UsagePercent();
 // An opening stands open at most the whole hour.
 const Range kOpenSeconds = {"開いている時間", 0.0, 3600.0, "秒"};
 
@@ -26,8 +26,8 @@ bool Holds(const Range& range, const CString& text) {
 CString Message(const Range& range) {
   const CCheckData cd;
   CString text;
-  text.Format("%sは %s から %s %s までの数値を入力してください。", range.what, cd.nci(0, range.lo).GetString(),
-              cd.nci(0, range.hi).GetString(), range.unit);
+  text.Format("%sは %s から %s %s までの%sを入力してください。", range.what, cd.nci(0, range.lo).GetString(),
+              cd.nci(0, range.hi).GetString(), range.unit, range.whole ? "整数" : "数値");
   return text;
 }
 

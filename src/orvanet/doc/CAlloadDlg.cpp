@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "CellRanges.h"
 #include "Ports.h"
 #include "WallCompStrings.h"
 
@@ -122,6 +123,7 @@ bool CAlloadDlg::CheckCellText(int col, const CString& text, CString& shown) {
             if (!MayEndAfter(value, std::atoi(m_grid.GetTextMatrix(m_nCurRow, kStartHourCol)))) return false;
             break;
         case kAltCol:
+            if (!cellrange::Holds(cellrange::kElevation, text)) return false;
             break;
         default:
             return false;
@@ -144,6 +146,9 @@ CString CAlloadDlg::RejectionMessage(int col, const CString& text) const {
         case kEndHourCol:
             message.Format("終了(h) は 1 から 24 までの、開始(h)（%d）より後の整数を入力してください。", start);
             break;
+        case kAltCol:
+            if (CCheckData().Inspect_nData(text) == 1) return cellrange::Message(cellrange::kElevation);
+            return CGridEditDlg::RejectionMessage(col, text);
         default: return CGridEditDlg::RejectionMessage(col, text);
     }
     return message;

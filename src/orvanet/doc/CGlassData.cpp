@@ -4,11 +4,14 @@
 
 IMPLEMENT_SERIAL(CGlassData, CObject, 0)
 
+CString CGlassData::* const CGlassData::kTexts[10] = {
+    &CGlassData::m_strOrient, &CGlassData::m_strGf, &CGlassData::m_strWidth, &CGlassData::m_strHeight,
+    &CGlassData::m_strType,   &CGlassData::m_strD,  &CGlassData::m_strH1,    &CGlassData::m_strH2,
+    &CGlassData::m_strW1,     &CGlassData::m_strW2};
+
 void CGlassData::Serialize(CArchive& ar) {
-  CString* texts[] = {&m_strOrient, &m_strGf, &m_strWidth, &m_strHeight, &m_strType,
-                      &m_strD,      &m_strH1, &m_strH2,    &m_strW1,     &m_strW2};
-  for (CString* s : texts) {
-    if (ar.IsStoring()) ar << *s;
-    else ar >> *s;
+  for (CString CGlassData::* text : kTexts) {
+    if (ar.IsStoring()) ar << this->*text;
+    else ar >> this->*text;
   }
 }

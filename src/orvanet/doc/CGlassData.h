@@ -22,4 +22,7 @@ public:
   CString m_strH2;
   CString m_strW1;
   CString m_strW2;
+
+  // The row's texts in the order of its record.
+  static CString CGlassData::* const kTexts[10];
 };

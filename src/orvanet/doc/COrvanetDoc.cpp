@@ -3,6 +3,7 @@
 #include "FileErrorMessage.h"
 #include "Folders.h"
 #include "Ports.h"
+#include "ProjectFile.h"
 
 IMPLEMENT_DYNCREATE(COrvanetDoc, CObject)
 
@@ -38,10 +39,17 @@ BOOL COrvanetDoc::OnNewDocument()
 // A project just read is what its file holds: the framework's open clears the modified flag
 // that reading set, so closing or starting a new project straight after opening does not ask
 // to save. (The registered U texts that reading puts in are put in again at every reading.)
+// A room value the file held outside its range was replaced: said once the project is open, and
+// the project differs from its file.
 BOOL COrvanetDoc::OnOpenDocument(const char* path)
 {
     UseProgramDataFolder();
-    return CDocument::OnOpenDocument(path);
+    m_ReplacedValues.clear();
+    if (!CDocument::OnOpenDocument(path)) return FALSE;
+    if (m_ReplacedValues.empty()) return TRUE;
+    AfxMessageBox(orvanet::ReplacedValuesMessage(m_ReplacedValues), MB_ICONEXCLAMATION);
+    SetModifiedFlag(TRUE);
+    return TRUE;
 }
 
 BOOL COrvanetDoc::OnSaveDocument(const char* path)

@@ -41,7 +41,7 @@ void COrvanetDocData::SerializeProject(CArchive& ar)
     if (ar.IsStoring())
         orvanet::StoreProject(ar, *this);
     else
-        orvanet::LoadProject(ar, *this);
+        m_ReplacedValues = orvanet::LoadProject(ar, *this);
 }
 
 void COrvanetDocData::SaveProjectFile(const CString& path)

@@ -11,6 +11,8 @@
 #include "CTreeData.h"
 #include "CWallCompData.h"
 
+#include <vector>
+
 class COrvanetDocData {
 public:
     COrvanetDocData();
@@ -25,8 +27,10 @@ public:
     void ClearSunTables();
     // The U text registered for a component code, "" when none is.
     CString GetWallCompU(const CString& code) const;
-    // Stores or loads the project file.
+    // Stores or loads the project file. Loading keeps, in m_ReplacedValues, a line for each
+    // value of a room the file held outside its range and replaced.
     void SerializeProject(CArchive& ar);
+    std::vector<CString> m_ReplacedValues;
     // Writes the project file through a temporary file beside it; throws on failure, leaving a
     // former file whole.
     void SaveProjectFile(const CString& path);

@@ -4,10 +4,12 @@
 
 IMPLEMENT_SERIAL(CWallData, CObject, 0)
 
+CString CWallData::* const CWallData::kTexts[6] = {&CWallData::m_strOrient, &CWallData::m_strType, &CWallData::m_strArea,
+                                                    &CWallData::m_strU,      &CWallData::m_strEtd,  &CWallData::m_strNote};
+
 void CWallData::Serialize(CArchive& ar) {
-  if (ar.IsStoring()) {
-    ar << m_strOrient << m_strType << m_strArea << m_strU << m_strEtd << m_strNote;
-  } else {
-    ar >> m_strOrient >> m_strType >> m_strArea >> m_strU >> m_strEtd >> m_strNote;
+  for (CString CWallData::* text : kTexts) {
+    if (ar.IsStoring()) ar << this->*text;
+    else ar >> this->*text;
   }
 }

@@ -18,4 +18,7 @@ public:
   CString m_strU;       // kcal/h·m²·°C
   CString m_strEtd;     // "A"/"AUTO", "R" or a fixed difference in °C
   CString m_strNote;    // kept with the row; the calculation does not read it
+
+  // The row's texts in the order of its record.
+  static CString CWallData::* const kTexts[6];
 };

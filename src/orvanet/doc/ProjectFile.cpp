@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "CCheckData.h"
+#include "RoomFields.h"
+
 namespace orvanet {
 
 CString GetWallCompU(const CWallCompArray& comps, const CString& code)
@@ -43,9 +46,7 @@ namespace {
     throw CArchiveException(CArchiveException::badSchema, what);
 }
 
-// Beyond this no length, area, quantity or load of a room is real; a product of a few of them
-// stays far from where a double loses its digits.
-constexpr double kLargest = 1.0e7;
+using roomfield::kLargest;
 
 void RequireNumber(double v, double lowest, double highest, const char* what)
 {
@@ -74,25 +75,32 @@ void CheckLocationValues(const CItems& l)
     RequireNumber(l.GetZone(), 0, 10, "climate zone out of range in project file");
 }
 
-void CheckRoomValues(const CAirconData& room)
+void ReplaceUnreadableValues(CAirconData& room, std::vector<CString>& said)
 {
-    RequireText(room.m_strArea, "room area out of range in project file");
-    RequireText(room.m_strHeight, "room height out of range in project file");
-    RequireText(room.m_strRoomDb, -99.9, 99.9, "room dry bulb out of range in project file");
-    RequireText(room.m_strRoomRh, 0.0, 100.0, "room humidity out of range in project file");
-    const CSimpleData& s = room.m_SimpleData;
-    for (double v : {s.m_dSkinLoad, s.m_dLightWatt, s.m_dPersonSensible, s.m_dPersonLatent, s.m_dDiversity,
-                     s.m_dMachineWatt, s.m_dMachineKw, s.m_dInfiltration, s.m_dExhaust, s.m_dOaPerArea,
-                     s.m_dOaTotal, static_cast<double>(s.m_nPersons)})
-        RequireNumber(v, -kLargest, kLargest, "simple calculation value out of range in project file");
-    const COtherData& o = room.m_OtherData;
-    for (double v : {o.m_dLightWatt, o.m_dPersonSensible, o.m_dPersonLatent, o.m_dDiversity, o.m_dMachineWatt,
-                     o.m_dMachineKw, o.m_dInfiltration, o.m_dExhaust, o.m_dOaPerPerson, o.m_dOaTotal,
-                     static_cast<double>(o.m_nPersons)})
-        RequireNumber(v, -kLargest, kLargest, "internal load value out of range in project file");
-    for (int h = 0; h < 24; ++h)
-        for (int v : {o.m_nLightPattern[h], o.m_nPeoplePattern[h], o.m_nMachinePattern[h]})
-            RequireNumber(v, -kLargest, kLargest, "usage pattern out of range in project file");
+    for (const roomfield::Field& field : roomfield::Fields()) {
+        if (!field.stored || roomfield::Readable(field, room)) continue;
+        const roomfield::Range& r = field.range;
+        const CCheckData cd;
+        CString name = r.what;
+        if (field.index >= 0) name.AppendFormat("（%d 時）", field.index + 1);
+        CString who = room.m_strFloor + " " + room.m_strRoom;
+        who.Trim();
+        CString line;
+        const CString unit = *r.unit ? CString(" ") + r.unit : CString();
+        line.Format("部屋「%s」の%s %s は %s から %s%s の範囲にないため、%s にしました。", who.GetString(), name.GetString(),
+                    roomfield::TextOf(field, room).GetString(), cd.nci(0, r.lo).GetString(),
+                    cd.nci(0, r.hi).GetString(), unit.GetString(), field.fresh);
+        said.push_back(line);
+        roomfield::SetFromText(field, room, field.fresh);
+    }
+}
+
+CString ReplacedValuesMessage(const std::vector<CString>& said)
+{
+    if (said.empty()) return CString();
+    CString text = "プロジェクトファイルの次の値は部屋が持てない値でした。ほかはファイルのとおりに開きました。";
+    for (const CString& line : said) text += "\n" + line;
+    return text;
 }
 
 void CheckWallValues(const CWallData& wall)

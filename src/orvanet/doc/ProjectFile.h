@@ -68,7 +68,11 @@ void StoreProject(CArchive& ar, const Doc& doc)
 // Refuse, as a damaged file, a record holding a number that is no finite number or one no room
 // can have (the engine reads the texts with atof: "nan", "inf" and "1e999" are numbers to it).
 void CheckLocationValues(const CItems& location);
-void CheckRoomValues(const CAirconData& room);
+// A room's own value outside its range does not cost the project: it takes the value of a room
+// typed anew, and a line naming the room, the field, the value and the range is added to said.
+void ReplaceUnreadableValues(CAirconData& room, std::vector<CString>& said);
+// The message that tells the lines of ReplaceUnreadableValues, "" when there are none.
+CString ReplacedValuesMessage(const std::vector<CString>& said);
 void CheckWallValues(const CWallData& wall);
 void CheckGlassValues(const CGlassData& glass);
 // Refuses a file with bytes after its last record.
@@ -76,13 +80,14 @@ void CheckAtEnd(CArchive& ar);
 
 // Reads into doc, whose rooms were emptied before. A file is a project only when it reads
 // exactly to its end with sane counts and values; otherwise CArchiveException, as for a
-// truncated file. The project and location names stay as written; file names made from them are
+// truncated file. A room's own value outside its range is replaced (returned: a line per value). The project and location names stay as written; file names made from them are
 // cleaned where they are made. After each room the report flags are those of a loaded room and
 // doc.AnnounceLoadedRoom(index) tells the views; rooms read before an error stay. With no
 // component registered the walls keep their stored U texts.
 template <class Doc>
-void LoadProject(CArchive& ar, Doc& doc)
+std::vector<CString> LoadProject(CArchive& ar, Doc& doc)
 {
+    std::vector<CString> replaced;
     CString project, name;
     ar >> project >> doc.m_strAuthor >> name;
     doc.m_strProject = project;
@@ -94,7 +99,7 @@ void LoadProject(CArchive& ar, Doc& doc)
     const int rooms = reader.ReadCount();
     for (int i = 0; i < rooms; ++i) {
         CAirconData room = reader.Read<CAirconData>(RUNTIME_CLASS(CAirconData));
-        CheckRoomValues(room);
+        ReplaceUnreadableValues(room, replaced);
         RecomputeActivity(room);
         const int walls = reader.ReadCount();
         for (int w = 0; w < walls; ++w) {
@@ -124,6 +129,7 @@ void LoadProject(CArchive& ar, Doc& doc)
     }
     CheckAtEnd(ar);
     doc.SetModifiedFlag(TRUE);
+    return replaced;
 }
 
 }  // namespace orvanet

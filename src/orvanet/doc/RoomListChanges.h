@@ -9,9 +9,9 @@
 // A room as the room list dialog gets it.
 CRoomData ToRoomData(const CAirconData& room);
 
-// True when after holds every input of before's load calculation unchanged: names, floor area,
-// height, room air, glass grade, walls, windows and other loads (the simple values and their
-// status feed only the simple list).
+// True when after holds every input of before's load calculation unchanged: every field of the
+// room's table that the calculation reads, and the wall and window rows' records (the simple
+// values and their status feed only the simple list).
 bool SameCalculatedRoom(const CAirconData& before, const CRoomData& after);
 
 // The results for the rooms of list: room i keeps results[i] when it is the same room as rooms[i],

@@ -62,8 +62,16 @@ BOOL CFile::Open(const char* path, UINT flags, CFileException* error) {
     m_flags = flags;
     return TRUE;
   }
+  // Created anew, a file is written only through the replacing save; truncated in place for
+  // reading as well, it would be lost by any failure before it is whole again.
+  if ((flags & modeCreate) && !(flags & modeNoTruncate)) {
+    if (error)
+      *error = CFileException(CFileException::genericException, EINVAL, CString(path),
+                              "created for reading would be truncated in place: " + native);
+    return FALSE;
+  }
   int oflags = access;
-  if (flags & modeCreate) oflags |= O_CREAT | ((flags & modeNoTruncate) ? 0 : O_TRUNC);
+  if (flags & modeCreate) oflags |= O_CREAT;
   // Never blocks on a pipe or device: only a regular file (or a link to one) is opened.
   int fd = native.size() > static_cast<size_t>(platform::kMaxPath)
                ? (errno = ENAMETOOLONG, -1)

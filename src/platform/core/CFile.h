@@ -3,7 +3,9 @@
 // Files are always opened in binary: CStdioFile turns "\n" into CR LF when it writes text.
 // A file opened to be created (modeCreate with modeWrite) is written through the replacing save:
 // the file itself changes only when Close succeeds; until then, and whenever a step fails, the
-// former file stays as it was. Every step that fails throws CFileException naming the file.
+// former file stays as it was. A file created with reading as well (modeCreate with modeRead or
+// modeReadWrite, without modeNoTruncate) would be truncated in place: that open is refused. Every
+// step that fails throws CFileException naming the file.
 #include <cstdio>
 
 #include "CString.h"

@@ -146,26 +146,18 @@ TEST(OrvanetDoc, BytesThatAreNoProjectAreRefused)
     }
 }
 
-// A stored number that is no finite number, or none a room can have, refuses the file: the
-// engine would carry it into every load ("nan (CMH)" and a room marked calculated).
+// A stored number of a wall, a window or the location that is no finite number, or none a room
+// can have, refuses the file: the engine would carry it into every load ("nan (CMH)" and a room
+// marked calculated).
 TEST(OrvanetDoc, NumbersNoRoomCanHaveRefuseTheFile)
 {
     TempFolder folder;
     const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
     const struct {
         const char* what;
         std::function<void(COrvanetDoc&)> spoil;
     } cases[] = {
-        {"outdoor air NaN", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_OtherData.m_dOaTotal = nan; }},
-        {"outdoor air infinite", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_SimpleData.m_dOaTotal = inf; }},
-        {"area nan", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "nan"; }},
-        {"area 1e999", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "1e999"; }},
-        {"area absurd", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "1e300"; }},
-        {"dry bulb inf", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "inf"; }},
-        {"dry bulb below absolute zero", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "-300"; }},
-        {"humidity", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomRh = "150"; }},
         {"wall U", [](COrvanetDoc& d) { d.m_RoomArray[0].m_WallArray[0].m_strU = "nan"; }},
         {"window width", [](COrvanetDoc& d) { d.m_RoomArray[0].m_GlassArray[0].m_strWidth = "-inf"; }},
         {"design dry bulb", [&](COrvanetDoc& d) { d.m_Location.SetOaDb(nan); }},
@@ -200,6 +192,68 @@ TEST(OrvanetDoc, NumbersNoRoomCanHaveRefuseTheFile)
         EXPECT_FALSE(p.doc.OnOpenDocument(path));
         EXPECT_EQ(box.Remaining(), 0);
         EXPECT_EQ(p.doc.m_RoomArray.GetSize(), 0);
+    }
+}
+
+// A room's own value that is no finite number, or none a room can have, is replaced by that of a
+// room typed anew; the project opens with that room and field named, and differs from its file.
+TEST(OrvanetDoc, ARoomValueNoRoomCanHaveIsNamedAndTheRestOpens)
+{
+    TempFolder folder;
+    const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const char kHead[] = "プロジェクトファイルの次の値は部屋が持てない値でした。ほかはファイルのとおりに開きました。\n";
+    const struct {
+        const char* what;
+        std::function<void(COrvanetDoc&)> spoil;
+        const char* line;
+    } cases[] = {
+        {"outdoor air NaN", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_OtherData.m_dOaTotal = nan; },
+         "部屋「会議室」の外気量 nan は 0 から 10,000,000 CMH の範囲にないため、0 にしました。"},
+        {"outdoor air infinite", [&](COrvanetDoc& d) { d.m_RoomArray[0].m_SimpleData.m_dOaTotal = inf; },
+         "部屋「会議室」の簡易計算の外気量 inf は 0 から 10,000,000 CMH の範囲にないため、0 にしました。"},
+        {"area nan", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "nan"; },
+         "部屋「事務室」の床面積 nan は 0 から 100,000 ㎡ の範囲にないため、0 にしました。"},
+        {"area 1e999", [](COrvanetDoc& d) { d.m_RoomArray[1].m_strArea = "1e999"; },
+         "部屋「事務室」の床面積 1e999 は 0 から 100,000 ㎡ の範囲にないため、0 にしました。"},
+        {"dry bulb inf", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "inf"; },
+         "部屋「会議室」の室温 inf は 0 から 50 ℃ の範囲にないため、26 にしました。"},
+        {"dry bulb below absolute zero", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomDb = "-300"; },
+         "部屋「会議室」の室温 -300 は 0 から 50 ℃ の範囲にないため、26 にしました。"},
+        {"humidity", [](COrvanetDoc& d) { d.m_RoomArray[0].m_strRoomRh = "150"; },
+         "部屋「会議室」の室内の相対湿度 150 は 0 から 100 % の範囲にないため、50 にしました。"},
+        {"usage pattern", [](COrvanetDoc& d) { d.m_RoomArray[1].m_OtherData.m_nPeoplePattern[12] = 500; },
+         "部屋「事務室」の人の在室率（13 時） 500 は 0 から 100 % の範囲にないため、0 にしました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString path = folder.File("spoilt.air");
+        {
+            Project p;
+            p.doc.m_strProject = "計画";
+            CAirconData a, b;
+            a.m_strRoom = "会議室";
+            a.m_strArea = "50";
+            a.m_strRoomDb = "26";
+            CWallData wall;
+            wall.m_strU = "0.7211";
+            a.m_WallArray.Add(wall);
+            b.m_strRoom = "事務室";
+            b.m_strRoomDb = "24";
+            p.doc.m_RoomArray.Add(a);
+            p.doc.m_RoomArray.Add(b);
+            c.spoil(p.doc);
+            ASSERT_TRUE(p.doc.OnSaveDocument(path));
+        }
+        Project p;
+        ScriptedMessageBox box;
+        box.Expect(CString(kHead) + c.line, IDOK, MB_ICONEXCLAMATION);
+        EXPECT_TRUE(p.doc.OnOpenDocument(path));
+        EXPECT_EQ(box.Remaining(), 0);
+        ASSERT_EQ(p.doc.m_RoomArray.GetSize(), 2);
+        EXPECT_EQ(p.doc.m_RoomArray[0].m_WallArray.GetSize(), 1);
+        EXPECT_TRUE(p.doc.IsModified());
     }
 }
 

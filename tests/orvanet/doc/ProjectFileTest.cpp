@@ -5,10 +5,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "Folders.h"
+#include "RoomFields.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -194,12 +196,13 @@ void Store(const FileTestDoc& doc, const CString& path)
     file.Close();
 }
 
-void Load(FileTestDoc& doc, const CString& path)
+void Load(FileTestDoc& doc, const CString& path, std::vector<CString>* said = nullptr)
 {
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeRead));
     CArchive ar(&file, CArchive::load);
-    orvanet::LoadProject(ar, doc);
+    const std::vector<CString> replaced = orvanet::LoadProject(ar, doc);
+    if (said) *said = replaced;
 }
 
 CWallCompData Comp(const char* code, const char* u)
@@ -343,6 +346,87 @@ TEST(ProjectFile, DamagedObjectsAreRefused)
         FileTestDoc doc;
         EXPECT_THROW(Load(doc, "d.air"), CArchiveException) << c.what;
     }
+}
+
+CString NumberText(double v)
+{
+    CString text;
+    text.Format("%.17g", v);
+    return text;
+}
+
+// Each stored number of a room at either edge of its range is written and read back as it was,
+// and the reader says nothing: the writer, the reader and the ranges the grids take agree.
+TEST(ProjectFile, EveryRoomFieldAtTheEdgesOfItsRangeComesBack)
+{
+    TempFolder folder;
+    for (const roomfield::Field& f : roomfield::Fields()) {
+        if (!f.stored || f.kind == roomfield::Kind::Text) continue;
+        for (double edge : {f.range.lo, f.range.hi}) {
+            SCOPED_TRACE(std::string(f.range.what) + " " + std::to_string(f.index) + " at " + std::to_string(edge));
+            FileTestDoc doc = WorkedProject();
+            roomfield::SetFromText(f, doc.m_RoomArray[0], NumberText(edge));
+            Store(doc, "edge.air");
+            FileTestDoc back;
+            std::vector<CString> said;
+            Load(back, "edge.air", &said);
+            EXPECT_TRUE(said.empty()) << (said.empty() ? "" : said[0].GetString());
+            ASSERT_EQ(back.m_RoomArray.GetSize(), 2);
+            EXPECT_TRUE(roomfield::Same(f, doc.m_RoomArray[0], back.m_RoomArray[0]));
+        }
+    }
+}
+
+// A stored value of a room outside its range costs only that value: the project opens with every
+// room, the value takes that of a room typed anew, and one line names the room, the field, the
+// value read and the range.
+TEST(ProjectFile, AValueOutsideItsRangeNamesTheRoomAndTheFieldAndTheRestOpens)
+{
+    TempFolder folder;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const roomfield::Field& f : roomfield::Fields()) {
+        if (!f.stored || f.kind == roomfield::Kind::Text) continue;
+        std::vector<double> outside = {f.range.lo - 1, f.range.hi + 1};
+        if (f.kind != roomfield::Kind::Int) outside.push_back(nan);
+        for (double v : outside) {
+            SCOPED_TRACE(std::string(f.range.what) + " " + std::to_string(f.index) + " = " + std::to_string(v));
+            FileTestDoc doc = WorkedProject();
+            roomfield::SetFromText(f, doc.m_RoomArray[1], NumberText(v));
+            Store(doc, "out.air");
+            FileTestDoc back;
+            std::vector<CString> said;
+            ASSERT_NO_THROW(Load(back, "out.air", &said));
+            ASSERT_EQ(back.m_RoomArray.GetSize(), 2);
+            ASSERT_EQ(said.size(), 1u);
+            CString name = f.range.what;
+            if (f.index >= 0) name.AppendFormat("（%d 時）", f.index + 1);
+            EXPECT_EQ(said[0].Find("部屋「1 事務室」の" + name + " "), 0) << said[0].GetString();
+            CAirconData fresh;
+            roomfield::SetFromText(f, fresh, f.fresh);
+            EXPECT_TRUE(roomfield::Same(f, fresh, back.m_RoomArray[1]));
+            EXPECT_TRUE(roomfield::Readable(f, back.m_RoomArray[1]));
+            EXPECT_EQ(back.m_RoomArray[0].m_WallArray.GetSize(), 3);
+            EXPECT_EQ(back.m_RoomArray[1].m_GlassArray.GetSize(), 1);
+            EXPECT_EQ(back.announced, (std::vector<int>{0, 1}));
+        }
+    }
+}
+
+// What the user is told: which value of which room, and that the rest is as the file holds it.
+TEST(ProjectFile, TheReplacedValuesAreToldInJapanese)
+{
+    TempFolder folder;
+    FileTestDoc doc = WorkedProject();
+    doc.m_RoomArray[0].m_strRoomRh = "500";
+    Store(doc, "rh.air");
+    FileTestDoc back;
+    std::vector<CString> said;
+    Load(back, "rh.air", &said);
+    EXPECT_EQ(orvanet::ReplacedValuesMessage(said),
+              "プロジェクトファイルの次の値は部屋が持てない値でした。ほかはファイルのとおりに開きました。\n"
+              "部屋「1 会議室」の室内の相対湿度 500 は 0 から 100 % の範囲にないため、50 にしました。");
+    EXPECT_EQ(back.m_RoomArray[0].m_strRoomRh, "50");
+    EXPECT_EQ(orvanet::ReplacedValuesMessage({}), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "RoomFields.h"
 #include "RoomListChanges.h"
 
 namespace {
@@ -101,6 +102,96 @@ TEST(RoomListChanges, WallsWindowsAndOtherLoadsMakeARoomAnother) {
   CRoomData grade = ToRoomData(a);
   grade.m_nGlassType = 2;
   EXPECT_FALSE(SameCalculatedRoom(a, grade));
+}
+
+// A value of the field other than the room's: a range edge for a number, one more letter for a
+// text.
+CString OtherValue(const roomfield::Field& f, const CAirconData& room) {
+  if (f.kind == roomfield::Kind::Text) return roomfield::TextOf(f, room) + "x";
+  const double edge = roomfield::NumberOf(f, room) == f.range.hi ? f.range.lo : f.range.hi;
+  CString text;
+  text.Format("%g", edge);
+  return text;
+}
+
+// Each field the calculation reads, changed alone in the list, drops the room's result; so does
+// deleting the first of two rooms that differ in that field only (the second moves into its
+// place). A field added to the room's table is walked by itself.
+TEST(RoomListChanges, EachCalculatedFieldChangedAloneDropsTheResult) {
+  const CAirconData base = Room("A", "20");
+  int walked = 0;
+  for (const roomfield::Field& f : roomfield::Fields()) {
+    CString name = f.range.what;
+    name.AppendFormat(" %d", f.index);
+    SCOPED_TRACE(name.GetString());
+    CAirconData other = base;
+    roomfield::SetFromText(f, other, OtherValue(f, base));
+    ASSERT_FALSE(roomfield::Same(f, base, other));
+    CArray<CAirconData, CAirconData> rooms;
+    rooms.Add(base);
+    rooms.Add(other);
+    CArray<CResultData, CResultData> results;
+    results.SetSize(2);
+    results[0].m_nStatus = results[1].m_nStatus = 1;
+    CArray<CRoomData, CRoomData> changed;
+    changed.Add(ToRoomData(other));
+    changed.Add(ToRoomData(other));
+    EXPECT_EQ(ResultsAfterRoomList(results, rooms, changed)[0].m_nStatus, f.calculated ? 0 : 1) << "changed";
+    CArray<CRoomData, CRoomData> firstDeleted;
+    firstDeleted.Add(ToRoomData(other));
+    EXPECT_EQ(ResultsAfterRoomList(results, rooms, firstDeleted)[0].m_nStatus, f.calculated ? 0 : 1) << "deleted";
+    walked += f.calculated;
+  }
+  EXPECT_GT(walked, 0);
+}
+
+// Every field of the room goes through the room list and back unchanged: none is lost on OK.
+TEST(RoomListChanges, EveryFieldPassesThroughTheRoomListUnchanged) {
+  const CAirconData base = Room("A", "20");
+  for (const roomfield::Field& f : roomfield::Fields()) {
+    CAirconData room = base;
+    roomfield::SetFromText(f, room, OtherValue(f, base));
+    CAirconData back;
+    back = ToRoomData(room);
+    EXPECT_TRUE(roomfield::Same(f, room, back)) << f.range.what << " " << f.index;
+  }
+}
+
+// What the calculation does not read is the simple calculation's values and the status, and
+// nothing else: a field of the room's table marked so by mistake would keep a stale result.
+TEST(RoomListChanges, OnlyTheSimpleValuesAndTheStatusAreLeftOut) {
+  CAirconData room;
+  const char* simple = reinterpret_cast<const char*>(&room.m_SimpleData);
+  for (const roomfield::Field& f : roomfield::Fields()) {
+    if (f.calculated) continue;
+    const char* at = std::visit([](auto* v) { return reinterpret_cast<const char*>(v); }, f.at(room, f.index));
+    const bool inSimple = at >= simple && at < simple + sizeof room.m_SimpleData;
+    EXPECT_TRUE(inSimple || at == reinterpret_cast<const char*>(&room.m_strStatus)) << f.range.what;
+  }
+}
+
+// The same for each text of a wall's and a window's row.
+template <class Row>
+void EachRowTextDropsTheResult(const char* what, CArray<Row, Row> CRoomData::* rows) {
+  CAirconData base = Room("A", "20");
+  base.m_GlassArray.Add(CGlassData());
+  for (CString Row::* text : Row::kTexts) {
+    CRoomData other = ToRoomData(base);
+    ((other.*rows)[0].*text) += "9";
+    CArray<CAirconData, CAirconData> rooms;
+    rooms.Add(base);
+    CArray<CResultData, CResultData> results;
+    results.SetSize(1);
+    results[0].m_nStatus = 1;
+    CArray<CRoomData, CRoomData> list;
+    list.Add(other);
+    EXPECT_EQ(ResultsAfterRoomList(results, rooms, list)[0].m_nStatus, 0) << what;
+  }
+}
+
+TEST(RoomListChanges, EachWallAndWindowTextChangedAloneDropsTheResult) {
+  EachRowTextDropsTheResult("wall", &CRoomData::m_WallArray);
+  EachRowTextDropsTheResult("window", &CRoomData::m_GlassArray);
 }
 
 }  // namespace

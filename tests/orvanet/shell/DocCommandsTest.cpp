@@ -224,7 +224,9 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
       {CAlloadDlg::kStartHourCol, "17", nullptr},
       {CAlloadDlg::kEndHourCol, "24", nullptr},
       {CAlloadDlg::kEndHourCol, "25", "終了(h) は 1 から 24 までの、開始(h)（17）より後の整数を入力してください。"},
-      {CAlloadDlg::kAltCol, "-3", nullptr},
+      {CAlloadDlg::kAltCol, "-3", "海抜は 0 から 1,000 m までの整数を入力してください。"},
+      {CAlloadDlg::kAltCol, "1001", "海抜は 0 から 1,000 m までの整数を入力してください。"},
+      {CAlloadDlg::kAltCol, "1000", nullptr},
       {CAlloadDlg::kAltCol, "x", "不正なデータが入力されました　！"}};
   for (const Case& c : cases) {
     dlg.m_grid.MouseDownAt(2, c.col);  // each entry begins with a click on its cell
@@ -238,7 +240,7 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
   }
   EXPECT_EQ(dlg.m_arrList[1].m_nStartMonth, 12);
   EXPECT_EQ(dlg.m_arrList[1].m_nStartHour, 17);
-  EXPECT_EQ(dlg.m_arrList[1].m_nAlt, -3);
+  EXPECT_EQ(dlg.m_arrList[1].m_nAlt, 1000);  // the room's own operating dialog takes 0 to 1,000 m
   EXPECT_EQ(dlg.m_arrList[0].m_nStartMonth, 5);
 }
 

@@ -183,12 +183,14 @@ TEST(Lagwave, StoresUAndTheNormalisedFactors) {
   ASSERT_EQ(Calc(lw, {kInsideFilm, kConcrete, kOutsideFilm}), response::kComputed);
   CFile file;
   const CString path = CString(::testing::TempDir().c_str()) + "lagwave.bin";
-  ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite));
+  ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeWrite));
   {
     CArchive ar(&file, CArchive::store);
     lw.Serialize(ar);
     ar.Close();
   }
+  file.Close();
+  ASSERT_TRUE(file.Open(path, CFile::modeRead));
   ASSERT_EQ(file.GetLength(), 25 * 8);
   file.SeekToBegin();
   double values[25];

@@ -60,6 +60,40 @@ TEST(FileTest, NoTruncateKeepsBytesThatAreNotOverwritten) {
   EXPECT_STREQ(buf, "abXYef");
 }
 
+// Created with reading as well, a file would be truncated in place, outside the replacing save:
+// such an open is refused and the file stays whole; without truncation it opens in place.
+TEST(FileTest, CreatingForReadingIsRefusedAndTheFileStaysWhole) {
+  TempFolder tmp;
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open("d.bin", CFile::modeCreate | CFile::modeWrite));
+    f.Write("abcdef", 6);
+  }
+  for (UINT mode : {CFile::modeCreate | CFile::modeReadWrite, CFile::modeCreate | CFile::modeRead,
+                    CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive}) {
+    for (const char* name : {"d.bin", "new.bin"}) {
+      CFile f;
+      CFileException e;
+      EXPECT_FALSE(f.Open(name, mode, &e)) << name << " " << mode;
+      EXPECT_EQ(e.m_strFileName, name);
+      EXPECT_FALSE(f.IsOpen());
+    }
+  }
+  CFile missing;
+  EXPECT_FALSE(missing.Open("new.bin", CFile::modeRead));
+  {
+    CFile f;
+    ASSERT_TRUE(f.Open("d.bin", CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite));
+    f.Seek(4, CFile::begin);
+    f.Write("Z", 1);
+  }
+  CFile f;
+  ASSERT_TRUE(f.Open("d.bin", CFile::modeRead));
+  char buf[8] = {};
+  EXPECT_EQ(f.Read(buf, 8), 6u);
+  EXPECT_STREQ(buf, "abcdZf");
+}
+
 TEST(FileTest, OpenFailsForMissingFileAndFolder) {
   TempFolder tmp;
   CFile f;

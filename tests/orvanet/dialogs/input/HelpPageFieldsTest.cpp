@@ -74,7 +74,7 @@ const Row kRows[] = {
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kEndMonthCol, 1, TypeIntoCell), kAll},
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kStartHourCol, 1), kName | kDefault},
     {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kEndHourCol, 1, TypeIntoCell), kAll},
-    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kAltCol, 1), kName | kDefault},
+    {"Orvanet/batch.htm", Batch(), GridCell(B::IDC_GRID, B::kAltCol, 1, TypeIntoCell), kAll},
     // The page's grid row says the hours of each column before the range.
     {"Orvanet/humidity.htm", Make<H>(), GridCell(H::IDC_RH_GRID, 1, 1, TypeIntoCell), kRange, "グリッド", 2},
     {"Orvanet/humidity.htm", Make<H>(), GridCell(H::IDC_RH_GRID, 2, 12, TypeIntoCell), kRange, "グリッド", 2},
