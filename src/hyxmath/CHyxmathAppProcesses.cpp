@@ -1,12 +1,13 @@
 // Air-handling processes: compositions of the state points, so their failures are the state
 // points' reports and records.
+#include "AirDensity.h"
 #include <cmath>
 
 #include "CHyxmathApp.h"
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;  // kg/m3, air volume to air mass
+using hyxmath::kAirDensity;
 
 }  // namespace
 

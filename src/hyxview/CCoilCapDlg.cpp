@@ -1,3 +1,4 @@
+#include "AirDensity.h"
 #include "CCoilCapDlg.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@
 #include "DialogLayout.h"
 
 namespace {
-constexpr double kAirDensity = 1.20479;
+using hyxmath::kAirDensity;
 }
 
 CCoilCapDlg::CCoilCapDlg(CHyxChart* chart)

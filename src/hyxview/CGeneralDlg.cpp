@@ -1,3 +1,4 @@
+#include "AirDensity.h"
 #include "CGeneralDlg.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;
+using hyxmath::kAirDensity;
 constexpr double kSpecificHeat = 0.2404174;
 const int kQuantityIds[] = {CGeneralDlg::IDC_HEAT, CGeneralDlg::IDC_AIR_QTY,
                             CGeneralDlg::IDC_HI_DIFF, CGeneralDlg::IDC_TEMP_DIFF};

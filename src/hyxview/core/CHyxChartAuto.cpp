@@ -1,6 +1,7 @@
 // Automatic air-handling-unit selection: room point, coil outlet on the room's SHF line, supply
 // air volume with its fan heat, corrections for a lowest supply temperature and a least number
 // of air changes, outdoor-air mixing, and the unit's volumes and capacities.
+#include "AirDensity.h"
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;  // kg/m3
+using hyxmath::kAirDensity;
 constexpr double kFanPressure = 20.0;    // mmAq
 constexpr double kKwToKcal = 860.0;
 

@@ -1,4 +1,5 @@
 // Cooling along the room's sensible-heat-factor line, with reheat when the coil cannot reach it.
+#include "AirDensity.h"
 #include <algorithm>
 #include <cstdio>
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;   // kg/m3
+using hyxmath::kAirDensity;
 constexpr double kLowestOffCoil = 10.0;   // deg C, for a usual chilled-water coil
 constexpr double kNoSupplyLimit = 99.0;   // lets the cooling find its own supply temperature
 

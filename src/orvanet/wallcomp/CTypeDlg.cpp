@@ -54,9 +54,9 @@ void CTypeDlg::FillList() {
   if (m_List.GetColumnCount() == 0) {
     m_List.InsertColumn(0, "コード", LVCFMT_LEFT, kCodeWidth);
     m_List.InsertColumn(1, "組合せ材料", LVCFMT_LEFT, kNameWidth);
-    m_List.InsertColumn(2, m_nUnit == 1 ? "U(W/㎡K)" : "U(kcal/h㎡℃)", LVCFMT_LEFT, kUWidth);
+    m_List.InsertColumn(2, loadcalc::IsSiUnit(m_nUnit) ? "U(W/㎡K)" : "U(kcal/h㎡℃)", LVCFMT_LEFT, kUWidth);
   }
-  const double f = m_nUnit == 1 ? wallcomp::kWattPerKcal : 1.0;
+  const double f = loadcalc::UnitFactor(m_nUnit);
   // Inserted at the top from the last to the first; the sort style orders them by code.
   for (int i = m_WallCompArray.GetSize() - 1; i >= 0; --i) {
     const CWallCompData& comp = m_WallCompArray[i];
