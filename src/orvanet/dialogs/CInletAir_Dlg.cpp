@@ -88,7 +88,10 @@ BOOL CInletAir_Dlg::OnInitDialog() {
 
 // A C.F the exchange refuses computes nothing, and what an earlier one gave is taken away.
 void CInletAir_Dlg::OnCalc() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) {
+    ClearResult();
+    return;
+  }
   Show(IDC_SENSIBLE_KW, m_strSensibleKw, "%8s", 2, m_dSensible / loadcalc::kKwToKcal);
   Show(IDC_SENSIBLE_KCAL, m_strSensibleKcal, "%8s", 0, m_dSensible);
   Show(IDC_LATENT_KW, m_strLatentKw, "%8s", 2, m_dLatent / loadcalc::kKwToKcal);
@@ -125,6 +128,7 @@ void CInletAir_Dlg::OnOK() {
     ClearResult();
     return;
   }
+  ComputeSupply();
   EndDialog(IDOK);
 }
 

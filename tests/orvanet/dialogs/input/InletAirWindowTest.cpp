@@ -69,11 +69,10 @@ TEST(InletAirWindow, ACfOutOfRangeComputesNothingAndOkStaysRefused) {
     RealClick(dlg.GetDlgItem(CInletAir_Dlg::IDC_CALC)->GetWx());
     EXPECT_TRUE(dlg.OkEnabled());
     dlg.TypeCf("0.9");
-    {
-      ScriptedMessageBox box;
-      box.Expect("0.5 から 0.8 までの数値を入力してください。");
-      RealClick(dlg.GetDlgItem(CInletAir_Dlg::IDC_CALC)->GetWx());
-    }
+    // Any further message would be unexpected: OK has nothing to refuse.
+    ScriptedMessageBox box;
+    box.Expect("0.5 から 0.8 までの数値を入力してください。");
+    RealClick(dlg.GetDlgItem(CInletAir_Dlg::IDC_CALC)->GetWx());
     EXPECT_EQ(dlg.m_dSupplyRh, 0.0);
     EXPECT_EQ(dlg.GetDlgItemText(CInletAir_Dlg::IDC_SUPPLY_DB), "");
     EXPECT_FALSE(dlg.OkEnabled());
