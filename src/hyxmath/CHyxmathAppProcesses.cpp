@@ -1,8 +1,8 @@
 // Air-handling processes: compositions of the state points, so their failures are the state
 // points' reports and records.
-#include "AirDensity.h"
 #include <cmath>
 
+#include "AirDensity.h"
 #include "CHyxmathApp.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "AirDensity.h"
 #include "CCoilCapDlg.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"

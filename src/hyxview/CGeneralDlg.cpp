@@ -1,4 +1,3 @@
-#include "AirDensity.h"
 #include "CGeneralDlg.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"

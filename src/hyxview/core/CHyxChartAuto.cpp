@@ -1,13 +1,14 @@
 // Automatic air-handling-unit selection: room point, coil outlet on the room's SHF line, supply
 // air volume with its fan heat, corrections for a lowest supply temperature and a least number
 // of air changes, outdoor-air mixing, and the unit's volumes and capacities.
-#include "AirDensity.h"
 #include <algorithm>
 #include <cmath>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
+#include "HeatUnits.h"
 #include "HyxTexts.h"
 #include "Ports.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using hyxmath::kAirDensity;
 constexpr double kFanPressure = 20.0;    // mmAq
-constexpr double kKwToKcal = 860.0;
+constexpr double kKwToKcal = hyxmath::kKcalPerKw;
 
 double FanHeat(const CHyxmathApp& app, double airQty) {
   return app.cal_FanLoad(airQty, kFanPressure) * kKwToKcal;

@@ -1,8 +1,8 @@
 // Cooling along the room's sensible-heat-factor line, with reheat when the coil cannot reach it.
-#include "AirDensity.h"
 #include <algorithm>
 #include <cstdio>
 
+#include "AirDensity.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
 #include "HyxTexts.h"

@@ -2,12 +2,13 @@
 // The units of the load calculation, one definition each. The engine counts heat in kcal/h; the
 // pages and dialogs show kcal/h or W by the project's unit selection.
 #include "AirDensity.h"
+#include "HeatUnits.h"
 
 namespace loadcalc {
 
 // The method's conversions into kcal/h: 1 W = 0.86 kcal/h, 1 kW = 860 kcal/h.
 constexpr double kWattToKcal = 0.86;
-constexpr double kKwToKcal = 860.0;
+constexpr double kKwToKcal = hyxmath::kKcalPerKw;
 
 // kcal/h to W for display: 1 / 0.86 to ten digits, as the method gives it. It is not the exact
 // inverse of kWattToKcal, and stored results depend on both as they stand.
