@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "CInletAir_Dlg.h"
+#include "InletAirRoom.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -85,15 +86,7 @@ TEST(AutoCalEqDlg, ValuesOutOfRangeAreRefused) {
 
 struct Inlet : CInletAir_Dlg {
   Inlet() {
-    m_strRoomName = "事務室";
-    m_dPressure = 1013.25;
-    m_dRoomDb = 26;
-    m_dRoomRh = 50;
-    m_dSensible = 8600;
-    m_dLatent = 2150;
-    m_dShf = 0.8;
-    m_dPersonAir = 1250.4;
-    m_dExhaust = 300;
+    SetOfficeRoom(*this);
     OnInitDialog();
   }
   CString Text(int id) {

@@ -8,6 +8,7 @@
 
 #include "CHyxmathApp.h"
 #include "CInletAir_Dlg.h"
+#include "../InletAirRoom.h"
 #include "ScriptedPorts.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
@@ -17,15 +18,7 @@ namespace {
 using namespace window_steps;
 
 struct Inlet : CInletAir_Dlg {
-  Inlet() {
-    m_strRoomName = "事務室";
-    m_dPressure = 1013.25;
-    m_dRoomDb = 26;
-    m_dRoomRh = 50;
-    m_dSensible = 8600;
-    m_dLatent = 2150;
-    m_dShf = 0.8;
-  }
+  Inlet() { SetOfficeRoom(*this); }
   void TypeCf(const char* text) {
     auto* t = dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_CF)->GetWx());
     ASSERT_NE(t, nullptr);
