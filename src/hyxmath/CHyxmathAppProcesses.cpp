@@ -2,11 +2,12 @@
 // points' reports and records.
 #include <cmath>
 
+#include "AirDensity.h"
 #include "CHyxmathApp.h"
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;  // kg/m3, air volume to air mass
+using hyxmath::kAirDensity;
 
 }  // namespace
 

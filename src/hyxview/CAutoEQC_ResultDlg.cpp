@@ -4,9 +4,10 @@
 #include "ChartHelp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
+#include "HeatUnits.h"
 
 namespace {
-constexpr double kKcalPerKw = 860.0;
+using hyxmath::kKcalPerKw;
 }
 
 CAutoEQC_ResultDlg::CAutoEQC_ResultDlg(CHyxChart* chart)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
@@ -10,7 +11,7 @@
 #include "DialogLayout.h"
 
 namespace {
-constexpr double kAirDensity = 1.20479;
+using hyxmath::kAirDensity;
 }
 
 CCoilCapDlg::CCoilCapDlg(CHyxChart* chart)

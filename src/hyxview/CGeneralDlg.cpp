@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;
+using hyxmath::kAirDensity;
 constexpr double kSpecificHeat = 0.2404174;
 const int kQuantityIds[] = {CGeneralDlg::IDC_HEAT, CGeneralDlg::IDC_AIR_QTY,
                             CGeneralDlg::IDC_HI_DIFF, CGeneralDlg::IDC_TEMP_DIFF};

@@ -4,17 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AirDensity.h"
 #include "CCheckData.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
+#include "HeatUnits.h"
 #include "HyxTexts.h"
 #include "Ports.h"
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;  // kg/m3
+using hyxmath::kAirDensity;
 constexpr double kFanPressure = 20.0;    // mmAq
-constexpr double kKwToKcal = 860.0;
+constexpr double kKwToKcal = hyxmath::kKcalPerKw;
 
 double FanHeat(const CHyxmathApp& app, double airQty) {
   return app.cal_FanLoad(airQty, kFanPressure) * kKwToKcal;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "AirDensity.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
 #include "HyxTexts.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr double kAirDensity = 1.20479;   // kg/m3
+using hyxmath::kAirDensity;
 constexpr double kLowestOffCoil = 10.0;   // deg C, for a usual chilled-water coil
 constexpr double kNoSupplyLimit = 99.0;   // lets the cooling find its own supply temperature
 

@@ -5,6 +5,7 @@
 #include "CHyxChart.h"
 #include "FileErrorMessage.h"
 #include "Folders.h"
+#include "HeatUnits.h"
 #include "Ports.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 const char* const kDashes =
     "----------------------------------------------------------------------------\n";
 constexpr double kKjPerKcal = 0.2388886;  // kcal per kJ
-constexpr double kKcalPerKw = 860.0;
+using hyxmath::kKcalPerKw;
 
 // Each system type under its own name: 1 is the coil bypass, 2 the secondary cycle.
 const char* SystemTypeName(int type) {

@@ -4,9 +4,9 @@
 #include "CHyxmathApp.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
+#include "LoadComponents.h"
 
 namespace {
-constexpr double kKcalPerKw = 860.0;
 constexpr double kMarkStart = 10.0;    // start value of the process's mark field
 constexpr double kLowestSupply = 10.0; // °C, the process's lower temperature limit
 }  // namespace
@@ -86,15 +86,23 @@ BOOL CInletAir_Dlg::OnInitDialog() {
   return TRUE;
 }
 
-// A C.F out of range is reported by the exchange, and the calculation still uses it.
+// A C.F the exchange refuses computes nothing, and what an earlier one gave is taken away.
 void CInletAir_Dlg::OnCalc() {
-  UpdateData(TRUE);
-  Show(IDC_SENSIBLE_KW, m_strSensibleKw, "%8s", 2, m_dSensible / kKcalPerKw);
+  if (!UpdateData(TRUE)) {
+    ClearResult();
+    return;
+  }
+  Show(IDC_SENSIBLE_KW, m_strSensibleKw, "%8s", 2, m_dSensible / loadcalc::kKwToKcal);
   Show(IDC_SENSIBLE_KCAL, m_strSensibleKcal, "%8s", 0, m_dSensible);
-  Show(IDC_LATENT_KW, m_strLatentKw, "%8s", 2, m_dLatent / kKcalPerKw);
+  Show(IDC_LATENT_KW, m_strLatentKw, "%8s", 2, m_dLatent / loadcalc::kKwToKcal);
   Show(IDC_LATENT_KCAL, m_strLatentKcal, "%8s", 0, m_dLatent);
   Show(IDC_PERSON_AIR, m_strPersonAir, "%8s", 0, m_dPersonAir);
   Show(IDC_EXHAUST, m_strExhaust, "%8s", 0, m_dExhaust);
+  ComputeSupply();
+  GetDlgItem(IDOK)->EnableWindow(TRUE);
+}
+
+void CInletAir_Dlg::ComputeSupply() {
   const CHyxmathApp hyx;
   const _HYXMATH room = hyx.cal_DBRH(m_dRoomDb, m_dRoomRh, m_dPressure);
   const _HYXMATH supply = hyx.cal_SHF(room, m_dShf, m_dCf, kMarkStart, m_dPressure, kLowestSupply);
@@ -102,7 +110,26 @@ void CInletAir_Dlg::OnCalc() {
   m_dSupplyRh = supply.Rh;
   Show(IDC_SUPPLY_DB, m_strSupplyDb, "%8s", 2, m_dSupplyDb);
   Show(IDC_SUPPLY_RH, m_strSupplyRh, "%8s", 0, m_dSupplyRh);
-  GetDlgItem(IDOK)->EnableWindow(TRUE);
+}
+
+void CInletAir_Dlg::ClearResult() {
+  m_dSupplyDb = 0.0;
+  m_dSupplyRh = 0.0;
+  m_strSupplyDb.Empty();
+  m_strSupplyRh.Empty();
+  SetDlgItemText(IDC_SUPPLY_DB, "");
+  SetDlgItemText(IDC_SUPPLY_RH, "");
+  GetDlgItem(IDOK)->EnableWindow(FALSE);
+}
+
+// The state handed over is always the one of the C.F shown, even when it was changed after 計算.
+void CInletAir_Dlg::OnOK() {
+  if (!UpdateData(TRUE)) {
+    ClearResult();
+    return;
+  }
+  ComputeSupply();
+  EndDialog(IDOK);
 }
 
 BOOL CInletAir_Dlg::PreTranslateMessage(MSG* msg) {

@@ -39,6 +39,7 @@ public:
 
   BOOL OnInitDialog() override;
   void OnCalc();
+  void OnOK() override;
   BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
@@ -46,5 +47,7 @@ protected:
   void BuildControls(CDialogLayout& layout) override;
 
 private:
+  void ComputeSupply();
+  void ClearResult();
   void Show(int id, CString& text, const char* format, int digits, double value);
 };

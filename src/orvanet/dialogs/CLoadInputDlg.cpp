@@ -2,6 +2,39 @@
 
 #include "CCheckData.h"
 #include "DialogLayout.h"
+#include "LoadComponents.h"
+#include "ReportUnits.h"
+
+namespace {
+// The machine total is shown, and taken from the power per m2, to the hundredth of a kW; a stored
+// total is kept whole.
+constexpr int kKwDecimals = 2;
+}  // namespace
+
+CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CLoadValues values)
+    : CDialog(idd, parent), m_nUnit(unit), m_Values(values) {
+  Input(IDC_LIGHT_WATT, &CLoadInputDlg::OnLightWatt);
+  Input(IDC_PERSONS, &CLoadInputDlg::OnPersons);
+  OnCommand(IDC_PERSON_SENSIBLE, EN_UPDATE, [this] {
+    if (!m_bShowing) OnPerPerson(m_Values.personSensible, IDC_PERSON_SENSIBLE);
+  });
+  OnCommand(IDC_PERSON_LATENT, EN_UPDATE, [this] {
+    if (!m_bShowing) OnPerPerson(m_Values.personLatent, IDC_PERSON_LATENT);
+  });
+  Input(IDC_MACHINE_WATT, &CLoadInputDlg::OnMachineWatt);
+  Input(IDC_MACHINE_KW, &CLoadInputDlg::OnMachineKw);
+  Input(IDC_DIVERSITY, &CLoadInputDlg::OnDiversity);
+  OnCommand(IDC_INFILTRATION, EN_UPDATE, [this] {
+    if (!m_bShowing) *m_Values.infiltration = Typed(IDC_INFILTRATION);
+  });
+  OnCommand(IDC_EXHAUST, EN_UPDATE, [this] {
+    if (!m_bShowing) *m_Values.exhaust = Typed(IDC_EXHAUST);
+  });
+  OnCommand(IDC_OA_TOTAL, EN_UPDATE, [this] {
+    if (!m_bShowing) *m_Values.oaTotal = Typed(IDC_OA_TOTAL);
+  });
+  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
+}
 
 void CLoadInputDlg::InitControls() {
   m_bShowing = true;
@@ -9,27 +42,114 @@ void CLoadInputDlg::InitControls() {
   m_bShowing = false;
 }
 
-void CLoadInputDlg::ShowTexts() {
+void CLoadInputDlg::SetText(int id, const CString& text) {
+  const bool showing = m_bShowing;
   m_bShowing = true;
-  UpdateData(FALSE);
-  m_bShowing = false;
+  SetDlgItemText(id, text);
+  m_bShowing = showing;
 }
 
 void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double value) {
   CString text;
   text.Format(format, CCheckData().nci(digits, value).GetString());
-  SetDlgItemText(id, text);
+  SetText(id, text);
 }
+
+double CLoadInputDlg::Typed(int id) { return CCheckData().atof_e(GetDlgItemText(id)); }
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {
   static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly);
 }
 
-void CLoadInputDlg::TakeMachineTotal(double& wattPerArea, CString& wattText) {
-  UpdateData(TRUE);
-  wattPerArea = 0.0;
-  wattText.Empty();
-  ShowTexts();
+double CLoadInputDlg::Factor() const { return loadcalc::UnitFactor(m_nUnit); }
+
+void CLoadInputDlg::ShowRoom(int areaDigits, const char* areaFormat) {
+  SetText(IDC_ROOM, m_strRoom);
+  SetText(IDC_FLOOR, m_strFloor);
+  ShowNumber(IDC_AREA, areaFormat, areaDigits, m_dArea);
+}
+
+void CLoadInputDlg::ShowSharedValues() {
+  const CCheckData cd;
+  const CLoadValues& v = m_Values;
+  SetText(IDC_LIGHT_WATT, cd.nci(0, *v.lightWatt));
+  ShowLightHeat();
+  SetText(IDC_PERSONS, cd.nci(0, *v.persons));
+  ShowPerPerson();
+  SetText(IDC_DIVERSITY, cd.nci(0, *v.diversity));
+  SetText(IDC_MACHINE_KW, cd.nci(kKwDecimals, *v.machineKw));
+  SetText(IDC_MACHINE_WATT, *v.machineWatt == 0 ? CString() : cd.nci(0, *v.machineWatt));
+  ShowMachineHeat();
+  SetText(IDC_INFILTRATION, cd.nci(0, *v.infiltration));
+  SetText(IDC_EXHAUST, cd.nci(0, *v.exhaust));
+  SetText(IDC_OA_TOTAL, cd.nci(0, *v.oaTotal));
+}
+
+// Heat typed in W is held in kcal/h; shown again it is what was typed, not a hair below it.
+void CLoadInputDlg::ShowPerPerson() {
+  SetText(IDC_PERSON_SENSIBLE, report::CleanNci(0, *m_Values.personSensible * Factor()));
+  SetText(IDC_PERSON_LATENT, report::CleanNci(0, *m_Values.personLatent * Factor()));
+  ShowPeopleHeat();
+}
+
+// Each heat is the calculation's own figure in kcal/h, shown in the display unit.
+void CLoadInputDlg::ShowLightHeat() {
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(loadcalc::LightHeat(m_dArea, *m_Values.lightWatt, 1.0) * Factor()));
+}
+
+void CLoadInputDlg::ShowPeopleHeat() {
+  const CLoadValues& v = m_Values;
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(*v.persons, *v.personSensible, 1.0) * Factor()));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(*v.persons, *v.personLatent, 1.0) * Factor()));
+}
+
+void CLoadInputDlg::ShowMachineHeat() {
+  ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, report::Clean(MachineHeatKcal() * Factor()));
+}
+
+void CLoadInputDlg::OnLightWatt() {
+  *m_Values.lightWatt = Typed(IDC_LIGHT_WATT);
+  ShowLightHeat();
+}
+
+void CLoadInputDlg::OnPersons() {
+  *m_Values.persons = static_cast<int>(Typed(IDC_PERSONS));
+  ShowPeopleHeat();
+  PersonsTyped();
+}
+
+void CLoadInputDlg::OnPerPerson(double* value, int id) {
+  *value = Typed(id) / Factor();
+  ShowPeopleHeat();
+  PerPersonTyped();
+}
+
+// The total is taken as shown, to the hundredth of a kW.
+void CLoadInputDlg::OnMachineWatt() {
+  const CCheckData cd;
+  *m_Values.machineWatt = Typed(IDC_MACHINE_WATT);
+  const CString kw = cd.nci(kKwDecimals, m_dArea * *m_Values.machineWatt / 1000);
+  *m_Values.machineKw = cd.atof_e(kw);
+  ShowNumber(IDC_MACHINE_KW, "%6s", kKwDecimals, *m_Values.machineKw);
+  ShowMachineHeat();
+}
+
+void CLoadInputDlg::OnMachineKw() {
+  *m_Values.machineKw = Typed(IDC_MACHINE_KW);
+  ShowMachineHeat();
+}
+
+void CLoadInputDlg::OnDiversity() {
+  *m_Values.diversity = Typed(IDC_DIVERSITY);
+  ShowMachineHeat();
+}
+
+// The machine heat is then entered as a total: the power per m2 no longer counts, while the
+// total shown stays, selected, until the user types another one over it.
+void CLoadInputDlg::OnMachineTotalFocus() {
+  MachineTotalEntered();
+  *m_Values.machineWatt = 0.0;
+  SetText(IDC_MACHINE_WATT, "");
   static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_KW))->SetSel(0, -1);
 }
 
@@ -43,8 +163,9 @@ BOOL CLoadInputDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CLoadInputDlg::OnOK() {
+  if (!UpdateData(TRUE)) return;
   StoreData();
-  CDialog::OnOK();
+  EndDialog(IDOK);
 }
 
 void CLoadInputDlg::BeginRoomRow(CDialogLayout& l, int areaWidth) {

@@ -1,9 +1,31 @@
 #pragma once
-// The base of the dialogs that take one room's internal loads as typed values: each input's heat
-// is recomputed on every keystroke, Enter takes the values without closing and Escape is ignored.
+// The form the two dialogs that take one room's internal loads share: lighting, persons, machines,
+// infiltration, exhaust and outdoor air. Each dialog edits one working copy of its record; a typed
+// box changes its own value in that copy and repaints the figures beside it, which the dialog
+// fills without firing change events. Enter takes the copy without closing, Escape is ignored.
 #include "CDialog.h"
 
 class CDialogLayout;
+
+// The working copy's values that both records hold under the same names.
+struct CLoadValues {
+  double* lightWatt;       // W/m2
+  int* persons;
+  double* personSensible;  // kcal/h per person
+  double* personLatent;
+  double* machineWatt;     // W/m2
+  double* machineKw;
+  double* diversity;       // %
+  double* infiltration;    // m3/h
+  double* exhaust;
+  double* oaTotal;
+
+  template <class Record>
+  static CLoadValues Of(Record& r) {
+    return {&r.m_dLightWatt, &r.m_nPersons, &r.m_dPersonSensible, &r.m_dPersonLatent, &r.m_dMachineWatt,
+            &r.m_dMachineKw, &r.m_dDiversity, &r.m_dInfiltration, &r.m_dExhaust, &r.m_dOaTotal};
+  }
+};
 
 class CLoadInputDlg : public CDialog {
 public:
@@ -15,16 +37,29 @@ public:
     IDC_EXHAUST = 1049, IDC_OA_TOTAL = 1053, IDC_AREA = 1043, IDC_ROOM = 1042, IDC_FLOOR = 1040
   };
 
-  CLoadInputDlg(UINT idd, CWnd* parent) : CDialog(idd, parent) {}
+  // Set by the caller.
+  int m_nUnit;           // 0 kcal, any other SI
+  double m_dArea = 0.0;  // m2
+  CString m_strRoom;
+  CString m_strFloor;
+
+  CLoadInputDlg(UINT idd, CWnd* parent, int unit, CLoadValues values);
 
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
 
 protected:
-  // Puts the values being edited where the caller reads them.
+  // Puts the working copy where the caller reads it.
   virtual void StoreData() = 0;
+  // The machines' heat in kcal/h as the calculation behind the dialog counts it.
+  virtual double MachineHeatKcal() const = 0;
+  // What else follows the persons or a typed heat per person.
+  virtual void PersonsTyped() {}
+  virtual void PerPersonTyped() {}
+  // Before the power per m2 is dropped for a typed total.
+  virtual void MachineTotalEntered() {}
 
-  // Texts put into the controls by the dialog itself are not typing.
+  // A handler of a box the user types into; texts the dialog puts there are not typing.
   template <class D>
   void Input(int id, void (D::*handler)()) {
     D* self = static_cast<D*>(this);
@@ -34,12 +69,21 @@ protected:
   }
   // CDialog::OnInitDialog, whose data exchange is not typing either.
   void InitControls();
-  void ShowTexts();
+  // Puts text into a control without it counting as typed.
+  void SetText(int id, const CString& text);
   void ShowNumber(int id, const char* format, int digits, double value);
+  // The number in a box as the user typed it.
+  double Typed(int id);
   void SetReadOnly(int id, BOOL readOnly);
-  // The machine heat is then entered as a total: the power per m2 no longer counts, while the
-  // total shown stays, selected, until the user types another one over it.
-  void TakeMachineTotal(double& wattPerArea, CString& wattText);
+  double Factor() const;
+
+  // The room's figures and the shared boxes from the working copy.
+  void ShowRoom(int areaDigits, const char* areaFormat);
+  void ShowSharedValues();
+  void ShowPerPerson();
+  void ShowLightHeat();
+  void ShowPeopleHeat();
+  void ShowMachineHeat();
 
   // The first cells of the top row: floor, room and floor area.
   static void BeginRoomRow(CDialogLayout& l, int areaWidth);
@@ -49,6 +93,16 @@ protected:
   static void HeatRow(CDialogLayout& l, int unitId, int unitWidth, int heatId);
   static void BuildMachineForm(CDialogLayout& l, const char* diversityHint, int unitId, int unitWidth);
 
+  const CLoadValues m_Values;
+
 private:
+  void OnLightWatt();
+  void OnPersons();
+  void OnPerPerson(double* value, int id);
+  void OnMachineWatt();
+  void OnMachineKw();
+  void OnDiversity();
+  void OnMachineTotalFocus();
+
   bool m_bShowing = false;  // the texts are being put into the controls, not typed
 };

@@ -1,4 +1,5 @@
 #include "COperateDlg.h"
+#include "LoadUnits.h"
 
 #include <cstdlib>
 
@@ -9,7 +10,6 @@
 namespace {
 
 // W/(m2 K) to kcal/(h m2 degC), as the coefficient is entered.
-constexpr double kAlphaFromSi = 0.86;
 // The usual coefficient, 15 kcal/(h m2 degC), is shown as 17.4 in SI units. That text stands for
 // the 15 itself: a room computed with it gives the same loads as in the batch, which uses 15.
 constexpr double kAlphaKcal = 15.0;
@@ -97,7 +97,7 @@ BOOL COperateDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_nOutput = 0;
-    if (m_nUnit == 1) {
+    if (loadcalc::IsSiUnit(m_nUnit)) {
         m_dAlphaOText = kAlphaSiShown;
         m_UnitLabel.SetWindowText(kUnitSi);
     } else {
@@ -137,7 +137,7 @@ void COperateDlg::OnUpdateAlphaO()
     if (m_nUnit != 1)
         m_dAlphaO = m_dAlphaOText;
     else
-        m_dAlphaO = m_dAlphaOText == kAlphaSiShown ? kAlphaKcal : m_dAlphaOText * kAlphaFromSi;
+        m_dAlphaO = m_dAlphaOText == kAlphaSiShown ? kAlphaKcal : m_dAlphaOText * loadcalc::kWattToKcal;
 }
 
 BOOL COperateDlg::PreTranslateMessage(MSG* msg)

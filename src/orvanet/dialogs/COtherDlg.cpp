@@ -1,9 +1,5 @@
 #include "COtherDlg.h"
 
-#include "ReportUnits.h"
-
-#include <cstdlib>
-
 #include "CCheckData.h"
 #include "CInfiltDlg.h"
 #include "CTimePatternDlg.h"
@@ -11,35 +7,23 @@
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
 #include "LoadComponents.h"
-#include "ReportUnits.h"
 
-COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent) {
+COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent, 1, CLoadValues::Of(m_Work)) {
   SetHelpPath("Orvanet.chm::/other.htm");
   RegisterInputDlgStrings();
-  Input(IDC_LIGHT_WATT, &COtherDlg::OnUpdateLightWatt);
-  Input(IDC_PERSONS, &COtherDlg::OnUpdatePersons);
-  Input(IDC_PERSON_SENSIBLE, &COtherDlg::OnUpdatePersonSensible);
-  Input(IDC_PERSON_LATENT, &COtherDlg::OnUpdatePersonLatent);
-  Input(IDC_MACHINE_WATT, &COtherDlg::OnUpdateMachineWatt);
-  Input(IDC_MACHINE_KW, &COtherDlg::OnUpdateMachineKw);
-  Input(IDC_DIVERSITY, &COtherDlg::OnUpdateDiversity);
-  Input(IDC_INFILTRATION, &COtherDlg::OnUpdateInfiltration);
-  Input(IDC_EXHAUST, &COtherDlg::OnUpdateExhaust);
-  Input(IDC_OA_PER_PERSON, &COtherDlg::OnUpdateOaPerPerson);
-  Input(IDC_OA_TOTAL, &COtherDlg::OnUpdateOaTotal);
-  OnCommand(IDC_OA_PER_PERSON, EN_SETFOCUS, &COtherDlg::OnSetfocusOaPerPerson);
-  OnCommand(IDC_OA_TOTAL, EN_SETFOCUS, &COtherDlg::OnSetfocusOaTotal);
-  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &COtherDlg::OnSetfocusMachineKw);
-  OnCommand(IDC_ACTIVITY, CBN_SELCHANGE, &COtherDlg::OnSelchangeActivity);
-  OnCommand(IDC_LIGHT_SIMPLE, BN_CLICKED, [this] { SetMode(m_nLightMode, 0, IDC_LIGHT_PATTERN); });
-  OnCommand(IDC_LIGHT_DETAIL, BN_CLICKED, [this] { SetMode(m_nLightMode, 1, IDC_LIGHT_PATTERN); });
-  OnCommand(IDC_PEOPLE_SIMPLE, BN_CLICKED, [this] { SetMode(m_nPeopleMode, 0, IDC_PEOPLE_PATTERN); });
-  OnCommand(IDC_PEOPLE_DETAIL, BN_CLICKED, [this] { SetMode(m_nPeopleMode, 1, IDC_PEOPLE_PATTERN); });
-  OnCommand(IDC_MACHINE_SIMPLE, BN_CLICKED, [this] { SetMode(m_nMachineMode, 0, IDC_MACHINE_PATTERN); });
-  OnCommand(IDC_MACHINE_DETAIL, BN_CLICKED, [this] { SetMode(m_nMachineMode, 1, IDC_MACHINE_PATTERN); });
-  OnCommand(IDC_LIGHT_PATTERN, BN_CLICKED, &COtherDlg::OnLightPattern);
-  OnCommand(IDC_PEOPLE_PATTERN, BN_CLICKED, &COtherDlg::OnPeoplePattern);
-  OnCommand(IDC_MACHINE_PATTERN, BN_CLICKED, &COtherDlg::OnMachinePattern);
+  Input(IDC_OA_PER_PERSON, &COtherDlg::OnOaPerPerson);
+  OnCommand(IDC_OA_PER_PERSON, EN_SETFOCUS, [this] { SetReadOnly(IDC_OA_PER_PERSON, FALSE); });
+  OnCommand(IDC_OA_TOTAL, EN_SETFOCUS, &COtherDlg::OnOaTotalFocus);
+  OnCommand(IDC_ACTIVITY, CBN_SELCHANGE, &COtherDlg::OnActivity);
+  OnCommand(IDC_LIGHT_SIMPLE, BN_CLICKED, [this] { SetMode(m_Work.m_nLightMode, 0, IDC_LIGHT_PATTERN); });
+  OnCommand(IDC_LIGHT_DETAIL, BN_CLICKED, [this] { SetMode(m_Work.m_nLightMode, 1, IDC_LIGHT_PATTERN); });
+  OnCommand(IDC_PEOPLE_SIMPLE, BN_CLICKED, [this] { SetMode(m_Work.m_nPeopleMode, 0, IDC_PEOPLE_PATTERN); });
+  OnCommand(IDC_PEOPLE_DETAIL, BN_CLICKED, [this] { SetMode(m_Work.m_nPeopleMode, 1, IDC_PEOPLE_PATTERN); });
+  OnCommand(IDC_MACHINE_SIMPLE, BN_CLICKED, [this] { SetMode(m_Work.m_nMachineMode, 0, IDC_MACHINE_PATTERN); });
+  OnCommand(IDC_MACHINE_DETAIL, BN_CLICKED, [this] { SetMode(m_Work.m_nMachineMode, 1, IDC_MACHINE_PATTERN); });
+  OnCommand(IDC_LIGHT_PATTERN, BN_CLICKED, [this] { EditPattern(m_Work.m_nLightPattern); });
+  OnCommand(IDC_PEOPLE_PATTERN, BN_CLICKED, [this] { EditPattern(m_Work.m_nPeoplePattern); });
+  OnCommand(IDC_MACHINE_PATTERN, BN_CLICKED, [this] { EditPattern(m_Work.m_nMachinePattern); });
   OnCommand(IDC_INFILT_CALC, BN_CLICKED, &COtherDlg::OnInfiltCalc);
 }
 
@@ -112,107 +96,63 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
 void COtherDlg::DoDataExchange(CDataExchange* pDX) {
   CLoadInputDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ACTIVITY, m_ActivityCombo);
-  DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
-  DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
-  DDX_Text(pDX, IDC_DIVERSITY, m_strDiversity);
-  DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
-  DDX_Text(pDX, IDC_OA_PER_PERSON, m_strOaPerPerson);
-  DDX_Text(pDX, IDC_PERSONS, m_strPersons);
-  DDX_Text(pDX, IDC_INFILTRATION, m_strInfiltration);
-  DDX_Text(pDX, IDC_EXHAUST, m_strExhaust);
-  DDX_Text(pDX, IDC_OA_TOTAL, m_strOaTotal);
-  DDX_Text(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
-  DDX_Text(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
-  DDX_Text(pDX, IDC_ROOM, m_strRoom);
-  DDX_Text(pDX, IDC_FLOOR, m_strFloor);
-  DDX_Radio(pDX, IDC_LIGHT_SIMPLE, m_nLightMode);
-  DDX_Radio(pDX, IDC_PEOPLE_SIMPLE, m_nPeopleMode);
-  DDX_Radio(pDX, IDC_MACHINE_SIMPLE, m_nMachineMode);
+  DDX_Radio(pDX, IDC_LIGHT_SIMPLE, m_Work.m_nLightMode);
+  DDX_Radio(pDX, IDC_PEOPLE_SIMPLE, m_Work.m_nPeopleMode);
+  DDX_Radio(pDX, IDC_MACHINE_SIMPLE, m_Work.m_nMachineMode);
 }
 
-double COtherDlg::Factor() const { return UnitFactor(m_nUnit); }
-
 BOOL COtherDlg::OnInitDialog() {
+  m_Work = m_OtherData;
   InitControls();
-  const bool si = m_nUnit == 1;
+  const bool si = loadcalc::IsSiUnit(m_nUnit);
   for (int id = IDC_UNIT_HEAT1; id <= IDC_UNIT_HEAT4; ++id)
     SetDlgItemText(id, InputDlgString(si ? IDS_DLG_HEAT_W : IDS_DLG_HEAT_KCAL));
   for (int id : {IDC_UNIT_PERSON1, IDC_UNIT_PERSON2})
     SetDlgItemText(id, InputDlgString(si ? IDS_DLG_PER_PERSON_W : IDS_DLG_PER_PERSON_KCAL));
   m_ActivityCombo.ResetContent();
   for (int k = 0; k < kActivityCount; ++k) m_ActivityCombo.AddString(ActivityName(k));
-  LoadData();
+  LoadPersonHeat();
   ShowValues();
   AddToolTips();
   return TRUE;
 }
 
-void COtherDlg::LoadData() {
-  const COtherData& d = m_OtherData;
-  m_dLightWatt = d.m_dLightWatt;
-  m_nPersons = d.m_nPersons;
-  m_nActivity = d.m_nActivity;
-  if (d.m_dPersonSensible != 0 && d.m_dPersonLatent != 0) {
-    if (m_nActivity >= 0 && m_nActivity < kActivityCount) {
-      const PersonHeat heat = GetPersonHeat(m_nActivity, m_dRoomTemp);
-      m_dPersonSensible = heat.dSensible;
-      m_dPersonLatent = heat.dLatent;
+// Values of a known activity are those of the room temperature; typed values find their activity.
+void COtherDlg::LoadPersonHeat() {
+  COtherData& w = m_Work;
+  if (w.m_dPersonSensible != 0 && w.m_dPersonLatent != 0) {
+    if (w.m_nActivity >= 0 && w.m_nActivity < kActivityCount) {
+      const PersonHeat heat = GetPersonHeat(w.m_nActivity, m_dRoomTemp);
+      w.m_dPersonSensible = heat.dSensible;
+      w.m_dPersonLatent = heat.dLatent;
     } else {
-      m_nActivity = FindActivity(d.m_dPersonSensible, d.m_dPersonLatent, m_dRoomTemp);
-      m_dPersonSensible = d.m_dPersonSensible;
-      m_dPersonLatent = d.m_dPersonLatent;
+      w.m_nActivity = FindActivity(w.m_dPersonSensible, w.m_dPersonLatent, m_dRoomTemp);
     }
   } else {
-    m_nActivity = 0;
+    w.m_nActivity = 0;
     const PersonHeat heat = GetPersonHeat(0, m_dRoomTemp);
-    m_dPersonSensible = heat.dSensible;
-    m_dPersonLatent = heat.dLatent;
+    w.m_dPersonSensible = heat.dSensible;
+    w.m_dPersonLatent = heat.dLatent;
   }
-  m_ActivityCombo.SetCurSel(m_nActivity);
-  m_dDiversity = d.m_dDiversity;
-  m_dMachineWatt = d.m_dMachineWatt;
-  m_dMachineKw = d.m_dMachineKw;
-  m_dInfiltration = d.m_dInfiltration;
-  m_dExhaust = d.m_dExhaust;
-  m_dOaPerPerson = d.m_dOaPerPerson;
-  m_dOaTotal = d.m_dOaTotal;
-  m_nLightMode = d.m_nLightMode;
-  m_nPeopleMode = d.m_nPeopleMode;
-  m_nMachineMode = d.m_nMachineMode;
-  GetDlgItem(IDC_LIGHT_PATTERN)->EnableWindow(m_nLightMode == 1);
-  GetDlgItem(IDC_PEOPLE_PATTERN)->EnableWindow(m_nPeopleMode == 1);
-  GetDlgItem(IDC_MACHINE_PATTERN)->EnableWindow(m_nMachineMode == 1);
+  m_ActivityCombo.SetCurSel(w.m_nActivity);
 }
 
+// A room without lighting (the field emptied) opens with none, not with the default of a new
+// record.
 void COtherDlg::ShowValues() {
   const CCheckData cd;
-  const double f = Factor();
-  SetDlgItemText(IDC_AREA, cd.nci(1, m_dArea));
-  SetDlgItemText(IDC_ROOM_TEMP, cd.nci(1, m_dRoomTemp));
-  // A room without lighting (the field emptied) opens with none, not with the default of a new
-  // record.
-  m_strLightWatt = cd.nci(0, m_dLightWatt);
-  ShowLightHeat();
-  m_strPersons = cd.nci(0, m_nPersons);
-  // Heat typed in W is held in kcal/h; shown again it is what was typed, not a hair below it.
-  m_strPersonSensible = report::CleanNci(0, m_dPersonSensible * f);
-  m_strPersonLatent = report::CleanNci(0, m_dPersonLatent * f);
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * f));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * f));
-  m_strDiversity = cd.nci(0, m_dDiversity);
-  m_strMachineKw = cd.nci(2, m_dMachineKw);
-  m_strMachineWatt = m_dMachineWatt == 0 ? CString() : cd.nci(0, m_dMachineWatt);
-  ShowMachineHeat();
-  m_strInfiltration = cd.nci(0, m_dInfiltration);
-  m_strExhaust = cd.nci(0, m_dExhaust);
-  if (m_dOaPerPerson == 0) {
-    m_strOaPerPerson.Empty();
+  ShowRoom(1, "%s");
+  SetText(IDC_ROOM_TEMP, cd.nci(1, m_dRoomTemp));
+  ShowSharedValues();
+  if (m_Work.m_dOaPerPerson == 0) {
+    SetText(IDC_OA_PER_PERSON, "");
     SetReadOnly(IDC_OA_PER_PERSON, TRUE);
   } else {
-    m_strOaPerPerson = cd.nci(1, m_dOaPerPerson);
+    SetText(IDC_OA_PER_PERSON, cd.nci(1, m_Work.m_dOaPerPerson));
   }
-  m_strOaTotal = cd.nci(0, m_dOaTotal);
-  ShowTexts();
+  GetDlgItem(IDC_LIGHT_PATTERN)->EnableWindow(m_Work.m_nLightMode == 1);
+  GetDlgItem(IDC_PEOPLE_PATTERN)->EnableWindow(m_Work.m_nPeopleMode == 1);
+  GetDlgItem(IDC_MACHINE_PATTERN)->EnableWindow(m_Work.m_nMachineMode == 1);
 }
 
 void COtherDlg::AddToolTips() {
@@ -242,147 +182,62 @@ void COtherDlg::AddToolTips() {
   m_ToolTip.Activate(TRUE);
 }
 
-void COtherDlg::OnUpdateLightWatt() {
-  UpdateData(TRUE);
-  m_dLightWatt = CCheckData().atof_e(m_strLightWatt);
-  ShowLightHeat();
+double COtherDlg::MachineHeatKcal() const { return loadcalc::MachineHeat(m_Work.m_dDiversity, m_Work.m_dMachineKw, 1.0); }
+
+// Outdoor air given per person follows the number of persons.
+void COtherDlg::PersonsTyped() {
+  if (m_Work.m_dOaPerPerson != 0) ShowOaTotal();
 }
 
-void COtherDlg::OnUpdatePersons() {
-  UpdateData(TRUE);
-  const CCheckData cd;
-  m_nPersons = static_cast<int>(cd.atof_e(m_strPersons));
-  // The heat per person held (not its cut text), as the room sheet will count it.
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * Factor()));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * Factor()));
-  // Outdoor air given per person follows the number of persons.
-  if (m_dOaPerPerson != 0) {
-    m_dOaTotal = m_nPersons * m_dOaPerPerson;
-    CString total;
-    total.Format("%8s", cd.nci(0, m_dOaTotal).GetString());
-    SetDlgItemText(IDC_OA_TOTAL, total);
-  }
+void COtherDlg::PerPersonTyped() { m_Work.m_nActivity = -1; }
+
+void COtherDlg::ShowOaTotal() {
+  m_Work.m_dOaTotal = m_Work.m_nPersons * m_Work.m_dOaPerPerson;
+  ShowNumber(IDC_OA_TOTAL, "%8s", 0, m_Work.m_dOaTotal);
 }
 
-void COtherDlg::OnUpdatePersonSensible() {
-  UpdateData(TRUE);
-  const double typed = CCheckData().atof_e(m_strPersonSensible);
-  m_dPersonSensible = typed / Factor();
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, m_nPersons * typed);
-  m_nActivity = -1;
+void COtherDlg::OnOaPerPerson() {
+  m_Work.m_dOaPerPerson = Typed(IDC_OA_PER_PERSON);
+  ShowOaTotal();
 }
 
-void COtherDlg::OnUpdatePersonLatent() {
-  UpdateData(TRUE);
-  const double typed = CCheckData().atof_e(m_strPersonLatent);
-  m_dPersonLatent = typed / Factor();
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, m_nPersons * typed);
-  m_nActivity = -1;
+// The outdoor air is then typed as the room's total.
+void COtherDlg::OnOaTotalFocus() {
+  SetReadOnly(IDC_OA_PER_PERSON, TRUE);
+  m_Work.m_dOaPerPerson = 0.0;
+  m_Work.m_dOaTotal = 0.0;
+  SetText(IDC_OA_PER_PERSON, "");
+  SetText(IDC_OA_TOTAL, "");
 }
 
-// The shown whole numbers count as typed, so the stored values are those divided by the factor.
-void COtherDlg::OnSelchangeActivity() {
+// The heat per person shown is whole in the display unit, and what is shown is what is kept.
+void COtherDlg::OnActivity() {
   const int sel = m_ActivityCombo.GetCurSel();
   if (sel < 0) return;
   const CCheckData cd;
-  const double f = Factor();
   const PersonHeat heat = GetPersonHeat(sel, m_dRoomTemp);
   CString text;
-  text.Format("%3s", cd.nci(0, heat.dSensible * f).GetString());
-  SetDlgItemText(IDC_PERSON_SENSIBLE, text);
-  text.Format("%3s", cd.nci(0, heat.dLatent * f).GetString());
-  SetDlgItemText(IDC_PERSON_LATENT, text);
-  // The heat per person held (not its cut text), as the room sheet will count it.
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonSensible * Factor()));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(m_nPersons * m_dPersonLatent * Factor()));
-  m_nActivity = sel;
+  text.Format("%3s", cd.nci(0, heat.dSensible * Factor()).GetString());
+  SetText(IDC_PERSON_SENSIBLE, text);
+  m_Work.m_dPersonSensible = cd.atof_e(text) / Factor();
+  text.Format("%3s", cd.nci(0, heat.dLatent * Factor()).GetString());
+  SetText(IDC_PERSON_LATENT, text);
+  m_Work.m_dPersonLatent = cd.atof_e(text) / Factor();
+  ShowPeopleHeat();
+  m_Work.m_nActivity = sel;
 }
-
-// The lamps' watts become heat as the room calculation counts them (kcal/h), shown in the
-// display unit like every other heat.
-void COtherDlg::ShowLightHeat() {
-  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(m_dArea * m_dLightWatt * loadcalc::kWattToKcal * Factor()));
-}
-
-void COtherDlg::ShowMachineHeat() {
-  ShowNumber(IDC_MACHINE_HEAT, "%8s", 0, m_dMachineKw * Factor() * 860 * m_dDiversity / 100);
-}
-
-void COtherDlg::OnUpdateMachineWatt() {
-  UpdateData(TRUE);
-  const CCheckData cd;
-  m_dMachineWatt = cd.atof_e(m_strMachineWatt);
-  m_dMachineKw = m_dArea * m_dMachineWatt / 1000;
-  CString kw;
-  kw.Format("%6s", cd.nci(2, m_dMachineKw).GetString());
-  SetDlgItemText(IDC_MACHINE_KW, kw);
-  ShowMachineHeat();
-}
-
-void COtherDlg::OnUpdateMachineKw() {
-  UpdateData(TRUE);
-  m_dMachineKw = CCheckData().atof_e(m_strMachineKw);
-  ShowMachineHeat();
-}
-
-void COtherDlg::OnUpdateDiversity() {
-  UpdateData(TRUE);
-  m_dDiversity = CCheckData().atof_e(m_strDiversity);
-  ShowMachineHeat();
-}
-
-void COtherDlg::OnUpdateInfiltration() {
-  UpdateData(TRUE);
-  m_dInfiltration = CCheckData().atof_e(m_strInfiltration);
-}
-
-void COtherDlg::OnUpdateExhaust() {
-  UpdateData(TRUE);
-  m_dExhaust = CCheckData().atof_e(m_strExhaust);
-}
-
-void COtherDlg::OnUpdateOaPerPerson() {
-  UpdateData(TRUE);
-  const CCheckData cd;
-  m_dOaPerPerson = cd.atof_e(m_strOaPerPerson);
-  m_dOaTotal = m_nPersons * m_dOaPerPerson;
-  CString total;
-  total.Format("%8s", cd.nci(0, m_dOaTotal).GetString());
-  SetDlgItemText(IDC_OA_TOTAL, total);
-}
-
-void COtherDlg::OnUpdateOaTotal() {
-  UpdateData(TRUE);
-  m_dOaTotal = CCheckData().atof_e(m_strOaTotal);
-}
-
-void COtherDlg::OnSetfocusOaPerPerson() { SetReadOnly(IDC_OA_PER_PERSON, FALSE); }
-
-// The outdoor air is then typed as the room's total.
-void COtherDlg::OnSetfocusOaTotal() {
-  SetReadOnly(IDC_OA_PER_PERSON, TRUE);
-  SetDlgItemText(IDC_OA_PER_PERSON, "");
-  SetDlgItemText(IDC_OA_TOTAL, "");
-}
-
-void COtherDlg::OnSetfocusMachineKw() { TakeMachineTotal(m_dMachineWatt, m_strMachineWatt); }
 
 void COtherDlg::SetMode(int& mode, int value, int patternButton) {
   mode = value;
   GetDlgItem(patternButton)->EnableWindow(value == 1);
 }
 
-// The pattern is taken at once; Cancel of this dialog does not take it back.
 void COtherDlg::EditPattern(int (&pattern)[24]) {
   CTimePatternDlg dlg;
   for (int h = 0; h < 24; ++h) dlg.m_nPattern[h] = pattern[h];
   if (dlg.DoModal() != IDOK) return;
   for (int h = 0; h < 24; ++h) pattern[h] = dlg.m_nPattern[h];
 }
-
-void COtherDlg::OnLightPattern() { EditPattern(m_OtherData.m_nLightPattern); }
-void COtherDlg::OnPeoplePattern() { EditPattern(m_OtherData.m_nPeoplePattern); }
-void COtherDlg::OnMachinePattern() { EditPattern(m_OtherData.m_nMachinePattern); }
 
 void COtherDlg::OnInfiltCalc() {
   CInfiltDlg dlg;
@@ -394,29 +249,11 @@ void COtherDlg::OnInfiltCalc() {
   dlg.m_dRoomRh = m_dRoomRh;
   dlg.m_Location = m_Location;
   if (dlg.DoModal() != IDOK) return;
-  m_dInfiltration = dlg.m_dInfiltration;
-  SetDlgItemText(IDC_INFILTRATION, CCheckData().nci(0, m_dInfiltration));
+  m_Work.m_dInfiltration = dlg.m_dInfiltration;
+  SetText(IDC_INFILTRATION, CCheckData().nci(0, m_Work.m_dInfiltration));
 }
 
-void COtherDlg::StoreData() {
-  UpdateData(TRUE);
-  COtherData& d = m_OtherData;
-  d.m_dLightWatt = m_dLightWatt;
-  d.m_nPersons = m_nPersons;
-  d.m_nActivity = m_nActivity;
-  d.m_dPersonSensible = m_dPersonSensible;
-  d.m_dPersonLatent = m_dPersonLatent;
-  d.m_dDiversity = m_dDiversity;
-  d.m_dMachineWatt = m_dMachineWatt;
-  d.m_dMachineKw = m_dMachineKw;
-  d.m_dInfiltration = m_dInfiltration;
-  d.m_dExhaust = m_dExhaust;
-  d.m_dOaPerPerson = m_dOaPerPerson;
-  d.m_dOaTotal = m_dOaTotal;
-  d.m_nLightMode = m_nLightMode;
-  d.m_nPeopleMode = m_nPeopleMode;
-  d.m_nMachineMode = m_nMachineMode;
-}
+void COtherDlg::StoreData() { m_OtherData = m_Work; }
 
 BOOL COtherDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message >= WM_MOUSEMOVE && msg->message <= WM_RBUTTONUP) m_ToolTip.RelayEvent(msg);

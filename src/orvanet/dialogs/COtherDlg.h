@@ -19,81 +19,36 @@ public:
 
   explicit COtherDlg(CWnd* parent = nullptr);
 
-  // Set by the caller.
-  int m_nUnit = 1;  // 0 kcal, 1 SI
-  double m_dArea = 0.0;
+  // Set by the caller, with the unit, area, room and floor of the form.
   double m_dHeight = 0.0;
   double m_dRoomTemp = 0.0;
   double m_dRoomRh = 0.0;
   CItems m_Location;
-  COtherData m_OtherData;
-  CString m_strRoom;
-  CString m_strFloor;
+  COtherData m_OtherData;  // read back after OK
 
-  // Texts of the edits.
-  CString m_strMachineKw = "0.0";
-  CString m_strMachineWatt = "0.0";
-  CString m_strDiversity = "50";
-  CString m_strLightWatt = "20.0";
-  CString m_strOaPerPerson = "0.0";
-  CString m_strPersons = "0";
-  CString m_strInfiltration = "0.0";
-  CString m_strExhaust = "0.0";
-  CString m_strOaTotal;
-  CString m_strPersonSensible;
-  CString m_strPersonLatent;
-  int m_nLightMode = 0;
-  int m_nPeopleMode = 0;
-  int m_nMachineMode = 0;
-  // The values behind them.
-  double m_dLightWatt = 0.0;
-  int m_nPersons = 0;
-  int m_nActivity = -1;
-  double m_dPersonSensible = 0.0;  // kcal/h per person
-  double m_dPersonLatent = 0.0;
-  double m_dMachineWatt = 0.0;
-  double m_dMachineKw = 0.0;
-  double m_dDiversity = 0.0;
-  double m_dInfiltration = 0.0;
-  double m_dExhaust = 0.0;
-  double m_dOaPerPerson = 0.0;
-  double m_dOaTotal = 0.0;
+  COtherData m_Work;  // the values being edited
   CComboBox m_ActivityCombo;
   CToolTipCtrl m_ToolTip;
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
-  void OnUpdateLightWatt();
-  void OnUpdatePersons();
-  void OnUpdatePersonSensible();
-  void OnUpdatePersonLatent();
-  void OnUpdateMachineWatt();
-  void OnUpdateMachineKw();
-  void OnUpdateDiversity();
-  void OnUpdateInfiltration();
-  void OnUpdateExhaust();
-  void OnUpdateOaPerPerson();
-  void OnUpdateOaTotal();
-  void OnSetfocusOaPerPerson();
-  void OnSetfocusOaTotal();
-  void OnSetfocusMachineKw();
-  void OnSelchangeActivity();
-  void OnLightPattern();
-  void OnPeoplePattern();
-  void OnMachinePattern();
-  void OnInfiltCalc();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void StoreData() override;
+  double MachineHeatKcal() const override;
+  void PersonsTyped() override;
+  void PerPersonTyped() override;
 
 private:
-  double Factor() const;
-  void LoadData();
+  void LoadPersonHeat();
   void ShowValues();
-  void ShowLightHeat();
-  void ShowMachineHeat();
+  void ShowOaTotal();
+  void OnOaPerPerson();
+  void OnOaTotalFocus();
+  void OnActivity();
+  void OnInfiltCalc();
   void SetMode(int& mode, int value, int patternButton);
   void EditPattern(int (&pattern)[24]);
   void AddToolTips();

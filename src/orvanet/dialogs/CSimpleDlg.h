@@ -14,51 +14,23 @@ public:
 
   explicit CSimpleDlg(CWnd* parent = nullptr);
 
-  int m_nUnit = 0;       // 0 kcal, 1 SI
-  double m_dArea = 0.0;  // m²
-  CSimpleData m_SimpleData;
-  CStatic m_UnitStatic[7];  // 1095 down to 1089
-  CString m_strSkinLoad = "60.0";
-  CString m_strLightWatt = "20.0";
-  CString m_strPersons = "0";
-  CString m_strPersonSensible = "0.0";
-  CString m_strPersonLatent = "0.0";
-  CString m_strDiversity = "0.0";
-  CString m_strMachineWatt = "0.0";
-  CString m_strMachineKw = "0.0";
-  CString m_strInfiltration = "0.0";
-  CString m_strExhaust = "0.0";
-  CString m_strOaPerArea = "0.0";
-  CString m_strOaTotal = "0.0";
-  CString m_strRoom;
-  CString m_strFloor;
-  CSimpleData m_Work;  // the values being edited
+  CSimpleData m_SimpleData;  // set by the caller with the unit, area, room and floor; read after OK
+  CSimpleData m_Work;        // the values being edited
+  CStatic m_UnitStatic[7];   // 1095 down to 1089
 
   BOOL OnInitDialog() override;
-  void Refresh(double factor);
-  void OnUpdateSkinLoad();
-  void OnUpdateLightWatt();
-  void OnUpdatePersons();
-  void OnUpdatePersonSensible();
-  void OnUpdatePersonLatent();
-  void OnUpdateDiversity();
-  void OnUpdateMachineKw();
-  void OnUpdateMachineWatt();
-  void OnUpdateInfiltration();
-  void OnUpdateExhaust();
-  void OnUpdateOaPerArea();
-  void OnUpdateOaTotal();
-  void OnSetfocusMachineKw();
-  void OnSetfocusMachineWatt();
-  void OnSetfocusOaPerArea();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void StoreData() override;
+  double MachineHeatKcal() const override;
+  void MachineTotalEntered() override;
 
 private:
-  double Factor() const;
-  void ShowMachineHeat();
-  void ShowLightHeat(double watt, double factor);
+  void TakeDefaults();
+  void ShowValues();
+  void ShowSkinHeat();
+  void OnSkinLoad();
+  void OnOaPerArea();
 };

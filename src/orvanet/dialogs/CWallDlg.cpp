@@ -1,4 +1,5 @@
 #include "CWallDlg.h"
+#include "LoadUnits.h"
 
 #include <cstdlib>
 
@@ -43,7 +44,7 @@ CWallDlg::CWallDlg(CWnd* parent) : CGridEditDlg(IDD, parent, WallGrid()) {
   RegisterInputDlgStrings();
 }
 
-double CWallDlg::Factor() const { return m_nUnit == 1 ? kWattPerKcal : 1.0; }
+double CWallDlg::Factor() const { return loadcalc::UnitFactor(m_nUnit); }
 
 void CWallDlg::BuildControls(CDialogLayout& l) {
   l.Caption("壁のデータ");
@@ -68,14 +69,14 @@ void CWallDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CWallDlg::OnInitDialog() {
   CGridEditDlg::OnInitDialog();
-  m_UnitLabel.SetWindowText(InputDlgString(m_nUnit == 1 ? IDS_DLG_WALL_UNIT_W : IDS_DLG_WALL_UNIT_KCAL));
+  m_UnitLabel.SetWindowText(InputDlgString(loadcalc::IsSiUnit(m_nUnit) ? IDS_DLG_WALL_UNIT_W : IDS_DLG_WALL_UNIT_KCAL));
   m_toolTip.Create(this);
   m_toolTip.AddTool(&m_grid, "壁などの詳細寸法をグリッドに指定してください。");
   return FALSE;
 }
 
 void CWallDlg::SetGridHeader() {
-  const CString u = InputDlgString(m_nUnit == 1 ? IDS_DLG_WALL_U_W : IDS_DLG_WALL_U_KCAL);
+  const CString u = InputDlgString(loadcalc::IsSiUnit(m_nUnit) ? IDS_DLG_WALL_U_W : IDS_DLG_WALL_U_KCAL);
   const char* headers[6] = {"", "Or", "Type", "Area (㎡)", u, "ETD (degC)"};
   for (int c = 1; c < 6; ++c) {
     m_grid.SetColWidth(c, kWidths[c]);

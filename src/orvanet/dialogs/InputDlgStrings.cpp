@@ -37,8 +37,3 @@ CString InputDlgString(UINT id) {
   text.LoadString(id);
   return text;
 }
-
-double UnitFactor(int unit) {
-  if (unit == 0) return 1.0;
-  return unit == 1 ? kWattPerKcal : 0.0;
-}

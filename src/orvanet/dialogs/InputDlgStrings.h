@@ -27,8 +27,3 @@ enum : UINT {
 void RegisterInputDlgStrings();
 // The text of a string table entry.
 CString InputDlgString(UINT id);
-
-// kcal/h to W: the display factor of the SI unit selection.
-constexpr double kWattPerKcal = 1.162790698;
-// The display factor of a unit selection: 1 for kcal, kWattPerKcal for SI, 0 for anything else.
-double UnitFactor(int unit);

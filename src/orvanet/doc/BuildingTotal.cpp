@@ -54,10 +54,9 @@ struct CBuildingCells {
     CBuildingCells(const CResultArray& results, int count, const CLoadPeriod& period, bool parallel) {
         bool needed[24][12] = {};
         needed[period.nStartHour - 1][period.nStartMonth - 1] = true;
-        for (int pass = 0; pass < 12; ++pass) {
-            if (!PassComputes(pass, period)) continue;
-            for (int h = period.nStartHour; h <= period.nEndHour; ++h) needed[h - 1][PassMonth(pass, period) - 1] = true;
-        }
+        loadcalc::ForEachPeriodMonth(period, [&](int month) {
+            for (int h = period.nStartHour; h <= period.nEndHour; ++h) needed[h - 1][month - 1] = true;
+        });
         std::vector<int> hours;
         for (int h = 0; h < 24; ++h)
             if (std::find(std::begin(needed[h]), std::end(needed[h]), true) != std::end(needed[h])) hours.push_back(h);
@@ -113,9 +112,7 @@ void CalcBuildingTotal(COrvanetDocData& doc, const CResultArray& results, int co
     double low = best;
     doc.m_nTotalPeakHour = doc.m_nTotalMinHour = period.nStartHour;
     doc.m_nTotalPeakMonth = doc.m_nTotalMinMonth = period.nStartMonth;
-    for (int pass = 0; pass < 12; ++pass) {
-        if (!PassComputes(pass, period)) continue;
-        const int month = PassMonth(pass, period);
+    loadcalc::ForEachPeriodMonth(period, [&](int month) {
         for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
             const double v = at(h, month);
             if (v > best) {
@@ -129,7 +126,7 @@ void CalcBuildingTotal(COrvanetDocData& doc, const CResultArray& results, int co
                 doc.m_nTotalMinMonth = month;
             }
         }
-    }
+    });
     if (doc.m_bYearMinimum == 1) return;
     for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
         const double v = at(h, doc.m_nTotalPeakMonth);

@@ -1,5 +1,6 @@
 #include "LoadComponents.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace loadcalc {
@@ -58,13 +59,23 @@ double GlassSolarGain(double area, double gf, double irradiation, int winter) {
 }
 
 double GlassConduction(double area, double u, double oaTemp, double roomDb, int winter) {
-    double dt = oaTemp - 0.5031 - roomDb;
-    double frame = 1 - 0.9;  // kept as computed: 0.09999999999999998
-    return WinterClamp(area * 0.9 * u * dt + area * frame * 2.455 * dt, winter);
+    double dt = oaTemp - kGlassDtOffset - roomDb;
+    double frame = 1 - kGlassShare;  // kept as computed: 0.09999999999999998
+    return WinterClamp(area * kGlassShare * u * dt + area * frame * kFrameU * dt, winter);
 }
 
 double PatternFactor(int mode, const int pattern[24], int hour) {
     return mode == 0 ? 1.0 : pattern[hour - 1] / 100.0;
+}
+
+double LightHeat(double area, double wattPerArea, double usage) { return area * wattPerArea * usage * kWattToKcal; }
+
+double PeopleHeat(int persons, double perPerson, double usage) { return persons * perPerson * usage; }
+
+double MachinePower(double diversity, double kw) { return diversity / 100 * kw * kKwToKcal; }
+
+double MachineHeat(double diversity, double kw, double usage) {
+    return std::floor(MachinePower(diversity, kw) * usage);
 }
 
 }  // namespace loadcalc

@@ -2,6 +2,7 @@
 // Hour-by-hour load formulas of one room on plain numbers: temperatures in degC, areas in m2,
 // irradiation in kcal/m2h, loads in kcal/h. The document feeds them from its tables.
 #include "CString.h"
+#include "LoadUnits.h"
 
 namespace loadcalc {
 
@@ -9,11 +10,6 @@ namespace loadcalc {
 // (from 1) are stored at h - 1 and m - 1.
 using HourMonthTable = double[24][12];
 using SunTable = double[9][24][12];
-
-constexpr double kWattToKcal = 0.86;
-constexpr double kKwToKcal = 860.0;
-constexpr double kAirDensity = 1.20479;
-constexpr double kPressure = 1013.25;
 
 // How a wall row finds its temperature difference.
 enum class EtdKind { SolAir, Inner, Fixed };
@@ -47,6 +43,15 @@ double GlassSolarGain(double area, double gf, double irradiation, int winter);
 
 // Conduction through a window of area A and U value U with outdoor temperature oaTemp.
 double GlassConduction(double area, double u, double oaTemp, double roomDb, int winter);
+
+// Heat of the lighting, of the persons and of the machines of a room at the usage factor of an
+// hour, kcal/h: the room calculation's figures, which the dialogs show as they are typed.
+double LightHeat(double area, double wattPerArea, double usage);
+double PeopleHeat(int persons, double perPerson, double usage);
+// The machines count whole kcal/h at each hour (the fraction cut).
+double MachineHeat(double diversity, double kw, double usage);
+// The machines' heat at the diversity before that cut, as the simple calculation counts it.
+double MachinePower(double diversity, double kw);
 
 // Usage factor of hour h: 1 when mode is 0, else the pattern's percentage.
 double PatternFactor(int mode, const int pattern[24], int hour);

@@ -32,3 +32,14 @@ CLoadPeriod BuildingMonthSpan(const CLoadPeriod* periods, int count);
 
 // True when pass i computes its month.
 bool PassComputes(int pass, const CLoadPeriod& period);
+
+namespace loadcalc {
+
+// Calls fn(month) for the months of the period in pass order.
+template <class Fn>
+void ForEachPeriodMonth(const CLoadPeriod& period, Fn fn) {
+    for (int pass = 0; pass < 12; ++pass)
+        if (PassComputes(pass, period)) fn(PassMonth(pass, period));
+}
+
+}  // namespace loadcalc

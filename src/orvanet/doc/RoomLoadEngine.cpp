@@ -104,7 +104,7 @@ void CalcLightLoad(const CAirconData& room, const CLoadPeriod& period, CResultDa
     double area = std::atof(room.m_strArea);
     for (int h = period.nStartHour; h <= period.nEndHour; ++h)
         result.m_dLight[h - 1] =
-            area * other.m_dLightWatt * PatternFactor(other.m_nLightMode, other.m_nLightPattern, h) * kWattToKcal;
+            LightHeat(area, other.m_dLightWatt, PatternFactor(other.m_nLightMode, other.m_nLightPattern, h));
 }
 
 void CalcPeopleLoad(const CAirconData& room, const CLoadPeriod& period, CResultData& result,
@@ -119,8 +119,8 @@ void CalcPeopleLoad(const CAirconData& room, const CLoadPeriod& period, CResultD
     }
     for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
         double factor = PatternFactor(other.m_nPeopleMode, other.m_nPeoplePattern, h);
-        result.m_dPeopleSensible[h - 1] = other.m_nPersons * *sensible * factor;
-        result.m_dPeopleLatent[h - 1] = other.m_nPersons * *latent * factor;
+        result.m_dPeopleSensible[h - 1] = PeopleHeat(other.m_nPersons, *sensible, factor);
+        result.m_dPeopleLatent[h - 1] = PeopleHeat(other.m_nPersons, *latent, factor);
     }
 }
 
@@ -132,8 +132,8 @@ void CalcPeopleLoad(CAirconData& room, const CLoadPeriod& period, CResultData& r
 void CalcMachineLoad(const CAirconData& room, const CLoadPeriod& period, CResultData& result) {
     const COtherData& other = room.m_OtherData;
     for (int h = period.nStartHour; h <= period.nEndHour; ++h)
-        result.m_dMachine[h - 1] = std::floor(other.m_dDiversity / 100 * other.m_dMachineKw * kKwToKcal *
-                                              PatternFactor(other.m_nMachineMode, other.m_nMachinePattern, h));
+        result.m_dMachine[h - 1] = MachineHeat(other.m_dDiversity, other.m_dMachineKw,
+                                               PatternFactor(other.m_nMachineMode, other.m_nMachinePattern, h));
 }
 
 CRoomRows::CRoomRows(const CAirconData& room, const CWallCompArray& components) {

@@ -91,13 +91,6 @@ void MonthWalls(const CLoadTableView& t, const CRoomRows& rows, const CLoadSetti
 void MonthWindows(const CLoadTableView& t, const CRoomRows& rows, const CLoadPeriod& p, int month,
                   CResultData& result);
 
-// Calls fn(month) for the months of the period in pass order.
-template <class Fn>
-void ForEachPeriodMonth(const CLoadPeriod& period, Fn fn) {
-    for (int pass = 0; pass < 12; ++pass)
-        if (PassComputes(pass, period)) fn(PassMonth(pass, period));
-}
-
 }  // namespace loadcalc
 
 // One room's calculation in a run.

@@ -20,9 +20,7 @@ template <class Better>
 CMonthHour FindExtreme(const CResultData& result, const CLoadPeriod& period, Better better) {
     double best = RoomTotalLoad(result, period.nStartHour, period.nStartMonth);
     CMonthHour at{period.nStartMonth, period.nStartHour};
-    for (int pass = 0; pass < 12; ++pass) {
-        if (!PassComputes(pass, period)) continue;
-        int month = PassMonth(pass, period);
+    loadcalc::ForEachPeriodMonth(period, [&](int month) {
         for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
             double total = RoomTotalLoad(result, h, month);
             if (better(total, best)) {
@@ -30,7 +28,7 @@ CMonthHour FindExtreme(const CResultData& result, const CLoadPeriod& period, Bet
                 at = CMonthHour{month, h};
             }
         }
-    }
+    });
     return at;
 }
 

@@ -8,9 +8,8 @@
 #include "LoadComponents.h"
 
 namespace {
-const double kPressure = 1013.25;      // hPa
-const double kAirDensity = 1.20479;    // kg/m3, turns m3/h into kg/h
-const double kKwToKcal = 860.0;
+using loadcalc::kAirDensity;
+using loadcalc::kPressure;
 const char kDone[] = "Done";
 
 struct SimpleLoads {
@@ -28,9 +27,9 @@ SimpleLoads RoomSimpleLoads(const CAirconData& room, const CItems& location) {
     SimpleLoads l;
     l.skin = area * s.m_dSkinLoad;
     // Lighting power is in W, counted as heat the way the detailed calculation counts it.
-    l.sensible = s.m_nPersons * s.m_dPersonSensible + area * s.m_dLightWatt * loadcalc::kWattToKcal +
-                 s.m_dDiversity / 100.0 * s.m_dMachineKw * kKwToKcal;
-    l.latent = s.m_nPersons * s.m_dPersonLatent;
+    l.sensible = loadcalc::PeopleHeat(s.m_nPersons, s.m_dPersonSensible, 1.0) +
+                 loadcalc::LightHeat(area, s.m_dLightWatt, 1.0) + loadcalc::MachinePower(s.m_dDiversity, s.m_dMachineKw);
+    l.latent = loadcalc::PeopleHeat(s.m_nPersons, s.m_dPersonLatent, 1.0);
     if (s.m_dInfiltration != 0) {
         l.sensible += hx.cal_TH_GDh(mass(s.m_dInfiltration), mixed.Hi - inside.Hi);
         l.latent += hx.cal_TH_GDh(mass(s.m_dInfiltration), outside.Hi - mixed.Hi);

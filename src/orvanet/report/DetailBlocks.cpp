@@ -58,7 +58,7 @@ CPoint COrvanetView::DrawWallHeader(CDC* dc, CPoint pos, int room) {
   p.Font(CSectionPainter::kBold);
   p.LeftAt(0, 0, PeakTitle("壁からの熱貫流", doc.m_ResultArray[room]));
   const int x[] = {0, 900, 1800, 3100, 4800, 6500, 8000};
-  const char* heads[] = {"No.", "方位", "タイプ", "面積(㎡)", "熱貫流率", "ETD", doc.m_nUnit == 1 ? "(W)" : "(Kcal/h)"};
+  const char* heads[] = {"No.", "方位", "タイプ", "面積(㎡)", "熱貫流率", "ETD", loadcalc::IsSiUnit(doc.m_nUnit) ? "(W)" : "(Kcal/h)"};
   for (int i = 0; i < 7; ++i) p.LeftAt(x[i], 1, heads[i]);
   return p.Below(2);
 }
@@ -125,7 +125,7 @@ CPoint COrvanetView::DrawGlassHeader(CDC* dc, CPoint pos, int room) {
   const COrvanetDoc& doc = *GetDocument();
   CSectionPainter p(dc, *this, pos);
   if (room < 0 || room >= doc.m_ResultArray.GetSize()) return p.Below(3);
-  const bool si = doc.m_nUnit == 1;
+  const bool si = loadcalc::IsSiUnit(doc.m_nUnit);
   p.Font(CSectionPainter::kBold);
   p.LeftAt(0, 0, PeakTitle("窓からの熱貫流", doc.m_ResultArray[room]));
   p.Font(CSectionPainter::kBody);

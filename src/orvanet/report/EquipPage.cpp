@@ -232,9 +232,9 @@ CPoint COrvanetView::DrawEquipSummaryValues(CDC* dc, CPoint pos, int room) {
   KcalKwLine(p, 11, e.m_dOaLoad);
   const double area = std::atof(doc.m_RoomArray[room].m_strArea);
   p.Right(18, 16, PerArea(e.m_dEqTotal, area, "%10s"));
-  p.Right(33, 16, PerArea(e.m_dEqTotal / 0.86, area, "%8s (W/㎡)"));
+  p.Right(33, 16, PerArea(e.m_dEqTotal / loadcalc::kWattToKcal, area, "%8s (W/㎡)"));
   p.Right(18, 17, PerArea(peak.skin, area, "%10s"));
-  p.Right(33, 17, PerArea(peak.skin / 0.86, area, "%8s (W/㎡)"));
+  p.Right(33, 17, PerArea(peak.skin / loadcalc::kWattToKcal, area, "%8s (W/㎡)"));
   p.Right(18, 18, Fmt("%10s", Nci(1, e.m_dAirChange).GetString()));
   return p.Below(18);
 }

@@ -10,7 +10,7 @@ namespace {
 // Thousands of the display unit: Mcal/h or kW.
 double Thousands(const COrvanetDocData& doc, double kcal) { return kcal * report::UnitFactor(doc.m_nUnit) / 1000.0; }
 
-const char* UnitLabel(const COrvanetDocData& doc) { return doc.m_nUnit == 0 ? "単位(Mcal/h)" : "SI (kW) 単位"; }
+const char* UnitLabel(const COrvanetDocData& doc) { return !loadcalc::IsSiUnit(doc.m_nUnit) ? "単位(Mcal/h)" : "SI (kW) 単位"; }
 
 // Hours of the period that have a table row; a period is checked by its dialog, this only keeps
 // a damaged one inside the tables.
@@ -55,14 +55,12 @@ void WriteRecordSkinLoads(const COrvanetDocData& doc, CStdioFile& file, const CL
   line.Format("***** 時間毎のスキンロード 横軸は時間　[%s] \n\n", UnitLabel(doc));
   file.WriteString(line);
   WriteHourHeads(file, period);
-  for (int pass = 0; pass < 12; ++pass) {
-    if (!PassComputes(pass, period)) continue;
-    const int m = PassMonth(pass, period);
-    if (m < 1 || m > 12) continue;
+  loadcalc::ForEachPeriodMonth(period, [&](int m) {
+    if (m < 1 || m > 12) return;
     CString label;
     label.Format("　[%2d]月,", m);
     WriteHourRow(file, period, label, "%7.3f,", [&](int h) { return Thousands(doc, doc.m_dTotalSkin[h][m - 1]); });
-  }
+  });
   file.WriteString("\n");
 }
 

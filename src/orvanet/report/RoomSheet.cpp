@@ -149,8 +149,8 @@ CPoint COrvanetView::DrawSkinLoadBlock(CDC* dc, CPoint pos, int room) {
   const CDate date;
 
   p.Font(CSectionPainter::kBold);
-  p.Left(16, 2, doc.m_nUnit == 1 ? "最大負荷 (W)" : "最大負荷 (Kcal/h)");
-  p.Left(35, 2, doc.m_nUnit == 1 ? "最小負荷 (W)" : "最小負荷 (Kcal/h)");
+  p.Left(16, 2, loadcalc::IsSiUnit(doc.m_nUnit) ? "最大負荷 (W)" : "最大負荷 (Kcal/h)");
+  p.Left(35, 2, loadcalc::IsSiUnit(doc.m_nUnit) ? "最小負荷 (W)" : "最小負荷 (Kcal/h)");
   for (int first : {14, 33}) {
     p.Left(first, 3, "顕熱");
     p.Left(first + 6, 3, "潜熱");

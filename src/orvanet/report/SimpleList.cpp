@@ -109,7 +109,7 @@ void COrvanetView::DrawSimpleTotal(CDC* dc, CPoint pos) {
   for (int i = 0; i < doc.m_RoomArray.GetSize(); ++i)
     if (IsDone(doc.m_RoomArray[i])) total += ValuesOf(doc, i).Total();
   CSectionPainter p(dc, *this, pos);
-  p.Right(50, 2, doc.m_nUnit == 0 ? "負荷合計 (Kcal/h) =" : "負荷合計 (W) =");
+  p.Right(50, 2, !loadcalc::IsSiUnit(doc.m_nUnit) ? "負荷合計 (Kcal/h) =" : "負荷合計 (W) =");
   p.Right(56, 2, Whole("%8s", total));
   p.Right(50, 3, "(RT) =");
   p.Right(56, 3, Fmt("%8s", Nci(2, total / (report::UnitFactor(doc.m_nUnit) * report::kKcalPerTon)).GetString()));

@@ -193,7 +193,7 @@ CPoint COrvanetView::DrawTotalValues(CDC* dc, CPoint pos) {
 CPoint COrvanetView::DrawPeakMonthHours(CDC* dc, CPoint pos) {
   const COrvanetDoc& doc = *GetDocument();
   CSectionPainter p(dc, *this, pos);
-  const bool kcal = doc.m_nUnit == 0;
+  const bool kcal = !loadcalc::IsSiUnit(doc.m_nUnit);
   p.Font(CSectionPainter::kBold);
   p.Left(2, 4, "最大負荷の時間当たりの変化量");
   p.Right(50, 4, kcal ? "Kcal 単位" : "SI (kW) 単位");

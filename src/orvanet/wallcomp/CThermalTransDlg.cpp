@@ -109,11 +109,11 @@ void CThermalTransDlg::DoDataExchange(CDataExchange* pDX) {
   DDV_MaxChars(pDX, m_strComposition, kCompositionChars);
 }
 
-double CThermalTransDlg::Factor() const { return wallcomp::UnitFactor(m_nUnit); }
+double CThermalTransDlg::Factor() const { return loadcalc::UnitFactor(m_nUnit); }
 
 BOOL CThermalTransDlg::OnInitDialog() {
   CGridEditDlg::OnInitDialog();
-  m_strUnitLabel = WallCompString(m_nUnit == 1 ? IDS_WC_UNIT_W : IDS_WC_UNIT_KCAL);
+  m_strUnitLabel = WallCompString(loadcalc::IsSiUnit(m_nUnit) ? IDS_WC_UNIT_W : IDS_WC_UNIT_KCAL);
   m_staticUnit.SetWindowText(m_strUnitLabel);
   static_cast<CEdit*>(GetDlgItem(IDC_COMPOSITION))->SetLimitText(kCompositionChars);
   FillCombos();
@@ -152,7 +152,7 @@ void CThermalTransDlg::AddToolTips() {
 
 void CThermalTransDlg::SetGridHeader() {
   m_gc.SetTextCenter(m_grid, 0, 1, "材料名");
-  m_gc.SetTextCenter(m_grid, 0, 2, WallCompString(m_nUnit == 1 ? IDS_WC_LAMBDA_W : IDS_WC_LAMBDA_KCAL));
+  m_gc.SetTextCenter(m_grid, 0, 2, WallCompString(loadcalc::IsSiUnit(m_nUnit) ? IDS_WC_LAMBDA_W : IDS_WC_LAMBDA_KCAL));
   m_gc.SetTextCenter(m_grid, 0, 3, "厚み(mm)");
   m_grid.SetColWidth(1, 4000);
   m_grid.SetColWidth(2, 1500);

@@ -57,9 +57,9 @@ void CTypeDlg::FillList() {
   if (m_List.GetColumnCount() == 0) {
     m_List.InsertColumn(0, "コード", LVCFMT_LEFT, kCodeWidth);
     m_List.InsertColumn(1, "組合せ材料", LVCFMT_LEFT, kNameWidth);
-    m_List.InsertColumn(2, m_nUnit == 1 ? "U(W/㎡K)" : "U(kcal/h㎡℃)", LVCFMT_LEFT, kUWidth);
+    m_List.InsertColumn(2, loadcalc::IsSiUnit(m_nUnit) ? "U(W/㎡K)" : "U(kcal/h㎡℃)", LVCFMT_LEFT, kUWidth);
   }
-  const double f = m_nUnit == 1 ? wallcomp::kWattPerKcal : 1.0;
+  const double f = loadcalc::UnitFactor(m_nUnit);
   // The sort style orders them by code, components of one code in list order; inserted in that
   // order already (each of one code after the later ones), every row goes in at or near the end.
   std::vector<int> order(static_cast<size_t>(m_WallCompArray.GetSize()));

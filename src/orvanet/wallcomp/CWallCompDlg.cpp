@@ -54,7 +54,7 @@ void CWallCompDlg::BuildControls(CDialogLayout& l) {
   l.End();
 }
 
-double CWallCompDlg::Factor() const { return wallcomp::UnitFactor(m_nUnit); }
+double CWallCompDlg::Factor() const { return loadcalc::UnitFactor(m_nUnit); }
 
 const char* CWallCompDlg::Folder() const { return m_strDataFolder.IsEmpty() ? nullptr : m_strDataFolder.GetString(); }
 
@@ -88,10 +88,7 @@ BOOL CWallCompDlg::OnInitDialog() {
 void CWallCompDlg::SetGridHeader() {
   m_gc.SetTextLeft(m_grid, 0, 1, "コード");
   m_gc.SetTextCenter(m_grid, 0, 2, "組合せ材料");
-  CString unit;
-  if (m_nUnit == 0) unit = WallCompString(IDS_WC_U_KCAL);
-  else if (m_nUnit == 1) unit = WallCompString(IDS_WC_U_W);
-  m_gc.SetTextCenter(m_grid, 0, 3, unit);
+  m_gc.SetTextCenter(m_grid, 0, 3, WallCompString(loadcalc::IsSiUnit(m_nUnit) ? IDS_WC_U_W : IDS_WC_U_KCAL));
   m_grid.SetColWidth(1, 800);
   m_grid.SetColWidth(2, 3500);
   m_grid.SetColWidth(3, 1400);
@@ -189,7 +186,7 @@ void CWallCompDlg::OnDblClickGrid() {
 
 void CWallCompDlg::OnThermalTrans() {
   CThermalTransDlg dlg(this);
-  dlg.m_nUnit = m_nUnit == 1 ? 1 : 0;
+  dlg.m_nUnit = loadcalc::IsSiUnit(m_nUnit) ? 1 : 0;
   CString text;
   double U = 0.0;
   if (dlg.DoModal() == IDOK) {

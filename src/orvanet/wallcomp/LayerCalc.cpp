@@ -25,8 +25,6 @@ double LambdaOf(const CThermalTransData& row) { return std::atof(row.m_strLambda
 
 }  // namespace
 
-double UnitFactor(int unit) { return unit == 1 ? kWattPerKcal : 1.0; }
-
 bool CalcU(const CThermalTransArray& table, double first, double second, double& U) {
   U = 0.0;
   double S = 0.0, A = 0.0;

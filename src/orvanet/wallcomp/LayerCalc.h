@@ -3,15 +3,13 @@
 // with the films and its normalised response factors, and the number texts the wall calculator
 // shows. Every value is in kcal units; unit 1 shows W.
 #include "CThermalTransData.h"
+#include "LoadUnits.h"
 
 namespace wallcomp {
 
-constexpr double kWattPerKcal = 1.162790698;
 // The films take two of the response calculation's 50 layers.
 constexpr int kMaxTableLayers = 48;
 
-// Display factor of a unit flag: W for 1, kcal for anything else.
-double UnitFactor(int unit);
 
 // U = 1 / (1/first + Σ thickness/λ + Σ 1/conductance of the air spaces + 1/second) from the
 // row texts. False (U 0) when a row cannot carry heat as typed: a conductivity that is not

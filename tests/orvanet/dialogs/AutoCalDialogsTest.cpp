@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "CHyxmathApp.h"
 #include "CInletAir_Dlg.h"
+#include "InletAirRoom.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -85,15 +86,7 @@ TEST(AutoCalEqDlg, ValuesOutOfRangeAreRefused) {
 
 struct Inlet : CInletAir_Dlg {
   Inlet() {
-    m_strRoomName = "事務室";
-    m_dPressure = 1013.25;
-    m_dRoomDb = 26;
-    m_dRoomRh = 50;
-    m_dSensible = 8600;
-    m_dLatent = 2150;
-    m_dShf = 0.8;
-    m_dPersonAir = 1250.4;
-    m_dExhaust = 300;
+    SetOfficeRoom(*this);
     OnInitDialog();
   }
   CString Text(int id) {
@@ -131,16 +124,45 @@ TEST(InletAirDlg, CalculationShowsTheLoadsAndTheSupplyState) {
   EXPECT_EQ(dlg.GetModalResult(), IDOK);
 }
 
-TEST(InletAirDlg, ACfOutOfRangeIsReportedUsedAndThenRefusedByOk) {
+// A refused C.F computes nothing and takes away the state an earlier C.F gave; OK stays refused.
+TEST(InletAirDlg, ACfOutOfRangeComputesNothing) {
   Inlet dlg;
-  dlg.SetDlgItemText(CInletAir_Dlg::IDC_CF, "0.9");
+  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+  ASSERT_DOUBLE_EQ(dlg.m_dSupplyRh, 70.0);
+  for (const char* typed : {"0.9", "0.49"}) {
+    dlg.SetDlgItemText(CInletAir_Dlg::IDC_CF, typed);
+    ScriptedMessageBox box;
+    box.Expect("0.5 から 0.8 までの数値を入力してください。");
+    dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+    EXPECT_EQ(dlg.m_dSupplyRh, 0.0) << typed;
+    EXPECT_EQ(dlg.m_dSupplyDb, 0.0) << typed;
+    EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_SUPPLY_DB), "") << typed;
+    EXPECT_EQ(dlg.Text(CInletAir_Dlg::IDC_SUPPLY_RH), "") << typed;
+    EXPECT_FALSE(dlg.GetDlgItem(IDOK)->IsWindowEnabled()) << typed;
+  }
+}
+
+// OK hands over the state of the C.F shown, also when it was changed after 計算.
+TEST(InletAirDlg, OkPassesTheResultOfTheValuesShown) {
+  Inlet dlg;
+  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
+  ASSERT_DOUBLE_EQ(dlg.m_dSupplyRh, 70.0);
+  dlg.SetDlgItemText(CInletAir_Dlg::IDC_CF, "0.6");
+  dlg.ClickButton(IDOK);
+  ASSERT_EQ(dlg.GetModalResult(), IDOK);
+  const CHyxmathApp hyx;
+  const _HYXMATH b = hyx.cal_SHF(hyx.cal_DBRH(26, 50, 1013.25), 0.8, 0.6, 10.0, 1013.25, 10.0);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 60.0);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyDb, b.Db);
+  // A C.F refused at OK is not passed on either: the dialog stays, with no state shown.
+  Inlet refused;
+  refused.ClickButton(CInletAir_Dlg::IDC_CALC);
+  refused.SetDlgItemText(CInletAir_Dlg::IDC_CF, "0.9");
   ScriptedMessageBox box;
   box.Expect("0.5 から 0.8 までの数値を入力してください。");
-  dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
-  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 90.0);
-  box.Expect("0.5 から 0.8 までの数値を入力してください。");
-  dlg.ClickButton(IDOK);
-  EXPECT_FALSE(dlg.IsEnded());
+  refused.ClickButton(IDOK);
+  EXPECT_FALSE(refused.IsEnded());
+  EXPECT_EQ(refused.Text(CInletAir_Dlg::IDC_SUPPLY_DB), "");
 }
 
 TEST(InletAirDlg, AFailedProcessGivesTheFailureValues) {

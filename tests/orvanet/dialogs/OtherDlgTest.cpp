@@ -2,11 +2,13 @@
 // types, the modes and patterns, the infiltration dialog, and what OK and Enter store.
 #include <gtest/gtest.h>
 
+
 #include "CCheckData.h"
 #include "CInfiltDlg.h"
 #include "COtherDlg.h"
 #include "CTimePatternDlg.h"
 #include "ModalScript.h"
+#include "RecordBytes.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -24,6 +26,8 @@ struct Opened : COtherDlg {
     m_dHeight = 3;
     m_dRoomTemp = 26;
     m_dRoomRh = 50;
+    ZeroMembers(m_OtherData);
+    ZeroMembers(m_Work);
     m_OtherData = data;
     m_strRoom = "会議室";
     OnInitDialog();
@@ -68,7 +72,7 @@ TEST(OtherDlg, StoredPerPersonValuesFindTheirActivityOrStayTyped) {
     d.m_dPersonSensible = c.sensible;
     d.m_dPersonLatent = c.latent;
     Opened dlg(0, d);
-    EXPECT_EQ(dlg.m_nActivity, c.found);
+    EXPECT_EQ(dlg.m_Work.m_nActivity, c.found);
     EXPECT_EQ(dlg.m_ActivityCombo.GetCurSel(), c.found);
     dlg.ClickButton(IDOK);
     EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dPersonSensible, c.storedSensible);
@@ -78,7 +82,7 @@ TEST(OtherDlg, StoredPerPersonValuesFindTheirActivityOrStayTyped) {
 TEST(OtherDlg, TypedPerPersonHeatIsStoredInKcalAndMakesTheValuesTyped) {
   Opened dlg(1);
   dlg.SetDlgItemText(COtherDlg::IDC_PERSON_SENSIBLE, "100");
-  EXPECT_EQ(dlg.m_nActivity, -1);
+  EXPECT_EQ(dlg.m_Work.m_nActivity, -1);
   dlg.ClickButton(IDOK);
   EXPECT_NEAR(dlg.m_OtherData.m_dPersonSensible, 86.0, 1e-6);
   EXPECT_EQ(dlg.m_OtherData.m_nActivity, -1);
@@ -137,7 +141,7 @@ TEST(OtherDlg, ChoosingAnActivityShowsItsHeatAndStoresWhatIsShown) {
   const double shown = static_cast<int>(office.dSensible * 1.162790698);
   EXPECT_EQ(Shown(dlg, COtherDlg::IDC_PERSON_SENSIBLE), CCheckData().nci(0, shown));
   EXPECT_EQ(Shown(dlg, COtherDlg::IDC_SENSIBLE_HEAT), CCheckData().nci(0, 10 * shown));
-  EXPECT_EQ(dlg.m_nActivity, 0);
+  EXPECT_EQ(dlg.m_Work.m_nActivity, 0);
   dlg.ClickButton(IDOK);
   EXPECT_NEAR(dlg.m_OtherData.m_dPersonSensible, shown / 1.162790698, 1e-9);
   EXPECT_EQ(dlg.m_OtherData.m_nActivity, 0);
@@ -150,7 +154,7 @@ TEST(OtherDlg, OutdoorAirIsPersonsTimesTheRateOrATypedTotal) {
   EXPECT_FALSE(static_cast<CEdit*>(dlg.GetDlgItem(COtherDlg::IDC_OA_PER_PERSON))->IsReadOnly());
   dlg.SetDlgItemText(COtherDlg::IDC_OA_PER_PERSON, "30");
   EXPECT_EQ(Shown(dlg, COtherDlg::IDC_OA_TOTAL), "300");
-  EXPECT_DOUBLE_EQ(dlg.m_dOaTotal, 300.0);
+  EXPECT_DOUBLE_EQ(dlg.m_Work.m_dOaTotal, 300.0);
   dlg.SendCommand(COtherDlg::IDC_OA_TOTAL, EN_SETFOCUS);
   EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_OA_PER_PERSON), "");
   EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_OA_TOTAL), "");
@@ -182,6 +186,22 @@ TEST(OtherDlg, MachinePowerPerAreaGivesKwAndTheHeat) {
   EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, 15.0);
 }
 
+// The machines' heat is the room sheet's: 0.15 kW at 50 % is 64.5 kcal/h, counted as 64 kcal/h,
+// which is 74 W (not the 75 W of 64.5 kcal/h).
+TEST(OtherDlg, TheMachineHeatIsTheOneTheSheetCounts) {
+  const struct {
+    int unit;
+    const char* heat;
+  } cases[] = {{1, "74"}, {0, "64"}};
+  for (const auto& c : cases) {
+    Opened dlg(c.unit);
+    dlg.SendCommand(COtherDlg::IDC_MACHINE_KW, EN_SETFOCUS);
+    dlg.SetDlgItemText(COtherDlg::IDC_MACHINE_KW, "0.15");
+    dlg.SetDlgItemText(COtherDlg::IDC_DIVERSITY, "50");
+    EXPECT_EQ(Shown(dlg, COtherDlg::IDC_MACHINE_HEAT), c.heat) << c.unit;
+  }
+}
+
 TEST(OtherDlg, ModesEnableThePatternButtonsAndPatternsAreTakenAtOnce) {
   Opened dlg(0);
   dlg.ClickButton(COtherDlg::IDC_PEOPLE_DETAIL);
@@ -193,9 +213,9 @@ TEST(OtherDlg, ModesEnableThePatternButtonsAndPatternsAreTakenAtOnce) {
     return p.GetModalResult();
   });
   dlg.ClickButton(COtherDlg::IDC_PEOPLE_PATTERN);
+  EXPECT_EQ(dlg.m_Work.m_nPeoplePattern[11], 80);
+  dlg.ClickButton(IDOK);
   EXPECT_EQ(dlg.m_OtherData.m_nPeoplePattern[11], 80);
-  dlg.ClickButton(IDCANCEL);
-  EXPECT_EQ(dlg.m_OtherData.m_nPeoplePattern[11], 80);  // not undone by Cancel
   Opened other(0);
   other.ClickButton(COtherDlg::IDC_MACHINE_DETAIL);
   other.ClickButton(COtherDlg::IDC_LIGHT_DETAIL);
@@ -257,6 +277,40 @@ TEST(OtherDlg, AnUntouchedRecordComesBackUnchanged) {
   EXPECT_DOUBLE_EQ(r.m_dOaPerPerson, 25);
   EXPECT_DOUBLE_EQ(r.m_dOaTotal, 175);
   EXPECT_EQ(r.m_nLightMode, 1);
+}
+
+// Whatever the record holds comes back whole from an untouched dialog, a field no handler knows
+// included: the dialog edits one copy of the record and hands that copy back.
+TEST(OtherDlg, OkHandsBackTheWholeRecord) {
+  const PersonHeat light = COtherDlg::GetPersonHeat(2, 26);
+  COtherData d;
+  ZeroMembers(d);
+  d.m_dLightWatt = 12.5;
+  d.m_nPersons = 7;
+  d.m_nActivity = 2;
+  d.m_dPersonSensible = light.dSensible;
+  d.m_dPersonLatent = light.dLatent;
+  d.m_dDiversity = 45;
+  d.m_dMachineWatt = 15;
+  d.m_dMachineKw = 1.5;
+  d.m_dInfiltration = 33;
+  d.m_dExhaust = 200;
+  d.m_dOaPerPerson = 25;
+  d.m_dOaTotal = 175;
+  d.m_nLightMode = 1;
+  d.m_nMachineMode = 1;
+  for (int h = 0; h < 24; ++h) {
+    d.m_nLightPattern[h] = h;
+    d.m_nPeoplePattern[h] = 2 * h;
+    d.m_nMachinePattern[h] = 100 - h;
+  }
+  COtherData expected;
+  ZeroMembers(expected);
+  expected = d;
+  Opened dlg(1, d);
+  dlg.ClickButton(IDOK);
+  ASSERT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_TRUE(SameBytes(dlg.m_OtherData, expected));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // OK stores.
 #include <gtest/gtest.h>
 
+
 #include "CSimpleDlg.h"
+#include "RecordBytes.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -17,6 +19,8 @@ struct Opened : CSimpleDlg {
   Opened(int unit, double area, const CSimpleData& data = CSimpleData()) {
     m_nUnit = unit;
     m_dArea = area;
+    ZeroMembers(m_SimpleData);
+    ZeroMembers(m_Work);
     m_SimpleData = data;
     OnInitDialog();
   }
@@ -168,11 +172,55 @@ TEST(SimpleDlg, TypedValuesAreHeldInKcalAndShownAgainAsTyped) {
   }
 }
 
-TEST(SimpleDlg, AnUnknownUnitOpensAsSiAndConvertsTypedValuesToZero) {
+// A unit selection other than 0 is SI throughout: the labels, the defaults and every heat shown
+// (20 W/m2 on 10 m2 is 200 W), never a factor of 0.
+TEST(SimpleDlg, AnUnknownUnitIsSiThroughout) {
   Opened dlg(7, 10);
   EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD), "70.0");
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_UNIT_MACHINE), "顕熱 (W)");
   dlg.SetDlgItemText(CSimpleDlg::IDC_LIGHT_WATT, "20");
-  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "0");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_LIGHT_HEAT), "200");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD, "70");
+  EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_SKIN_HEAT), "700");
+  dlg.ClickButton(IDOK);
+  EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dSkinLoad, 70 / 1.162790698);
+}
+
+// Whatever the record holds comes back whole from an untouched dialog, a field no handler knows
+// included: the dialog edits one copy of the record and hands that copy back.
+TEST(SimpleDlg, OkHandsBackTheWholeRecord) {
+  CSimpleData d;
+  ZeroMembers(d);
+  d.m_dSkinLoad = 51.5;
+  d.m_dLightWatt = 12.5;
+  d.m_nPersons = 7;
+  d.m_dPersonSensible = 61;
+  d.m_dPersonLatent = 44;
+  d.m_dDiversity = 45;
+  d.m_dMachineWatt = 15;
+  d.m_dMachineKw = 1.239;
+  d.m_dInfiltration = 33;
+  d.m_dExhaust = 200;
+  d.m_dOaPerArea = 2.5;
+  d.m_dOaTotal = 175;
+  CSimpleData expected;
+  ZeroMembers(expected);
+  expected = d;
+  Opened dlg(0, 40, d);
+  dlg.ClickButton(IDOK);
+  ASSERT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_TRUE(SameBytes(dlg.m_SimpleData, expected));
+}
+
+// The people's heat is shown alike whatever was typed last: the persons or the heat per person.
+TEST(SimpleDlg, ThePeoplesHeatIsShownAlikeWhateverWasTyped) {
+  Opened dlg(0, 50);
+  dlg.SetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE, "65");
+  dlg.SetDlgItemText(CSimpleDlg::IDC_PERSONS, "4");
+  const CString afterPersons = dlg.GetDlgItemText(CSimpleDlg::IDC_SENSIBLE_HEAT);
+  dlg.SetDlgItemText(CSimpleDlg::IDC_PERSON_SENSIBLE, "65");
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SENSIBLE_HEAT), afterPersons);
+  EXPECT_EQ(afterPersons, "   260");
 }
 
 }  // namespace

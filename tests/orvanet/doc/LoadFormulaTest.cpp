@@ -103,6 +103,30 @@ TEST(GlassFormulas, ShadedFractionTakesOffOnlyTheDirectPart) {
     EXPECT_NEAR(loadcalc::GlassIrradiation(0.8, 0.25, 400.0, 50.0), 0.8 * 0.75 * 400 + 0.91 * 50, 1e-9);
 }
 
+// Every unit selection has one display factor, and the labels follow the same rule: 0 is kcal/h,
+// anything else W (a project file may hold any number there).
+TEST(LoadUnits, EveryUnitSelectionHasOneFactor) {
+    const struct {
+        int unit;
+        double factor;
+    } cases[] = {{0, 1.0}, {1, 1.162790698}, {2, 1.162790698}, {-1, 1.162790698}, {7, 1.162790698}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(loadcalc::UnitFactor(c.unit), c.factor) << c.unit;
+        EXPECT_EQ(loadcalc::IsSiUnit(c.unit), c.unit != 0) << c.unit;
+    }
+}
+
+// Worked by hand: 15 W/m2 on 100 m2 is 1,500 W = 1,290 kcal/h; 0.15 kW at 50 % is 64.5 kcal/h,
+// which the room calculation counts as 64 and the simple calculation as 64.5.
+TEST(InternalHeat, LightsPersonsAndMachinesInKcal) {
+    EXPECT_DOUBLE_EQ(loadcalc::LightHeat(100, 15, 1.0), 1290.0);
+    EXPECT_DOUBLE_EQ(loadcalc::LightHeat(100, 15, 0.5), 645.0);
+    EXPECT_DOUBLE_EQ(loadcalc::PeopleHeat(4, 65, 0.5), 130.0);
+    EXPECT_DOUBLE_EQ(loadcalc::MachinePower(50, 0.15), 64.5);
+    EXPECT_EQ(loadcalc::MachineHeat(50, 0.15, 1.0), 64.0);
+    EXPECT_EQ(loadcalc::MachineHeat(50, 2.0, 0.8), 688.0);
+}
+
 TEST(PatternFactor, ModeZeroIsFullUseAndModeOneThePercentage) {
     int pattern[24] = {};
     pattern[9] = 50;  // hour 10

@@ -123,16 +123,13 @@ TEST(LayerCalc, ShownValues) {
   };
   const Case cases[] = {
       {1.0 / (1 / 15.0 + 0.15 / 1.41 + 1 / 7.12), "   3.189"},  // cut, not rounded
-      {1.0 / (1 / 15.0 + 0.15 / 1.41 + 1 / 7.12) * wallcomp::kWattPerKcal, "   3.709"},
-      {1.41 * wallcomp::kWattPerKcal, "   1.639"},
+      {1.0 / (1 / 15.0 + 0.15 / 1.41 + 1 / 7.12) * loadcalc::kWattPerKcal, "   3.709"},
+      {1.41 * loadcalc::kWattPerKcal, "   1.639"},
       {320.0, " 320.000"},
       {1234.5, "1,234.500"},
       {0.7 * 3, "   2.100"},  // 2.0999999999999996 rounded first
   };
   for (const Case& c : cases) EXPECT_EQ(wallcomp::ShowValue(c.value), c.shown) << c.value;
-  EXPECT_EQ(wallcomp::UnitFactor(0), 1.0);
-  EXPECT_EQ(wallcomp::UnitFactor(1), 1.162790698);
-  EXPECT_EQ(wallcomp::UnitFactor(2), 1.0);
 }
 
 TEST(MaterialTable, ListsAndLookUp) {

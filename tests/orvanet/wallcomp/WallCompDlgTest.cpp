@@ -91,7 +91,8 @@ TEST(WallCompDlg, OpensWithTheComponentsOfTheFile) {
     const char* header;
     const char* u;
   };
-  for (const Case& c : {Case{0, "U(Kcal/h㎡℃)", "   3.190"}, Case{1, "U(W/㎡K)", "   3.709"}, Case{2, "", "   3.190"}}) {
+  // A unit selection other than 0 is SI, in the heading as in the values.
+  for (const Case& c : {Case{0, "U(Kcal/h㎡℃)", "   3.190"}, Case{1, "U(W/㎡K)", "   3.709"}, Case{2, "U(W/㎡K)", "   3.709"}}) {
     RegistryDlg dlg(folder.temp.Path(), c.unit);
     EXPECT_EQ(dlg.GetWindowText(), "壁等の材質登録");
     EXPECT_EQ(dlg.m_grid.GetRows(), 14);
