@@ -21,7 +21,9 @@ protected:
 
 private:
   void ShowPicture();
+  void FitLabel();
   platform::Bitmap m_picture;
+  bool m_cutTip = false;  // the window's tooltip holds the whole text of a cut label
 };
 
 class CEdit : public CWnd {
