@@ -64,6 +64,11 @@ void CStatic::AdoptFrom(CWnd& other) {
   CWnd::AdoptFrom(other);
 }
 
+void CStatic::SetWindowText(const char* text) {
+  CWnd::SetWindowText(text);
+  FitLabel();
+}
+
 void CStatic::SyncToWindow() {
   CWnd::SyncToWindow();
   FitLabel();

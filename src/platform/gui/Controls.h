@@ -15,6 +15,7 @@ public:
   const platform::Bitmap& GetBitmap() const { return m_picture; }
 
   void AdoptFrom(CWnd& other) override;
+  void SetWindowText(const char* text) override;
 
 protected:
   void SyncToWindow() override;

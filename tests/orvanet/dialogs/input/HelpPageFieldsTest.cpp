@@ -105,16 +105,34 @@ TEST(HelpPageFields, EachFieldOfTheMainProgramsPagesIsTheDialogs) {
 
 // --- sentences of the pages against what the programs do ---
 
-// The message the batch grid shows for text typed into a cell of the start month; the cell keeps
-// the value it had.
-std::string BatchRefusal(const char* typed) {
+// The message the batch grid shows for text typed into a cell of column col; the cell keeps the
+// value it had.
+std::string BatchRefusal(int col, const char* typed) {
   std::unique_ptr<CDialog> dlg = OpenedHeadless(Batch());
-  const CString before = GridText(*dlg, B::IDC_GRID, 1, B::kStartMonthCol);
+  const CString before = GridText(*dlg, B::IDC_GRID, 1, col);
   CapturedMessages messages;
-  TypeIntoCell(*dlg, B::kStartMonthCol, 1, typed);
+  // The cell clicked, as the user makes it current, and the text typed into its edit box.
+  auto* grid = dynamic_cast<CMSFlexGrid*>(dlg->GetDlgItem(B::IDC_GRID));
+  grid->MouseDownAt(1, col);
+  dynamic_cast<CGridEditDlg&>(*dlg).m_edit.Type(typed);
   EXPECT_EQ(messages.texts.size(), 1u) << typed;
-  EXPECT_EQ(GridText(*dlg, B::IDC_GRID, 1, B::kStartMonthCol), before) << typed;
+  EXPECT_EQ(GridText(*dlg, B::IDC_GRID, 1, col), before) << typed;
   return messages.texts.empty() ? std::string() : Utf8(messages.texts.back());
+}
+
+// The month and hour columns name what they take, for a number out of range and for a text that
+// is no number alike; the altitude refuses only what is no number, with the grid's own message.
+std::string BatchRefusals() {
+  const std::string month = BatchRefusal(B::kStartMonthCol, "13");
+  EXPECT_EQ(BatchRefusal(B::kStartMonthCol, "a"), month);
+  for (int col : {B::kEndMonthCol, B::kStartHourCol, B::kEndHourCol}) {
+    const std::string refused = BatchRefusal(col, "a");
+    EXPECT_EQ(BatchRefusal(col, "99"), refused);
+    EXPECT_NE(refused, month);
+  }
+  return Utf8("開始月・終了月・開始(h)・終了(h) では、範囲外の数字や数字でないものを入力すると、その列が受け付ける値を示す"
+              "メッセージが表示されます（例えば開始月では「") + month + Utf8("」）。海抜に数字でないものを入力すると「") +
+         BatchRefusal(B::kAltCol, "a") + Utf8("」と表示されます。どちらの場合も、セルは元の値に戻ります。");
 }
 
 // A click on the sketch's second shape while the Gf cell of the first row is current, in the
@@ -234,12 +252,7 @@ std::string LayersWithoutU() {
 }
 
 const Sentence kSentences[] = {
-    {"Orvanet/batch.htm", [] { return Utf8("数字でないものを入力すると「") + BatchRefusal("a") + Utf8("」と表示されます。"); }},
-    {"Orvanet/batch.htm",
-     [] {
-       return Utf8("範囲外の数字では、その列が受け付ける値を示すメッセージが表示されます（例えば開始月では「") +
-              BatchRefusal("13") + Utf8("」）。どちらの場合も、セルは元の値に戻ります。");
-     }},
+    {"Orvanet/batch.htm", BatchRefusals},
     {"Orvanet/window.htm", SketchClickFromAnyCell},
     {"Orvanet/startdlg.htm", ProjectInfoClearsResults},
     {"Orvanet/commands.htm", FontAfterSimpleList},

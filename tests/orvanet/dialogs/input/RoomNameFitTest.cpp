@@ -18,6 +18,7 @@
 #include "CSimpleDlg.h"
 #include "FlexGridView.h"
 #include "ScriptedPorts.h"
+#include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
 
@@ -47,10 +48,10 @@ void ExpectNameCut(CDialog& dlg, int id) {
   auto* label = dynamic_cast<wxStaticText*>(w);
   ASSERT_NE(label, nullptr);
   const wxString whole = gui::ToWx(kLongName), shown = label->GetLabel();
-  ASSERT_TRUE(shown.EndsWith(wxString::FromUTF8("…"))) << Utf8(shown);
+  ASSERT_TRUE(shown.EndsWith(gui::ToWx("…"))) << Utf8(shown);
   EXPECT_TRUE(whole.StartsWith(shown.Left(shown.length() - 1))) << Utf8(shown);
   EXPECT_GT(shown.length(), 1u) << "some of the name is shown";
-  EXPECT_LE(label->GetTextExtent(shown).x, label->GetSize().x);
+  EXPECT_LE(label->GetTextExtent(shown).x, label->GetSize().x) << Utf8(shown);
   ASSERT_NE(label->GetToolTip(), nullptr);
   EXPECT_EQ(label->GetToolTip()->GetTip(), whole);
   if (wxWindow* next = label->GetNextSibling())
@@ -88,7 +89,13 @@ TEST(RoomNameFit, EveryDialogNamingTheRoomCutsALongNameWithAnEllipsis) {
   for (const NamedDialog& d : dialogs) {
     SCOPED_TRACE(d.name);
     std::unique_ptr<CDialog> dlg = d.make();
-    WhileOpen(*dlg, [&](wxDialog&) { ExpectNameCut(*dlg, d.id); });
+    WhileOpen(*dlg, [&](wxDialog&) {
+      ExpectNameCut(*dlg, d.id);
+      std::string picture = std::string("room-name-") + d.name + ".png";
+      for (char& ch : picture)
+        if (ch == ' ') ch = '-';
+      window_steps::Screenshot(*dlg, picture.c_str());
+    });
   }
 }
 
@@ -105,10 +112,11 @@ TEST(RoomNameFit, TheBatchGridCutsALongNameWithAnEllipsis) {
     dc.SetFont(view->GetDefaultCellFont());
     const int width = view->GetColSize(CAlloadDlg::kRoomCol) - 2 * FlexGridView::kTextMargin;
     const wxString shown = view->ShownText(dc, 1, CAlloadDlg::kRoomCol, width);
-    ASSERT_TRUE(shown.EndsWith(wxString::FromUTF8("…"))) << Utf8(shown);
+    ASSERT_TRUE(shown.EndsWith(gui::ToWx("…"))) << Utf8(shown);
     EXPECT_TRUE(gui::ToWx(kLongName).StartsWith(shown.Left(shown.length() - 1))) << Utf8(shown);
     EXPECT_LE(dc.GetTextExtent(shown).x, width);
     EXPECT_EQ(view->ShownText(dc, 2, CAlloadDlg::kRoomCol, width), gui::ToWx("受付"));
+    window_steps::Screenshot(dlg, "room-name-batch.png");
   });
 }
 

@@ -11,6 +11,7 @@
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
 #include "ControlIds.h"
+#include "Folders.h"
 #include "ScriptedPorts.h"
 #include "ShellIds.h"
 #include "ShellTestDoc.h"
