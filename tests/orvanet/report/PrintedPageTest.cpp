@@ -253,8 +253,10 @@ TEST(EquipWithoutAutomaticRun, ThePaneShowsWhatIsPrinted) {
   p.view.OnDraw(&p.dc);
   std::set<std::string> shown;
   for (const DrawOp& op : p.Texts()) {
+    // The printed words are read without blanks, the ideographic one included.
     std::string text = printed_pages::Utf8(op.text);
-    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    for (const std::string blank : {" ", "\xE3\x80\x80"})
+      for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at)) text.erase(at, blank.size());
     if (!text.empty()) shown.insert(text);
   }
   const std::string pdf = BuildFile("equip-without-auto.pdf");

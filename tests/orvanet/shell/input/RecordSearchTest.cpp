@@ -16,6 +16,7 @@
 #include "ShellIds.h"
 #include "ShellTestDoc.h"
 #include "TextEditorPort.h"
+#include "WxPorts.h"
 #include "WindowSystem.h"
 
 namespace {
@@ -128,6 +129,8 @@ TEST(RecordSearch, AnEditorThatFailsToStartIsToldWithTheFile) {
   ASSERT_TRUE(app.InitInstance());
   CMainFrame* frame = app.GetMainFrame();
   gui::WaitForWindows(300);
+  // The ports the programs install at start (a test before may have set another editor).
+  gui::InstallRealPorts();
   EXPECT_EQ(&ports::TextEditor(), &gui::DesktopTextEditor()) << "the programs start the editor through this port";
   const CString record = folder.File("合計 8月.rec");
   {
