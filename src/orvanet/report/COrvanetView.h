@@ -29,9 +29,8 @@ public:
   // Commands 32010 and 32011 and their check marks.
   void OnFont8();
   void OnFont10();
-  // The check is on the size chosen, also while the simple list draws its rows in 9 points.
-  BOOL OnUpdateFont8() const { return m_chosenMetrics.size == 8; }
-  BOOL OnUpdateFont10() const { return m_chosenMetrics.size == 10; }
+  BOOL OnUpdateFont8() const { return m_nFontSize == 8; }
+  BOOL OnUpdateFont10() const { return m_nFontSize == 10; }
   // Wheel turned by delta (negative: towards the user; 120 a notch): one page first, then the
   // toolkit's usual wheel lines.
   void OnMouseWheel(int delta);

@@ -52,11 +52,7 @@ CPoint COrvanetView::DrawSimpleRow(CDC* dc, CPoint& pos, int item, int count) {
   }
   if (item >= 1 && item <= doc.m_RoomArray.GetSize() && IsDone(doc.m_RoomArray[item - 1]))
     pos = DrawSimpleLine(dc, pos, item);
-  if (item == count) {
-    DrawSimpleTotal(dc, pos);
-    // The list's own 9 points end with it: the pages drawn after it keep the size chosen.
-    SetFontMetrics(m_chosenMetrics.size, m_chosenMetrics.lineHeight, m_chosenMetrics.columnWidth);
-  }
+  if (item == count) DrawSimpleTotal(dc, pos);
   return pos;
 }
 

@@ -47,11 +47,9 @@ TEST(SimpleList, RoomsNotDoneTakeNoLineAndTheTotalsFollowTheLastRowDrawn) {
   EXPECT_TEXT_AT(p, 50 * 180, afterRows - 2 * 225, "負荷合計 (Kcal/h) =", true);
   EXPECT_TEXT_AT(p, 56 * 180, afterRows - 2 * 225, "   6,824", true);
   EXPECT_TEXT_AT(p, 56 * 180, afterRows - 3 * 225, "    2.25", true);
-  // The rows above stand 225 apart in 9 points; the pages after the list take the size chosen.
-  EXPECT_EQ(p.view.m_nLineHeight, 250);
-  EXPECT_EQ(p.view.m_nColumnWidth, 200);
-  EXPECT_EQ(p.view.m_nFontSize, 10);
-  EXPECT_TRUE(p.view.OnUpdateFont10());
+  EXPECT_EQ(p.view.m_nLineHeight, 225);
+  EXPECT_EQ(p.view.m_nColumnWidth, 180);
+  EXPECT_EQ(p.view.m_nFontSize, 9);
 }
 
 struct UnitCase {

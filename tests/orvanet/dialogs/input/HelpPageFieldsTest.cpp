@@ -181,8 +181,8 @@ std::string ProjectInfoClearsResults() {
   return Utf8("「プロジェクト基本情報変更」で開いたときは、何も変えなくても OK で全部の部屋の計算結果が消え");
 }
 
-// The simple list draws its rows in 9 points whatever size was chosen; the check stays on the
-// size chosen and the pages after the list take it again.
+// The simple list draws its rows in 9 points whatever size was chosen: then neither size is
+// checked and the pages drawn after it keep 9 points, until a size is chosen again.
 std::string FontAfterSimpleList() {
   COrvanetDoc doc;
   COrvanetView view;
@@ -204,11 +204,16 @@ std::string FontAfterSimpleList() {
   sizeOfRows = view.m_nFontSize;
   view.DrawSimpleRow(&dc, pos, 2, 2);
   EXPECT_EQ(sizeOfRows, 9);
-  EXPECT_TRUE(view.OnUpdateFont8());
+  EXPECT_FALSE(view.OnUpdateFont8());
   EXPECT_FALSE(view.OnUpdateFont10());
-  EXPECT_EQ(view.m_nFontSize, 8) << "the pages after the list";
+  EXPECT_EQ(view.m_nFontSize, 9) << "the pages after the list";
+  view.OnFont10();
+  EXPECT_TRUE(view.OnUpdateFont10());
+  EXPECT_EQ(view.m_nFontSize, 10);
   doc.RemoveView(&view);
-  return Utf8("チェックは選んだ大きさに付きます。簡易負荷計算一覧の表（見出しより下）は、どちらを選んでも 9 ポイントで表示・印刷し、そのあとに表示するページは選んだ大きさに戻ります。");
+  return Utf8("チェックは、いま表示に使っている大きさに付きます。簡易負荷計算一覧の表（見出しより下）は、どちらを選んでも 9 ポイントで表示・印刷します。"
+              "そのため一覧を表示したあとはどちらにもチェックが付かず、ほかのページも 9 ポイントのままです。"
+              "10 ポイントか 8 ポイントを選び直すと、その大きさに戻ります。");
 }
 
 // Under the winter switch a wall's or window's load that is not positive counts as 0; the switch
