@@ -377,7 +377,8 @@ bool CAutoEQCDlg::CheckLoads() {
   if (m_dFloorArea <= 0) missing = hyxdlgtext::kNoFloorArea;
   else if (m_dCeilingHeight <= 0) missing = hyxdlgtext::kNoCeilingHeight;
   else if (m_dMaxTotal <= 0) missing = hyxdlgtext::kNoMaxTotal;
-  else if (m_dMaxSensible <= 0 || m_dMaxSensible / m_dMaxTotal <= 0.6) missing = hyxdlgtext::kNoMaxSensible;
+  else if (m_dMaxSensible <= 0) missing = hyxdlgtext::kNoMaxSensible;
+  else if (m_dMaxSensible / m_dMaxTotal <= 0.6) missing = hyxdlgtext::kLowMaxShf;
   if (!missing) return true;
   Warn(missing);
   return false;

@@ -32,6 +32,9 @@ constexpr const char* kNoFloorArea = "床面積が入力されていません。
 constexpr const char* kNoCeilingHeight = "天井高が入力されていません。";        // 6133
 constexpr const char* kNoMaxTotal = "最大全熱が入力されていません。";          // 6134
 constexpr const char* kNoMaxSensible = "最大顕熱が入力されていません。";        // 6135
+// The unit is selected only for an SHF above 0.6: a typed sensible load that gives less is named.
+constexpr const char* kLowMaxShf =
+    "最大SHF（最大顕熱 ÷ 最大全熱）が 0.6 以下です。\n0.6 を超えるように最大顕熱と最大全熱を入力して下さい。";
 
 // Air-change table.
 constexpr const char* kAirChangeHead = "換気回数";  // 6223

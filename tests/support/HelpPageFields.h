@@ -349,4 +349,31 @@ inline void ExpectPageAgrees(const Row& row) {
   }
 }
 
+// --- the sentences ---
+
+// A sentence of a page against what the program does: says drives the program, checks (with
+// gtest's macros) that it does what the sentence tells, and returns the sentence as the page must
+// hold it (UTF-8), built from what the program showed where the sentence quotes it.
+struct Sentence {
+  const char* page;  // "<Book>/<file>" of the shipped books
+  std::function<std::string()> says;
+};
+
+// text without its blanks: the books break and space their sentences freely.
+inline std::string WithoutBlanks(std::string text) {
+  for (const std::string blank : {" ", "\t", "\n", "\r", "\xE3\x80\x80"})
+    for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at))
+      text.erase(at, blank.size());
+  return text;
+}
+
+inline void ExpectPageSays(const Sentence& sentence) {
+  SCOPED_TRACE(sentence.page);
+  const std::string html = ShippedPage(sentence.page);
+  ASSERT_FALSE(html.empty()) << sentence.page << " is not shipped";
+  const std::string says = sentence.says();
+  EXPECT_NE(WithoutBlanks(PlainText(html)).find(WithoutBlanks(says)), std::string::npos)
+      << "the page does not say what the program does: " << says;
+}
+
 }  // namespace help_fields

@@ -172,11 +172,17 @@ void CGlassDlg::StoreGridRow(int row) {
   else m_arrGlassData[index] = g;
 }
 
+// A shape picked while another cell of the row is current goes to that row's Type all the same.
 void CGlassDlg::OnClickSketch(int x, int y) {
-  if (m_nCurCol != kTypeCol) return;
   const int code = glass_sketch::CodeAt(x, y);
+  if (code < 0) return;
+  if (m_nCurCol != kTypeCol) {
+    MakeCurrent(kTypeCol, m_nCurRow);
+    m_edit.SetFocus();
+    PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+  }
   CString text;
-  if (code >= 0) text.Format("%d", code);
+  text.Format("%d", code);
   m_edit.SetWindowText(text);
 }
 

@@ -84,9 +84,13 @@ void COrvanetDoc::OnEquipSelect() {
     chart.m_AutoCalRet.m_nRoom = r;
     m_EquipResult = chart.m_AutoCalRet;
     if (m_EquipResult.m_dEqTotal == 0) {
-        m_bPrintRoomSheet = 1;
-        m_bViewEquip = 0;
+        // No unit page: the room's sheet is what Print prints, so it is also what the pane shows.
+        flags.e = 0;
+        flags.a = flags.p = 1;
+        SetReportFlags(*this, flags);
         AfxMessageBox(kAutoNotRun, MB_ICONINFORMATION);
+        CAirconData room = m_RoomArray[r];
+        UpdateAllViews(GetTreeView(), r, &room);
         return;
     }
     CRoomListHint rooms(m_RoomArray);

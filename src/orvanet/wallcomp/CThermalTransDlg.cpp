@@ -43,7 +43,7 @@ bool IsNumberText(const CString& text) {
 }  // namespace
 
 CThermalTransDlg::CThermalTransDlg(CWnd* parent) : CGridEditDlg(IDD, parent, LayerGrid()) {
-  SetHelpPath("Orvanet.chm::/wallcomp.htm");
+  SetHelpPath("Orvanet.chm::/layercalc.htm");
   RegisterWallCompStrings();
   RegisterOrvanetPictures();
   OnCommand(IDC_LAYER_EDIT, EN_UPDATE, &CThermalTransDlg::OnUpdateEdit);

@@ -21,7 +21,7 @@ constexpr int kListHeight = 240;
 }  // namespace
 
 CTypeDlg::CTypeDlg(CWnd* parent) : CDialog(IDD, parent) {
-  SetHelpPath("Orvanet.chm::/wallcomp.htm");
+  SetHelpPath("Orvanet.chm::/wallcode.htm");
   RegisterWallCompStrings();
   m_List.OnClick = [this](int item) { OnClickList(item); };
   m_List.OnDblClick = [this](int item) { OnDblclkList(item); };

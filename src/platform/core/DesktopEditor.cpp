@@ -55,6 +55,13 @@ std::vector<std::string> DataFolders() {
 
 namespace platform {
 
+std::vector<CString> TextEditorCommand(const CString& file) {
+  const CString entry = DefaultTextEditorEntry();
+  if (entry.IsEmpty()) return {};
+  if (file.IsEmpty()) return {"gio", "launch", entry};
+  return {"gio", "launch", entry, file[0] == '/' ? file : JoinPath(GetCurrentFolder(), file)};
+}
+
 CString DefaultTextEditorEntry() {
   const std::string id = FirstLineOf("xdg-mime", {"query", "default", "text/plain"});
   // A desktop id is a file name; anything else names no entry.

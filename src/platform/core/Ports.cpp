@@ -117,18 +117,13 @@ public:
 // browser); it goes by an absolute path, so no name is taken for an option or an address.
 class XdgTextEditor : public ITextEditorPort {
 public:
-  bool Open(const CString& path) override {
-    const CString entry = platform::DefaultTextEditorEntry();
-    if (entry.IsEmpty() || path.IsEmpty()) return false;
-    const CString file = path[0] == '/' ? path : platform::JoinPath(platform::GetCurrentFolder(), path);
-    return m_start.Start("gio", {"launch", entry, file});
-  }
-  bool OpenEmpty() override {
-    const CString entry = platform::DefaultTextEditorEntry();
-    return !entry.IsEmpty() && m_start.Start("gio", {"launch", entry});
-  }
+  bool Open(const CString& path) override { return !path.IsEmpty() && Start(platform::TextEditorCommand(path)); }
+  bool OpenEmpty() override { return Start(platform::TextEditorCommand(CString())); }
 
 private:
+  bool Start(const std::vector<CString>& command) {
+    return !command.empty() && m_start.Start(command[0], {command.begin() + 1, command.end()});
+  }
   SpawnProgramStart m_start;
 };
 
@@ -182,6 +177,17 @@ IProgramStartPort& SystemProgramStart() {
 ITextEditorPort& SystemTextEditor() {
   static XdgTextEditor editor;
   return editor;
+}
+
+bool StartWatched(const CString& program, const std::vector<CString>& args, std::function<void(int status)> ended) {
+  const pid_t pid = Spawn(platform::NativePath(program), NativeArgs(args));
+  if (pid == 0) return false;
+  std::thread([pid, ended = std::move(ended)] {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return;
+    ended(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  }).detach();
+  return true;
 }
 
 }  // namespace ports

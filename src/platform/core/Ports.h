@@ -2,6 +2,7 @@
 // What the programs ask of the desktop, as small ports: one real implementation (set by the
 // window layer at start-up) and scripted ones for tests. Until a port is set, using it throws
 // std::logic_error, so nothing passes silently.
+#include <functional>
 #include <vector>
 
 #include "CString.h"
@@ -108,6 +109,10 @@ FileDialogResult RunFileDialog(const FileDialogRequest& request);
 IClockPort& SystemClock();
 IProgramStartPort& SystemProgramStart();
 ITextEditorPort& SystemTextEditor();
+
+// Starts program as the program-start port does; ended gets its exit status (128 + the signal's
+// number when a signal ended it) on a thread of its own once it ends, so nobody waits for it.
+bool StartWatched(const CString& program, const std::vector<CString>& args, std::function<void(int status)> ended);
 
 }  // namespace ports
 

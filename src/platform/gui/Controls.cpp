@@ -8,11 +8,13 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/wxcrt.h>
 
 #include "CDialog.h"
 #include "Cp932.h"
+#include "FitText.h"
 #include "Ports.h"
 #include "WxSurface.h"
 #include "WxText.h"
@@ -62,9 +64,33 @@ void CStatic::AdoptFrom(CWnd& other) {
   CWnd::AdoptFrom(other);
 }
 
+void CStatic::SetWindowText(const char* text) {
+  CWnd::SetWindowText(text);
+  FitLabel();
+}
+
 void CStatic::SyncToWindow() {
   CWnd::SyncToWindow();
+  FitLabel();
   ShowPicture();
+}
+
+// A label of a width of its own shows what fits of its text, cut with "…"; the whole text is its
+// tooltip.
+void CStatic::FitLabel() {
+  auto* label = dynamic_cast<wxStaticText*>(m_wx);
+  if (!label || !label->HasFlag(wxST_NO_AUTORESIZE)) return;
+  const CString shown = platform::FitText(m_text, label->GetSize().x, [label](const CString& t) {
+    return label->GetTextExtent(gui::ToWx(t)).x;
+  });
+  if (shown != m_text) {
+    label->SetLabel(gui::ToWx(shown));
+    label->SetToolTip(gui::ToWx(m_text));
+    m_cutTip = true;
+  } else if (m_cutTip) {
+    label->UnsetToolTip();
+    m_cutTip = false;
+  }
 }
 
 void CStatic::ShowPicture() {

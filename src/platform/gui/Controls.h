@@ -15,13 +15,16 @@ public:
   const platform::Bitmap& GetBitmap() const { return m_picture; }
 
   void AdoptFrom(CWnd& other) override;
+  void SetWindowText(const char* text) override;
 
 protected:
   void SyncToWindow() override;
 
 private:
   void ShowPicture();
+  void FitLabel();
   platform::Bitmap m_picture;
+  bool m_cutTip = false;  // the window's tooltip holds the whole text of a cut label
 };
 
 class CEdit : public CWnd {

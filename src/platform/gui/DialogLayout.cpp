@@ -91,8 +91,14 @@ CStatic& CDialogLayout::Text(int id, const char* text, int widthChars) {
     c->SetWindowText(text);
   }
   if (m_window) {
+    // A text set later in a place of its own width keeps that width: what does not fit is cut
+    // with an ellipsis (CStatic) rather than run into its neighbour. The toolkit draws the label
+    // a little narrower than the window it reports, so it ellipsizes too, never wrapping the end
+    // out of sight.
+    const bool fixed = widthChars > 0 && id > 0;
     auto* w = new wxStaticText(m_window, gui::ToWxId(id), gui::ToWx(text), wxDefaultPosition,
-                               widthChars > 0 ? wxSize(widthChars * CharWidth(), -1) : wxDefaultSize);
+                               widthChars > 0 ? wxSize(widthChars * CharWidth(), -1) : wxDefaultSize,
+                               fixed ? wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END : 0);
     Add(w);
     if (c) c->Attach(w);
   }

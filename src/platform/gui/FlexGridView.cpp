@@ -2,10 +2,27 @@
 
 #include <wx/dcscreen.h>
 
+#include "FitText.h"
 #include "GuiFonts.h"
 #include "WxText.h"
 
 namespace {
+
+// A cell's text that is wider than its cell is cut with "…", as the printed pages cut names.
+class FittedTextRenderer : public wxGridCellStringRenderer {
+public:
+  void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+            bool isSelected) override {
+    wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+    SetTextColoursAndFont(grid, attr, dc, isSelected);
+    const wxRect inner = rect.Deflate(FlexGridView::kTextMargin, 0);
+    int horizontal = wxALIGN_LEFT, vertical = wxALIGN_CENTRE;
+    attr.GetAlignment(&horizontal, &vertical);
+    grid.DrawTextRectangle(dc, static_cast<FlexGridView&>(grid).ShownText(dc, row, col, inner.width), inner,
+                           horizontal, vertical);
+  }
+  wxGridCellRenderer* Clone() const override { return new FittedTextRenderer; }
+};
 
 class FlexGridTable : public wxGridTableBase {
 public:
@@ -22,6 +39,7 @@ public:
     CMSFlexGrid* m = m_view.Model();
     auto* attr = new wxGridCellAttr;
     attr->SetReadOnly(true);
+    attr->SetRenderer(new FittedTextRenderer);
     if (!m) return attr;
     const COLORREF c = m->CellBackColorAt(row, col);
     attr->SetBackgroundColour(wxColour(GetRValue(c), GetGValue(c), GetBValue(c)));
@@ -96,6 +114,14 @@ FlexGridView::~FlexGridView() {
 
 int FlexGridView::Px(long twips, bool vertical) const {
   return static_cast<int>(twips * (vertical ? m_ppi.y : m_ppi.x) / 1440);
+}
+
+wxString FlexGridView::ShownText(wxDC& dc, int row, int col, int width) {
+  CMSFlexGrid* m = Model();
+  if (!m) return wxString();
+  return gui::ToWx(platform::FitText(m->GetTextMatrix(row, col), width, [&dc](const CString& t) {
+    return dc.GetTextExtent(gui::ToWx(t)).x;
+  }));
 }
 
 void FlexGridView::GridChanged() {

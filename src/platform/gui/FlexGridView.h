@@ -18,6 +18,10 @@ public:
 
   // Brings the window up to the object at once (normally done after the current event).
   void SyncNow();
+  // The text cell (row, col) shows within width on dc: its own, or cut with "…" when it is wider.
+  wxString ShownText(wxDC& dc, int row, int col, int width);
+  // The room a cell leaves its text on either side.
+  static constexpr int kTextMargin = 2;
   CMSFlexGrid* Model() const { return dynamic_cast<CMSFlexGrid*>(static_cast<CWnd*>(GetClientData())); }
 
 private:

@@ -9,6 +9,7 @@
 #include "Folders.h"
 #include "GuiApp.h"
 #include "HelpViewer.h"
+#include "TextEditorPort.h"
 #include "TipsAside.h"
 #include "WxText.h"
 
@@ -122,7 +123,7 @@ void InstallRealPorts() {
   ports::SetFileDialog(&fileDialog);
   ports::SetClock(&ports::SystemClock());
   ports::SetProgramStart(&ports::SystemProgramStart());
-  ports::SetTextEditor(&ports::SystemTextEditor());
+  ports::SetTextEditor(&DesktopTextEditor());
 }
 
 }  // namespace gui

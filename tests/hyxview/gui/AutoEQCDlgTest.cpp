@@ -73,12 +73,17 @@ TEST(AutoEQCDlg, RecordValuesShownInTheDisplayUnit) {
 }
 
 TEST(AutoEQCDlg, OkChecksInOrder) {
+  static const char kLowShf[] =
+      "最大SHF（最大顕熱 ÷ 最大全熱）が 0.6 以下です。\n0.6 を超えるように最大顕熱と最大全熱を入力して下さい。";
   struct Case { const char* area; const char* height; const char* total; const char* sensible; const char* message; };
   const Case cases[] = {
       {"0", "2.7", "1000", "700", "床面積が入力されていません。"},
       {"100", "0", "1000", "700", "天井高が入力されていません。"},
       {"100", "2.7", "0", "0", "最大全熱が入力されていません。"},
-      {"100", "2.7", "1000", "600", "最大顕熱が入力されていません。"},
+      {"100", "2.7", "1000", "0", "最大顕熱が入力されていません。"},
+      // A typed sensible load is named as typed: what stops the selection is the low SHF.
+      {"100", "2.7", "10000", "5000", kLowShf},
+      {"100", "2.7", "1000", "600", kLowShf},
       {"100", "2.7", "1000", "601", nullptr},
   };
   for (const Case& c : cases) {

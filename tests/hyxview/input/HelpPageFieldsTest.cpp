@@ -71,4 +71,21 @@ TEST(HelpPageFields, EachFieldOfTheChartsPagesIsTheDialogs) {
   for (const Row& row : kRows) ExpectPageAgrees(row);
 }
 
+// With (WB) chosen as the input, a new outdoor dry bulb keeps the relative humidity and
+// recalculates the wet bulb.
+std::string DryBulbKeepsHumidity() {
+  std::unique_ptr<CDialog> dlg = OpenedHeadless(OnChart<E>());
+  EXPECT_EQ(dlg->GetCheckedRadioButton(E::IDC_OA_WB_RADIO, E::IDC_OA_RH_RADIO), E::IDC_OA_WB_RADIO);
+  const CString wb = dlg->GetDlgItemText(E::IDC_OA_WB), rh = dlg->GetDlgItemText(E::IDC_OA_RH);
+  dlg->SetDlgItemText(E::IDC_OA_DB, "28");
+  EXPECT_EQ(dlg->GetDlgItemText(E::IDC_OA_RH), rh);
+  EXPECT_NE(dlg->GetDlgItemText(E::IDC_OA_WB), wb);
+  return Utf8("乾球温度を変えたときは、どちらを選んでいても相対湿度をそのまま保ち、湿球温度を計算し直します。");
+}
+
+TEST(HelpPageFields, EachMendedSentenceOfTheChartsPagesIsWhatTheChartDoes) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ExpectPageSays({"Hyxview/autoeqc.htm", DryBulbKeepsHumidity});
+}
+
 }  // namespace

@@ -125,14 +125,23 @@ TEST(GlassDlg, TheSketchWritesItsCodeOnlyIntoTheTypeColumn) {
   EXPECT_EQ(glass_sketch::CodeAt(506, 50), -1);
   EXPECT_EQ(glass_sketch::CodeAt(50, 200), -1);
   Opened dlg(1);
-  dlg.m_grid.MouseDownAt(1, 3);
-  dlg.OnClickSketch(250, 150);
-  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 3), "   1.8");
   dlg.m_grid.MouseDownAt(1, 5);
   dlg.OnClickSketch(250, 150);  // lower row, third shape
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "7");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 7), "-");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 6), "");
+  // From another cell of the row the shape goes to that row's Type, which becomes current.
+  dlg.m_grid.MouseDownAt(1, 3);
+  dlg.OnClickSketch(103, 99);
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 3), "   1.8");
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "1");
+  EXPECT_EQ(dlg.m_nCurCol, 5);
+  EXPECT_EQ(dlg.m_arrGlassData[0].m_strType, "1");
+  // A click beside the shapes changes nothing.
+  dlg.m_grid.MouseDownAt(1, 2);
+  dlg.OnClickSketch(0, 50);
+  EXPECT_EQ(dlg.m_nCurCol, 2);
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "1");
 }
 
 TEST(GlassDlg, TheGradeIsTakenByOkOnlyAndAlsoByEnter) {

@@ -4,9 +4,12 @@
 
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "CAutoCalEqDlg.h"
 #include "Folders.h"
 #include "FrameWnd.h"
 #include "PrintedPages.h"
@@ -221,6 +224,53 @@ TEST(PrintedPage, TheUnitPageFooterNamesTheSelectedRoom) {
     EXPECT_EQ(printed_pages::LowestLine(printed, 1), printed_pages::Utf8("本社ビル [ 南事務室 - 3 ] - Page 1"));
     printed_pages::ExpectInsideMargins(printed, 1, kSideMargin, kFootMargin);
   });
+}
+
+// 完了 in the chart without its automatic calculation: no unit page, and the pane shows what Print
+// prints, the selected room's sheet, never a blank pane beside a printed page.
+TEST(EquipWithoutAutomaticRun, ThePaneShowsWhatIsPrinted) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoom();
+  p.AddRoom("受付");
+  CFrameWnd frame;
+  ASSERT_TRUE(p.ShowIn(frame));
+  p.doc.m_bViewRoomSheet = 1, p.doc.m_bPrintRoomSheet = 1;
+  p.doc.UpdateAllViews(&p.tree, 0, &p.doc.m_RoomArray[0]);
+  gui::WaitForWindows(200);
+  KeptMessages messages;
+  const CDialog::ModalRunner former = CDialog::SetModalRunner([](CDialog& d) -> INT_PTR {
+    if (auto* options = dynamic_cast<CAutoCalEqDlg*>(&d)) options->m_nRoom = 1;
+    return IDOK;  // the chart closed with 完了 before 自動計算
+  });
+  p.doc.OnEquipSelect();
+  CDialog::SetModalRunner(former);
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_EQ(messages.shown.back(), CString("自動計算ボタンが押されていません。"));
+  gui::WaitForWindows(300);
+
+  p.surface.Clear();
+  p.view.OnDraw(&p.dc);
+  std::set<std::string> shown;
+  for (const DrawOp& op : p.Texts()) {
+    // The printed words are read without blanks, the ideographic one included.
+    std::string text = printed_pages::Utf8(op.text);
+    for (const std::string blank : {" ", "\xE3\x80\x80"})
+      for (std::size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at)) text.erase(at, blank.size());
+    if (!text.empty()) shown.insert(text);
+  }
+  const std::string pdf = BuildFile("equip-without-auto.pdf");
+  ASSERT_TRUE(printed_pages::PrintThroughDialog([&] { p.view.FilePrint(); }, pdf));
+  std::string printed;
+  for (const printed_pages::PdfWord& w : printed_pages::ReadPdf(pdf).words)
+    if (w.page == 1) printed += w.text;
+  EXPECT_NE(printed.find(printed_pages::Utf8("受付")), std::string::npos) << "the selected room's sheet is printed";
+  EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& t) {
+    return t.rfind(printed_pages::Utf8("受付-----"), 0) == 0;
+  })) << "and shown";
+  for (const std::string& text : shown) EXPECT_NE(printed.find(text), std::string::npos) << "shown, not printed: " << text;
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
 }
 
 }  // namespace

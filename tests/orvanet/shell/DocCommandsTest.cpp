@@ -389,7 +389,10 @@ TEST_F(Equip, SelectionWithoutTheAutomaticRunMakesTheSheetPrintableAndKeepsNoUni
   EXPECT_EQ(doc.m_EquipResult.m_dEqTotal, 0.0) << "replaced by the chart's result";
   EXPECT_EQ(doc.m_bPrintRoomSheet, 1);
   EXPECT_EQ(doc.m_bViewEquip, 0);
-  EXPECT_TRUE(report.updates.empty());
+  // The sheet printed is the one shown: the selected room's.
+  EXPECT_EQ(doc.m_bViewRoomSheet, 1);
+  ASSERT_EQ(report.updates.size(), 1u);
+  EXPECT_EQ(report.updates[0].hint, 0);
 }
 
 TEST_F(Equip, NoRoomPickedOrChartCancelledKeepsTheFormerResult) {
