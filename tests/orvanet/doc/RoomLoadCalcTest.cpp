@@ -199,6 +199,39 @@ TEST_F(RoomLoadCalcTest, ZeroOutdoorAirGivesZeroTablesAndColdAirNegativeLoads) {
     EXPECT_EQ(doc->m_nOaRh[7][10], 40);
 }
 
+// Outdoor air at 33 degC / 60 % all day replacing room air at 26 degC / 50 %, 100 m3/h, worked
+// by hand: x = 0.622 pw / (P - pw) with the saturation pressure over water, h = 0.24 t + x (597.3
+// + 0.441 t) kcal/kg, G = 100 x 1.20479 kg/h. Room x 0.010497, outdoor x 0.019112; the mixed
+// state M (33 degC at the room's x) gives sensible G (hM - hR) = 206.3 and latent G (hO - hM) =
+// 635.1 kcal/h. Infiltration and outdoor air agree here (outdoor enthalpy above the room's); the
+// room's infiltration is half as much air.
+TEST_F(RoomLoadCalcTest, AirLoadsOfTheNamedRoutinesMeetTheWorkedFigures) {
+    TempFolder folder;
+    doc->m_Location.SetCountryName("Osaka");
+    doc->m_strDataFolder = folder.Path();
+    WriteKvdFile(folder.File("Osaka.kvd"), [](int, int) { return 33.0; }, [](int, int) { return 60; });
+    room.m_OtherData.m_dInfiltration = 50.0;
+    room.m_OtherData.m_dOaTotal = 100.0;
+    AddRoom();
+    const double sensible = 206.3, latent = 635.1;  // kcal/h of 100 m3/h
+    {
+        Calc calc(*doc);
+        CAirLoad oa = calc.CalcAirLoadHour(100.0, 0, 14, 8);
+        EXPECT_NEAR(oa.dSensible, sensible, 0.5);
+        EXPECT_NEAR(oa.dLatent, latent, 1.5);
+        EXPECT_EQ(doc->m_bHumidityRead, 1);
+        EXPECT_EQ(calc.CalcAirLoadHour(0.0, 0, 14, 8).dSensible, 0.0);
+    }
+    Calc(*doc).CalcAirLoadTables(room, {14, 14, 8, 8}, 0);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltSensible[13][7], sensible / 2, 0.25);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltLatent[13][7], latent / 2, 0.75);
+    doc->m_ResultArray[0] = CResultData();
+    Calc(*doc).CalcInternalLoad(room, {14, 14, 8, 8}, 0);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dOaSensible[13][7], sensible, 0.5);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dOaLatent[13][7], latent, 1.5);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltLatent[13][7], latent / 2, 0.75);
+}
+
 TEST_F(RoomLoadCalcTest, HumidityComesFromTheDataFolderNotTheCurrentOne) {
     TempFolder data;
     doc->m_strDataFolder = data.Path();
