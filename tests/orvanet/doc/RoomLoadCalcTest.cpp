@@ -2,6 +2,7 @@
 // file, month order and progress, peak search.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -426,6 +427,25 @@ TEST(FindLoad, TiesGoToTheLastHourMet) {
     r.m_dMachine[8] = 1;  // hourly tables count in every month
     EXPECT_EQ(RoomTotalLoad(r, 9, 7), 101);
     EXPECT_EQ(RoomSensibleLoad(r, 12, 5), -5);
+}
+
+// A room whose load is positive at every hour: lighting 100 kcal/h all day, walls 40 + the
+// hours from 15:00 in every month, so the smallest load of May to September, 8 to 18, is 140 at
+// 15:00 and the largest 147 at 8:00; of the equal months the last met (September) holds each.
+TEST(FindLoad, MinimumOfALoadPositiveAtEveryHour) {
+    CResultData r;
+    for (int h = 1; h <= 24; ++h) {
+        r.m_dLight[h - 1] = 100;
+        for (int m = 1; m <= 12; ++m) r.m_dWall[h - 1][m - 1] = 40.0 + std::abs(h - 15);
+    }
+    const CLoadPeriod p{8, 18, 5, 9};
+    const CMonthHour low = FindMinLoad(r, p);
+    EXPECT_EQ(low.nHour, 15);
+    EXPECT_EQ(low.nMonth, 9);
+    EXPECT_EQ(RoomTotalLoad(r, 15, 9), 140);
+    const CMonthHour peak = FindMaxLoad(r, p);
+    EXPECT_EQ(peak.nHour, 8);
+    EXPECT_EQ(peak.nMonth, 9);
 }
 
 }  // namespace
