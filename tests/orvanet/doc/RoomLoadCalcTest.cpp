@@ -323,6 +323,26 @@ TEST_F(MonthRunTest, PeriodOverTheYearEndComputesItsMonthsInOrderWithEveryPositi
     EXPECT_EQ(doc->m_dSunDiffuse[8][11][5], 0.0);  // June is not in the period
 }
 
+// Saturated outdoor air all August: the month's humidities are read and used, not taken for
+// missing and replaced by the design humidity.
+TEST_F(MonthRunTest, AMonthOfAHundredPercentIsReadNotMissing) {
+    WriteKvdFile(Path(), [](int, int) { return 28.0; }, [](int m, int) { return m == 8 ? 100 : 60; });
+    room.m_OtherData.m_dOaTotal = 100.0;
+    AddRoom();
+    RecordingProgress progress;
+    CAirconData copy;
+    CLoadSettings s;
+    s.period = {8, 18, 7, 8};
+    ASSERT_TRUE(Calc(*doc).RunRoomLoad(0, s, progress, false, copy));
+    EXPECT_EQ(doc->m_bOaRhMissing[7], 0);
+    EXPECT_EQ(doc->m_nOaRh[13][7], 100);
+    EXPECT_EQ(doc->m_bHumidityRead, 1);
+    // Saturated air at 28 degC carries more moisture than July's 60 %: a larger latent load.
+    const CResultData& r = doc->m_ResultArray[0];
+    EXPECT_GT(r.m_dOaLatent[13][7], r.m_dOaLatent[13][6] + 500);
+    EXPECT_TRUE(Calc(*doc).ReadHumidityData("日本-東京", 8));
+}
+
 TEST_F(MonthRunTest, OneMonthAndOneHourIsBothPeakAndMinimum) {
     WriteFile();
     room.m_OtherData.m_dLightWatt = 10.0;
