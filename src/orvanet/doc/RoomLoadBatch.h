@@ -42,9 +42,12 @@ public:
         std::vector<int> order(m_jobs.size());
         std::iota(order.begin(), order.end(), 0);
         std::atomic<int> finished{0};
+        // Each room counts itself done after its writes (release) and the count is read with
+        // acquire: what the calling thread reads of the outcomes afterwards was written before,
+        // whatever the thread pool does in between.
         auto one = [&](int i) {
             RunRoomLoadJob(m_jobs[i], m_outcomes[i]);
-            finished.fetch_add(1, std::memory_order_relaxed);
+            finished.fetch_add(1, std::memory_order_acq_rel);
         };
         if (parallel && !idle) {
             std::for_each(std::execution::par, order.begin(), order.end(), one);
@@ -57,6 +60,7 @@ public:
         } else {
             std::for_each(order.begin(), order.end(), one);
         }
+        m_nFinished = finished.load(std::memory_order_acquire);
     }
 
     // Hands the results over to the document and writes the rest of each outcome. Returns the
@@ -83,6 +87,7 @@ private:
     std::vector<CRoomLoadJob> m_jobs;
     std::vector<CRoomLoadOutcome> m_outcomes;
     std::vector<CResultData> m_results;
+    int m_nFinished = 0;
 };
 
 // The batch computed and published at once.
