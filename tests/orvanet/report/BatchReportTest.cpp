@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "CAlloadDlg.h"
@@ -26,12 +27,13 @@ private:
 
 struct BatchReport : ::testing::Test {
   TempFolder folder;
-  FixedClock clock{LocalTime{2026, 7, 1, 10, 0, 0}};
+  std::unique_ptr<FixedClock> clock;  // set after the window system, which sets the system's
   ScriptedMessageBox box;
   ReportProject p;
 
   void SetUp() override {
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    clock = std::make_unique<FixedClock>(LocalTime{2026, 7, 1, 10, 0, 0});
     p.doc.m_strDataFolder = folder.Path();
     SetTokyo(p.doc.m_Location, "日本-東京");
     WriteKvdFile(
@@ -41,11 +43,13 @@ struct BatchReport : ::testing::Test {
   }
   void TearDown() override { CDialog::SetModalRunner(nullptr); }
 
-  CAirconData& AddRoom(const char* name, int glass) {
+  CAirconData& AddRoom(const char* name, int glass, int rows = 1) {
     CAirconData& room = p.AddRoom(name);
     room.m_nGlassType = glass;
-    room.m_WallArray.Add(WallRow("S", "W1", "20", "2", "A"));
-    room.m_GlassArray.Add(WindowRow("S", "0.7", "3", "1.5"));
+    for (int i = 0; i < rows; ++i) {
+      room.m_WallArray.Add(WallRow("S", "W1", "20", "2", "A"));
+      room.m_GlassArray.Add(WindowRow("S", "0.7", "3", "1.5"));
+    }
     return room;
   }
 
@@ -102,7 +106,7 @@ TEST_F(BatchReport, EachRoomShowsTheUOfItsOwnGlass) {
 // A room sheet on screen while a full-year batch of many rooms runs: every painting meanwhile
 // shows the figures of the batch before, whole, and the new ones come only at the end.
 TEST_F(BatchReport, ABatchRunningPaintsOnlyPublishedFigures) {
-  for (int i = 0; i < 3000; ++i) AddRoom("事務室", i % 5);
+  for (int i = 0; i < 4000; ++i) AddRoom("事務室", i % 5, 12);
   Batch(5, 9);
   ShowSheet(0);
   const std::vector<CString> published = Painted();
@@ -117,6 +121,7 @@ TEST_F(BatchReport, ABatchRunningPaintsOnlyPublishedFigures) {
     });
     Batch(1, 12);
   }
+  RecordProperty("paints", paints);
   EXPECT_GT(paints, 0) << "the batch ended before the window was painted";
   EXPECT_TRUE(differing.empty()) << "a painting during the batch showed other figures";
   ShowSheet(0);
