@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <wx/scrolwin.h>
+
 #include "CAlloadDlg.h"
+#include "Folders.h"
+#include "FrameWnd.h"
 #include "KvdFiles.h"
 #include "ReportFixture.h"
 #include "RoomRows.h"
@@ -101,6 +106,22 @@ TEST_F(BatchReport, EachRoomShowsTheUOfItsOwnGlass) {
     ShowSheet(r);
     EXPECT_TRUE(Shows(Painted(), shown[r])) << r;
   }
+  // The first room's sheet in a real window, scrolled to its window block, for the eye.
+  CFrameWnd frame;
+  ASSERT_TRUE(p.ShowIn(frame));
+  ShowSheet(0);
+  gui::WaitForWindows(300);
+  auto* canvas = dynamic_cast<wxScrolledCanvas*>(p.view.GetWx());
+  ASSERT_NE(canvas, nullptr);
+  int unitX = 1, unitY = 1;
+  canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+  // The pane reserves blank lines below the last row: the view stops 400 pixels short of its end.
+  canvas->Scroll(0, (canvas->GetVirtualSize().y - canvas->GetClientSize().y - 400) / std::max(unitY, 1));
+  gui::WaitForWindows(300);
+  const CString shot = platform::JoinPath(platform::FolderOf(platform::ProgramFolder()), "batch-own-glass.png");
+  EXPECT_TRUE(gui::SaveWindowImage(frame.GetFrame(), shot));
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
 }
 
 // A room sheet on screen while a full-year batch of many rooms runs: every painting meanwhile
