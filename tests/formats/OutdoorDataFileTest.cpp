@@ -283,6 +283,32 @@ TEST(OutdoorDataFileTest, DamagedLinesFollowEachReadersCheck) {
 }
 
 // Values that are no finite number, or that no outdoor air has, are refused by every reader.
+// Humidities at the ends of their range, 0 % and exactly 100 % (saturated air, as on a rainy
+// day), are values like any other: every reader takes them.
+TEST(OutdoorDataFileTest, HumiditiesOfNoneAndOfAHundredPercentAreRead) {
+  TempFolder tmp;
+  Year y = SampleYear();
+  for (int h = 0; h < 24; ++h) {
+    y.rh[7][h] = 100;  // August
+    y.rh[0][h] = h % 2 ? 100 : 0;
+  }
+  ASSERT_TRUE(WriteWhole("s.kvd", y, SampleHeader("s")));
+  CStdioFile f;
+  ASSERT_TRUE(f.Open("s.kvd", CFile::modeRead));
+  const std::string image = kvd::ReadImage(f);
+  for (LineCheck check : {LineCheck::none, LineCheck::twelveValues, LineCheck::notEmpty})
+    for (int m : {1, 8}) {
+      SCOPED_TRACE(m);
+      int fromFile[24], fromImage[24];
+      ASSERT_TRUE(kvd::ReadHumidityMonth(f, m, fromFile, check));
+      ASSERT_TRUE(kvd::ReadHumidityMonth(image, m, fromImage, check));
+      for (int h = 0; h < 24; ++h) {
+        EXPECT_EQ(fromFile[h], y.rh[m - 1][h]) << h;
+        EXPECT_EQ(fromImage[h], y.rh[m - 1][h]) << h;
+      }
+    }
+}
+
 TEST(OutdoorDataFileTest, ValuesThatAreNoFiniteNumberAreRefusedByEveryReader) {
   TempFolder tmp;
   const Year y = SampleYear();

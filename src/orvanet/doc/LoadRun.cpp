@@ -59,6 +59,11 @@ const loadcalc::CRoomAir& CLoadRun::AirFor(double db, double rh, const CLoadPeri
     return *entry.air;
 }
 
+const loadcalc::CRoomAir& CLoadRun::Air(const CAirconData& room, const CLoadPeriod& period) {
+    Outdoor();
+    return AirFor(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), period);
+}
+
 CRoomLoadJob CLoadRun::Prepare(const CAirconData& room, const CLoadSettings& settings) {
     CRoomLoadJob job;
     job.room = &room;
@@ -80,7 +85,7 @@ CRoomLoadJob CLoadRun::Prepare(const CAirconData& room, const CLoadSettings& set
     loadcalc::ForEachPeriodMonth(settings.period, [&](int month) {
         if (m_outdoor.tempRead[month - 1] != loadcalc::MonthRead::ok) complete = false;
     });
-    if (complete) job.air = &AirFor(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), settings.period);
+    if (complete) job.air = &Air(room, settings.period);
     return job;
 }
 

@@ -24,6 +24,10 @@ public:
     // The job of one room; the tables it refers to live as long as the run.
     CRoomLoadJob Prepare(const CAirconData& room, const CLoadSettings& settings);
 
+    // The room air of the room's dry bulb and humidity with its enthalpy changes over the
+    // period, as the run's jobs use them (months without data take the design state).
+    const loadcalc::CRoomAir& Air(const CAirconData& room, const CLoadPeriod& period);
+
     // The yearly file as read for this run (read on first use).
     const loadcalc::COutdoorTables& Outdoor();
     const loadcalc::CSunTables& Sun(int elevation) const { return *m_sun.at(elevation).tables; }

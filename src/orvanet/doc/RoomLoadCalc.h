@@ -4,10 +4,10 @@
 // calculation flags under their usual member names, and offers ClearSunTables, RepaintViews and
 // SetModifiedFlag. A whole room calculation gathers its inputs into a run (CLoadRun), computes
 // the room without touching the document (RunRoomLoadJob) and then writes the outcome into the
-// document with the progress and the messages; the single routines serve the report's detail
-// rows on the document's own tables. One object serves one calculation: the outdoor data file
-// it found, the search the user declined and the humidity blocks it read are remembered while
-// it lives.
+// document with the progress and the messages. The single routines are the run's own pieces:
+// walls and windows on the document's tables, the air loads on the run's air states. One object
+// serves one calculation: its run (the outdoor data file it found, the search the user
+// declined, the year it read) lives as long as it does.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -32,7 +32,7 @@
 template <class Doc>
 class CRoomLoadCalc {
 public:
-    explicit CRoomLoadCalc(Doc& doc) : m_doc(doc), m_kvd(doc.m_strDataFolder) {}
+    explicit CRoomLoadCalc(Doc& doc) : m_doc(doc) {}
 
     // Steps of the room calculation after the operating dialog: months, internal loads, peak.
     // A batch run neither clears the room's result and the tables nor reports unregistered wall
@@ -62,39 +62,26 @@ public:
     void CalcInternalLoad(CAirconData& room, const CLoadPeriod& period, int r);
     void CalcPeopleLoad(CAirconData& room, const CLoadPeriod& period, int r);
     void CalcAirLoadTables(const CAirconData& room, const CLoadPeriod& period, int r);
+    void CalcOutdoorAirLoad(const CLoadPeriod& period, int r);
     CAirLoad CalcAirLoadHour(double quantity, int r, int hour, int month);
 
 private:
-    // Enthalpy changes per kg of one hour's outdoor air, kept with the inputs they came from.
-    struct CHourAir {
-        bool bKnown = false;
-        bool bRead = false;
-        double dTemp = 0.0;
-        int nRh = 0;
-        CAirLoad change;
-    };
-
+    CLoadRun& Run();
+    const loadcalc::COutdoorTables& Year(const CString& name);
     loadcalc::CLoadTableView DocTables() const;
     void SetElevation(int elevation);
     void CopySunMonth(const loadcalc::CSunTables& sun, int month);
     void ApplyMonth(CLoadRun& run, int elevation, int month, bool failed);
     void ApplyHumidity(CLoadRun& run, const CLoadPeriod& period);
     void MarkHumidity(int month, bool read);
-    bool TemperatureRead(int month);
     double ConvolveComponent(const CString& code, const double etd[24], int hour);
-    const _HYXMATH& RoomState(const CAirconData& room);
-    CAirLoad HourAirLoad(double quantity, const _HYXMATH& inside, bool read, int hour, int month);
-    void CalcOutdoorAirLoad(const CLoadPeriod& period, int r);
 
     Doc& m_doc;
-    CKvdSource m_kvd;
     CHyxmathApp m_hx;
-    int m_nHumidity[12] = {};  // per month: 0 not read yet, 1 read, -1 failed
-    std::unique_ptr<loadcalc::COutdoorTables> m_year;  // the file as read for TemperatureRead
-    bool m_bRoomKnown = false;
-    double m_dRoomDb = 0.0, m_dRoomRh = 0.0;
-    _HYXMATH m_room{};
-    CHourAir m_air[24][12];
+    std::unique_ptr<CLoadRun> m_run;
+    // The year of a file named otherwise than the project's place.
+    CString m_strOther;
+    std::unique_ptr<loadcalc::COutdoorTables> m_other;
 };
 
 #include "RoomLoadCalc.inl"

@@ -60,6 +60,28 @@ BOOL CRoomLoadCalc<Doc>::ApplyOutcome(CLoadRun& run, int r, const CLoadSettings&
     return TRUE;
 }
 
+// The run of the single routines: its outdoor data and air states; they take no sun from it
+// (CalcMonthLoad works out its month's own), so it needs no year.
+template <class Doc>
+CLoadRun& CRoomLoadCalc<Doc>::Run() {
+    if (!m_run)
+        m_run = std::make_unique<CLoadRun>(m_doc.m_Location, m_doc.m_strDataFolder, m_doc.m_WallCompArray,
+                                           m_doc.m_nWinter, 0);
+    return *m_run;
+}
+
+// The yearly file of that name as the run reads it.
+template <class Doc>
+const loadcalc::COutdoorTables& CRoomLoadCalc<Doc>::Year(const CString& name) {
+    if (name == m_doc.m_Location.GetCountryName()) return Run().Outdoor();
+    if (!m_other || m_strOther != name) {
+        m_other = std::make_unique<loadcalc::COutdoorTables>();
+        m_strOther = name;
+        Run().Source().ReadYear(name, *m_other);
+    }
+    return *m_other;
+}
+
 // The location keeps the elevation of the last month calculated, as the project file saves it.
 template <class Doc>
 void CRoomLoadCalc<Doc>::SetElevation(int elevation) {
@@ -129,6 +151,7 @@ loadcalc::CLoadTableView CRoomLoadCalc<Doc>::DocTables() const {
     v.glass = &m_doc.m_dSunGlass;
     v.tanA = &m_doc.m_dSunTanA;
     v.tanB = &m_doc.m_dSunTanB;
+    v.cosi = &m_doc.m_dSunCos;
     v.oaTemp = &m_doc.m_dOaTemp;
     v.components = &m_doc.m_WallCompArray;
     v.nWinter = m_doc.m_nWinter;
@@ -155,36 +178,24 @@ BOOL CRoomLoadCalc<Doc>::CalcMonthLoad(const CAirconData& room, const LocalTime&
     s.period = period;
     s.dAbsorptance = a;
     s.dAlphaO = alphaO;
-    loadcalc::MonthWalls(DocTables(), rows, s, month, m_doc.m_ResultArray[r]);
-    loadcalc::MonthWindows(DocTables(), rows, period, month, m_doc.m_ResultArray[r]);
+    loadcalc::MonthLoad(DocTables(), rows, s, month, m_doc.m_ResultArray[r]);
     if (!rows.windows.empty() && period.nStartHour <= period.nEndHour) m_doc.m_dGlassU = rows.dGlassU;
     return TRUE;
 }
 
 template <class Doc>
 BOOL CRoomLoadCalc<Doc>::ReadTemperatureData(const CString& name, int month) {
-    return m_kvd.ReadTemperature(name, month, m_doc.m_dOaTemp);
+    return Run().Source().ReadTemperature(name, month, m_doc.m_dOaTemp);
 }
 
 template <class Doc>
 BOOL CRoomLoadCalc<Doc>::ReadHumidityData(const CString& name, int month) {
-    int& state = m_nHumidity[month - 1];
-    if (state == 0) {
-        state = m_kvd.ReadHumidity(name, month, m_doc.m_nOaRh) ? 1 : -1;
-        MarkHumidity(month, state == 1);
-    }
-    return state == 1;
-}
-
-// Whether the yearly file gives the month's temperatures, read once without a message (a file
-// the user declined to look for is not asked for again).
-template <class Doc>
-bool CRoomLoadCalc<Doc>::TemperatureRead(int month) {
-    if (!m_year) {
-        m_year = std::make_unique<loadcalc::COutdoorTables>();
-        m_kvd.ReadYear(m_doc.m_Location.GetCountryName(), *m_year);
-    }
-    return m_year->tempRead[month - 1] == loadcalc::MonthRead::ok;
+    const loadcalc::COutdoorTables& year = Year(name);
+    const bool read = year.humidityRead[month - 1];
+    if (read)
+        for (int h = 0; h < 24; ++h) m_doc.m_nOaRh[h][month - 1] = year.rh[h][month - 1];
+    MarkHumidity(month, read);
+    return read;
 }
 
 // Walls and windows on the document's tables.
@@ -247,11 +258,10 @@ double CRoomLoadCalc<Doc>::CalcGlassLoad(const CAirconData& room, int month, int
 
 template <class Doc>
 void CRoomLoadCalc<Doc>::CalcInternalLoad(CAirconData& room, const CLoadPeriod& period, int r) {
-    loadcalc::CalcLightLoad(room, period, m_doc.m_ResultArray[r]);
-    CalcPeopleLoad(room, period, r);
-    loadcalc::CalcMachineLoad(room, period, m_doc.m_ResultArray[r]);
-    CalcAirLoadTables(room, period, r);
-    CalcOutdoorAirLoad(period, r);
+    COtherData& other = room.m_OtherData;
+    loadcalc::InternalLoads(Run().Air(room, period), room, period, m_doc.m_ResultArray[r], &other.m_dPersonSensible,
+                            &other.m_dPersonLatent);
+    ApplyHumidity(Run(), period);
 }
 
 template <class Doc>
@@ -260,69 +270,22 @@ void CRoomLoadCalc<Doc>::CalcPeopleLoad(CAirconData& room, const CLoadPeriod& pe
 }
 
 template <class Doc>
-const _HYXMATH& CRoomLoadCalc<Doc>::RoomState(const CAirconData& room) {
-    double db = std::atof(room.m_strRoomDb);
-    double rh = std::atof(room.m_strRoomRh);
-    if (!m_bRoomKnown || db != m_dRoomDb || rh != m_dRoomRh) {
-        m_room = m_hx.cal_DBRH(db, rh, loadcalc::kPressure);
-        m_bRoomKnown = true;
-        m_dRoomDb = db;
-        m_dRoomRh = rh;
-        for (auto& hours : m_air)
-            for (CHourAir& a : hours) a.bKnown = false;
-    }
-    return m_room;
-}
-
-// The outdoor state of an hour and its enthalpy changes are the same for infiltration and
-// outdoor air; they are worked out once for as long as the hour's inputs stay the same.
-template <class Doc>
-CAirLoad CRoomLoadCalc<Doc>::HourAirLoad(double quantity, const _HYXMATH& inside, bool read,
-                                         int hour, int month) {
-    CHourAir& air = m_air[hour - 1][month - 1];
-    double temp = m_doc.m_dOaTemp[hour - 1][month - 1];
-    int rh = m_doc.m_nOaRh[hour - 1][month - 1];
-    if (!air.bKnown || air.bRead != read || air.dTemp != temp || (read && air.nRh != rh)) {
-        const bool tempRead = read || TemperatureRead(month);
-        _HYXMATH outside = loadcalc::OutdoorState(m_hx, read, tempRead, temp, rh, m_doc.m_Location);
-        air = CHourAir{true, read, temp, rh, loadcalc::AirEnthalpyChange(m_hx, outside, inside)};
-    }
-    return loadcalc::AirLoadOf(m_hx, air.change, quantity);
-}
-
-template <class Doc>
 void CRoomLoadCalc<Doc>::CalcAirLoadTables(const CAirconData& room, const CLoadPeriod& period, int r) {
-    const _HYXMATH& inside = RoomState(room);
-    double quantity = room.m_OtherData.m_dInfiltration;
-    CResultData& result = m_doc.m_ResultArray[r];
-    loadcalc::ForEachPeriodMonth(period, [&](int month) {
-        bool read = ReadHumidityData(m_doc.m_Location.GetCountryName(), month);
-        for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
-            CAirLoad load = HourAirLoad(quantity, inside, read, h, month);
-            result.m_dInfiltSensible[h - 1][month - 1] = load.dSensible;
-            result.m_dInfiltLatent[h - 1][month - 1] = load.dLatent;
-        }
-    });
-}
-
-template <class Doc>
-CAirLoad CRoomLoadCalc<Doc>::CalcAirLoadHour(double quantity, int r, int hour, int month) {
-    const _HYXMATH& inside = RoomState(m_doc.m_RoomArray[r]);
-    bool read = ReadHumidityData(m_doc.m_Location.GetCountryName(), month);
-    m_doc.m_bHumidityRead = read ? 1 : 0;
-    return HourAirLoad(quantity, inside, read, hour, month);
+    loadcalc::InfiltrationLoads(Run().Air(room, period), room.m_OtherData.m_dInfiltration, period,
+                                m_doc.m_ResultArray[r]);
+    ApplyHumidity(Run(), period);
 }
 
 template <class Doc>
 void CRoomLoadCalc<Doc>::CalcOutdoorAirLoad(const CLoadPeriod& period, int r) {
-    double quantity = m_doc.m_RoomArray[r].m_OtherData.m_dOaTotal;
-    CResultData& result = m_doc.m_ResultArray[r];
-    loadcalc::ForEachPeriodMonth(period, [&](int month) {
-        for (int h = period.nStartHour; h <= period.nEndHour; ++h) {
-            CAirLoad load = CalcAirLoadHour(quantity, r, h, month);
-            if (quantity == 0) load = CAirLoad();
-            result.m_dOaSensible[h - 1][month - 1] = load.dSensible;
-            result.m_dOaLatent[h - 1][month - 1] = load.dLatent;
-        }
-    });
+    const CAirconData& room = m_doc.m_RoomArray[r];
+    loadcalc::OutdoorAirLoads(Run().Air(room, period), room.m_OtherData.m_dOaTotal, period, m_doc.m_ResultArray[r]);
+    ApplyHumidity(Run(), period);
+}
+
+template <class Doc>
+CAirLoad CRoomLoadCalc<Doc>::CalcAirLoadHour(double quantity, int r, int hour, int month) {
+    const loadcalc::CRoomAir& air = Run().Air(m_doc.m_RoomArray[r], CLoadPeriod{hour, hour, month, month});
+    m_doc.m_bHumidityRead = ReadHumidityData(m_doc.m_Location.GetCountryName(), month) ? 1 : 0;
+    return loadcalc::OutdoorAirLoad(m_hx, air, quantity, hour, month);
 }

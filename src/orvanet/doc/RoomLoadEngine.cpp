@@ -25,6 +25,7 @@ CLoadTableView ViewOf(const CSunTables& sun, const HourMonthTable& oaTemp,
     v.glass = &sun.glass;
     v.tanA = &sun.tanA;
     v.tanB = &sun.tanB;
+    v.cosi = &sun.cosi;
     v.oaTemp = &oaTemp;
     v.components = &components;
     v.nWinter = winter;
@@ -136,6 +137,41 @@ void CalcMachineLoad(const CAirconData& room, const CLoadPeriod& period, CResult
                                                PatternFactor(other.m_nMachineMode, other.m_nMachinePattern, h));
 }
 
+void InfiltrationLoads(const CRoomAir& air, double quantity, const CLoadPeriod& p, CResultData& result) {
+    const CHyxmathApp hx;
+    ForEachPeriodMonth(p, [&](int month) {
+        for (int h = p.nStartHour; h <= p.nEndHour; ++h) {
+            CAirLoad in = AirLoadOf(hx, air.change[h - 1][month - 1], quantity);
+            result.m_dInfiltSensible[h - 1][month - 1] = in.dSensible;
+            result.m_dInfiltLatent[h - 1][month - 1] = in.dLatent;
+        }
+    });
+}
+
+CAirLoad OutdoorAirLoad(const CHyxmathApp& hx, const CRoomAir& air, double quantity, int hour, int month) {
+    return quantity == 0 ? CAirLoad() : AirLoadOf(hx, air.change[hour - 1][month - 1], quantity);
+}
+
+void OutdoorAirLoads(const CRoomAir& air, double quantity, const CLoadPeriod& p, CResultData& result) {
+    const CHyxmathApp hx;
+    ForEachPeriodMonth(p, [&](int month) {
+        for (int h = p.nStartHour; h <= p.nEndHour; ++h) {
+            CAirLoad oa = OutdoorAirLoad(hx, air, quantity, h, month);
+            result.m_dOaSensible[h - 1][month - 1] = oa.dSensible;
+            result.m_dOaLatent[h - 1][month - 1] = oa.dLatent;
+        }
+    });
+}
+
+void InternalLoads(const CRoomAir& air, const CAirconData& room, const CLoadPeriod& p, CResultData& result,
+                   double* sensible, double* latent) {
+    CalcLightLoad(room, p, result);
+    CalcPeopleLoad(room, p, result, sensible, latent);
+    CalcMachineLoad(room, p, result);
+    InfiltrationLoads(air, room.m_OtherData.m_dInfiltration, p, result);
+    OutdoorAirLoads(air, room.m_OtherData.m_dOaTotal, p, result);
+}
+
 CRoomRows::CRoomRows(const CAirconData& room, const CWallCompArray& components) {
     dRoomDb = std::atof(room.m_strRoomDb);
     dGlassU = CGlassDlgTables::GetGlassU(room.m_nGlassType);
@@ -172,34 +208,58 @@ void MonthWindows(const CLoadTableView& t, const CRoomRows& rows, const CLoadPer
     for (int h = p.nStartHour; h <= p.nEndHour; ++h) result.m_dGlass[h - 1][month - 1] = std::floor(windows[h - 1]);
 }
 
+void MonthLoad(const CLoadTableView& t, const CRoomRows& rows, const CLoadSettings& s, int month,
+               CResultData& result) {
+    MonthWalls(t, rows, s, month, result);
+    MonthWindows(t, rows, s.period, month, result);
+}
+
+namespace {
+
+constexpr double kDegree = 0.0174532925199433;  // radians
+
+CWallPeakRow WallAtPeak(const CLoadTableView& t, const CRoomRows& rows, const CRoomRows::Wall& row,
+                        const CLoadSettings& s, int hour, int month) {
+    double etd[24];
+    WallEtd(t, row.in, month, rows.dRoomDb, s.dAbsorptance, s.dAlphaO, etd);
+    CWallPeakRow peak;
+    peak.dEtd = ConvolveComponent(t, row.comp, etd, hour);
+    peak.dLoad = WallRowLoadOf(row.in, peak.dEtd, t.nWinter);
+    return peak;
+}
+
+CGlassPeakRow GlassAtPeak(const CLoadTableView& t, const CRoomRows& rows, const CGlassRowInputs& in, int hour,
+                          int month) {
+    CGlassPeakRow peak;
+    const int o = in.nOrient;
+    if (o >= 0 && (*t.glass)[o][hour - 1][month - 1] > 0) {
+        peak.bSunlit = true;
+        peak.dShade = CShading().GetShadeRatio(0, (*t.tanA)[o][hour - 1][month - 1], (*t.tanB)[o][hour - 1][month - 1],
+                                               in.window);
+        peak.dAngle = std::acos((*t.cosi)[o][hour - 1][month - 1]) / kDegree;
+    }
+    peak.dGain = GlassRowLoad(t, in, rows.dRoomDb, rows.dGlassU, month, hour);
+    return peak;
+}
+
+}  // namespace
+
+void PeakRows(const CLoadTableView& t, const CRoomRows& rows, const CLoadSettings& s, CResultData& result) {
+    const int h = result.m_nPeakHour, m = result.m_nPeakMonth;
+    const bool known = h >= 1 && h <= 24 && m >= 1 && m <= 12;
+    result.m_dGlassU = rows.dGlassU;
+    result.m_WallPeak.assign(rows.walls.size(), CWallPeakRow());
+    result.m_GlassPeak.assign(rows.windows.size(), CGlassPeakRow());
+    if (!known) return;
+    for (size_t w = 0; w < rows.walls.size(); ++w) result.m_WallPeak[w] = WallAtPeak(t, rows, rows.walls[w], s, h, m);
+    for (size_t g = 0; g < rows.windows.size(); ++g) result.m_GlassPeak[g] = GlassAtPeak(t, rows, rows.windows[g], h, m);
+}
+
 }  // namespace loadcalc
 
 namespace {
 
 using namespace loadcalc;
-
-// Infiltration with the room's infiltration and outdoor air with its outdoor-air quantity;
-// the enthalpy changes of an hour serve both.
-void AirLoads(const CRoomAir& air, const CAirconData& room, const CLoadPeriod& p, CResultData& result) {
-    const CHyxmathApp hx;
-    const double infiltration = room.m_OtherData.m_dInfiltration;
-    const double outdoor = room.m_OtherData.m_dOaTotal;
-    ForEachPeriodMonth(p, [&](int month) {
-        for (int h = p.nStartHour; h <= p.nEndHour; ++h) {
-            const CAirLoad& change = air.change[h - 1][month - 1];
-            CAirLoad in = AirLoadOf(hx, change, infiltration);
-            result.m_dInfiltSensible[h - 1][month - 1] = in.dSensible;
-            result.m_dInfiltLatent[h - 1][month - 1] = in.dLatent;
-        }
-    });
-    ForEachPeriodMonth(p, [&](int month) {
-        for (int h = p.nStartHour; h <= p.nEndHour; ++h) {
-            CAirLoad oa = outdoor == 0 ? CAirLoad() : AirLoadOf(hx, air.change[h - 1][month - 1], outdoor);
-            result.m_dOaSensible[h - 1][month - 1] = oa.dSensible;
-            result.m_dOaLatent[h - 1][month - 1] = oa.dLatent;
-        }
-    });
-}
 
 void FinishResult(const CAirconData& room, const CLoadPeriod& period, CResultData& result) {
     result.m_nStartMonth = period.nStartMonth;
@@ -238,8 +298,7 @@ void RunRoomLoadJob(const CRoomLoadJob& job, CRoomLoadOutcome& out) {
             break;
         }
         computed = true;
-        MonthWalls(view, rows, s, month, result);
-        MonthWindows(view, rows, p, month, result);
+        MonthLoad(view, rows, s, month, result);
     }
     if (computed) {
         out.bWallTypesFound = rows.walls.empty() || rows.bAllFound;
@@ -247,9 +306,7 @@ void RunRoomLoadJob(const CRoomLoadJob& job, CRoomLoadOutcome& out) {
         out.dGlassU = rows.dGlassU;
     }
     if (out.nFailedPass >= 0) return;
-    CalcLightLoad(room, p, result);
-    CalcPeopleLoad(room, p, result, &out.dPersonSensible, &out.dPersonLatent);
-    CalcMachineLoad(room, p, result);
-    AirLoads(*job.air, room, p, result);
+    InternalLoads(*job.air, room, p, result, &out.dPersonSensible, &out.dPersonLatent);
     FinishResult(room, p, result);
+    PeakRows(view, rows, s, result);
 }

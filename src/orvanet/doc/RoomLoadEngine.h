@@ -29,6 +29,7 @@ struct CLoadTableView {
     const SunTable* glass = nullptr;
     const SunTable* tanA = nullptr;
     const SunTable* tanB = nullptr;
+    const SunTable* cosi = nullptr;
     const HourMonthTable* oaTemp = nullptr;
     const CWallCompArray* components = nullptr;
     int nWinter = 1;
@@ -70,6 +71,16 @@ void CalcPeopleLoad(const CAirconData& room, const CLoadPeriod& period, CResultD
                     double* sensible, double* latent);
 void CalcMachineLoad(const CAirconData& room, const CLoadPeriod& period, CResultData& result);
 
+// Infiltration and outdoor air of quantity m3/h over the period from the room air's enthalpy
+// changes. Outdoor air of quantity 0 gives 0 (the enthalpy changes may be out of range there).
+void InfiltrationLoads(const CRoomAir& air, double quantity, const CLoadPeriod& period, CResultData& result);
+void OutdoorAirLoads(const CRoomAir& air, double quantity, const CLoadPeriod& period, CResultData& result);
+CAirLoad OutdoorAirLoad(const CHyxmathApp& hx, const CRoomAir& air, double quantity, int hour, int month);
+// Light, people, machines, infiltration and outdoor air of the room; the per-person heat as
+// used goes to *sensible and *latent.
+void InternalLoads(const CRoomAir& air, const CAirconData& room, const CLoadPeriod& period, CResultData& result,
+                   double* sensible, double* latent);
+
 // A room's wall and window rows with their texts converted, once for all months.
 struct CRoomRows {
     struct Wall {
@@ -90,6 +101,13 @@ void MonthWalls(const CLoadTableView& t, const CRoomRows& rows, const CLoadSetti
                 CResultData& result);
 void MonthWindows(const CLoadTableView& t, const CRoomRows& rows, const CLoadPeriod& p, int month,
                   CResultData& result);
+// Both of them.
+void MonthLoad(const CLoadTableView& t, const CRoomRows& rows, const CLoadSettings& s, int month,
+               CResultData& result);
+
+// The wall and window rows at the result's peak hour and month and the room's glass U, into the
+// result for the report (rows without a valid peak get zeros and no sun).
+void PeakRows(const CLoadTableView& t, const CRoomRows& rows, const CLoadSettings& s, CResultData& result);
 
 }  // namespace loadcalc
 

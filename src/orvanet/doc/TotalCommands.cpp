@@ -190,19 +190,22 @@ void COrvanetDoc::CalcAllRooms() {
     // Cancel leaves every result and view as it was: nothing is cleared before OK.
     if (dlg.DoModal() != IDOK) return;
     const BatchSnapshot before(*this);
-    if (m_ResultArray.GetSize() < rooms) m_ResultArray.SetSize(rooms);
-    for (int i = 0; i < rooms; ++i) ClearRoomResult(i);
-    ClearSunTables();
     std::vector<CBatchRoom> batch;
     for (int i = 0; i < dlg.m_arrList.GetSize() && i < rooms; ++i) batch.push_back({i, BatchSettings(dlg.m_arrList[i])});
     // The rooms are computed in parallel; the progress counts finished rooms and the window
-    // keeps being painted meanwhile.
+    // keeps being painted meanwhile, from the results published before: the former ones are
+    // cleared only when the new ones are handed over.
     m_ProgressDlg.BeginProgress(static_cast<int>(batch.size()));
     m_ProgressDlg.SetProgressTitle("一括負荷計算");
-    const int calculated = CalcRoomsBatch(*this, batch, true, [this](int finished) {
+    CRoomsBatch<COrvanetDoc> run(*this, batch);
+    run.Compute(true, [this](int finished) {
         m_ProgressDlg.SetProgressPos(finished);
         m_ProgressDlg.KeepAlive();
     });
+    if (m_ResultArray.GetSize() < rooms) m_ResultArray.SetSize(rooms);
+    for (int i = 0; i < rooms; ++i) ClearRoomResult(i);
+    ClearSunTables();
+    const int calculated = run.Publish();
     m_ProgressDlg.EndProgress();
     if (calculated == 0 && !batch.empty()) {
         // Every room stopped (no yearly outdoor data): nothing half-made is offered or shown.

@@ -1,15 +1,12 @@
 // The wall and window tables of the detailed report: one row per wall with its effective
 // temperature difference and conduction load, one row per window with its shading, gain and
-// angle of incidence, at the room's peak hour and month.
-#include <cmath>
+// angle of incidence, at the room's peak hour and month. The figures are those the calculation
+// kept in the room's result; painting computes and changes nothing.
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "CDate.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
-#include "LoadComponents.h"
-#include "LoadRows.h"
 #include "ReportTables.h"
 #include "ReportUnits.h"
 
@@ -20,7 +17,6 @@ namespace {
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr double kRadian = 0.0174532925199433;
 
 bool ValidRow(const COrvanetDoc& doc, int room, int item, bool wall) {
   if (room < 0 || room >= doc.m_RoomArray.GetSize() || room >= doc.m_ResultArray.GetSize()) return false;
@@ -32,10 +28,10 @@ CString PeakTitle(const char* title, const CResultData& res) {
   return Fmt("%s (%s - %02d:00)", title, CDate().GetMonthNo_to_Char(res.m_nPeakMonth).GetString(), res.m_nPeakHour);
 }
 
-int OrientIndex(const CString& code) {
-  CString upper = code;
-  upper.MakeUpper();
-  return CCheckData().OrientSorting(upper);
+// The row's figures as calculated; a row the calculation did not see (added since) has none.
+template <class Row>
+Row PeakRow(const std::vector<Row>& rows, int item) {
+  return item >= 1 && item <= static_cast<int>(rows.size()) ? rows[item - 1] : Row();
 }
 
 }  // namespace
@@ -64,34 +60,15 @@ CPoint COrvanetView::DrawWallHeader(CDC* dc, CPoint pos, int room) {
 }
 
 CPoint COrvanetView::DrawWallRow(CDC* dc, CPoint pos, int room, int item, const CAirconData& copy) {
-  COrvanetDoc& doc = *GetDocument();
+  const COrvanetDoc& doc = *GetDocument();
   CSectionPainter p(dc, *this, pos);
   if (!ValidRow(doc, room, item, true)) return p.Below(1);
   const CWallData& row = copy.m_WallArray[item - 1];
-  const CResultData& res = doc.m_ResultArray[room];
-  const int h = res.m_nPeakHour, m = res.m_nPeakMonth;
+  const CWallPeakRow peak = PeakRow(doc.m_ResultArray[room].m_WallPeak, item);
   const double f = report::UnitFactor(doc.m_nUnit);
   const double area = std::atof(row.m_strArea), u = std::atof(row.m_strU);
-  const double roomDb = std::atof(copy.m_strRoomDb);
-
-  double fixed = 0.0;
-  double etd = 0.0;
-  if (report::ValidHour(h) && report::ValidMonth(m)) {
-    switch (loadcalc::EtdKindOf(row.m_strEtd, &fixed)) {
-      case loadcalc::EtdKind::SolAir:
-        etd = doc.CalcWallSolAirLoad(m, h, OrientIndex(row.m_strOrient), roomDb, row.m_strType, doc.m_dAbsorptance,
-                                     doc.m_dAlphaO);
-        break;
-      case loadcalc::EtdKind::Inner:
-        etd = doc.CalcWallTempLoad(m, h, roomDb, row.m_strType);
-        break;
-      case loadcalc::EtdKind::Fixed:
-        etd = doc.CalcWallConstantLoad(fixed, row.m_strType);
-        break;
-    }
-  }
-  double load = u * area * etd * f;
-  if (doc.m_nWinter == 1 && load < 0) load = 0;
+  const double etd = peak.dEtd;
+  const double load = peak.dLoad * f;
 
   p.RightAt(300, 0, Fmt("%02d", item));
   p.RightAt(1300, 0, Fmt("%2s", row.m_strOrient.GetString()));
@@ -130,7 +107,7 @@ CPoint COrvanetView::DrawGlassHeader(CDC* dc, CPoint pos, int room) {
   p.LeftAt(0, 0, PeakTitle("窓からの熱貫流", doc.m_ResultArray[room]));
   p.Font(CSectionPainter::kBody);
   p.LeftAt(4000, 0, "注：「遮蔽率(%) = N.A」 直射日光が当らない");
-  p.LeftAt(4000, 1, Fmt("「ガラス」の熱貫流率 = %3.3f %s", doc.m_dGlassU * report::UnitFactor(doc.m_nUnit),
+  p.LeftAt(4000, 1, Fmt("「ガラス」の熱貫流率 = %3.3f %s", doc.m_ResultArray[room].m_dGlassU * report::UnitFactor(doc.m_nUnit),
                         si ? "(W/㎡・K)" : "(Kcal/h・㎡・℃)"));
   p.Font(CSectionPainter::kBold);
   const int x[] = {0, 900, 1800, 3200, 4400, 5200, 6200, 7600, 8550};
@@ -140,23 +117,17 @@ CPoint COrvanetView::DrawGlassHeader(CDC* dc, CPoint pos, int room) {
 }
 
 CPoint COrvanetView::DrawGlassRow(CDC* dc, CPoint pos, int room, int item, const CAirconData& copy) {
-  COrvanetDoc& doc = *GetDocument();
+  const COrvanetDoc& doc = *GetDocument();
   CSectionPainter p(dc, *this, pos);
   if (!ValidRow(doc, room, item, false)) return p.Below(1);
   const CGlassData& row = copy.m_GlassArray[item - 1];
-  const CResultData& res = doc.m_ResultArray[room];
-  const int h = res.m_nPeakHour, m = res.m_nPeakMonth;
-  const bool known = report::ValidHour(h) && report::ValidMonth(m);
-  const int o = OrientIndex(row.m_strOrient);
-
+  const CGlassPeakRow peak = PeakRow(doc.m_ResultArray[room].m_GlassPeak, item);
   CString shade = "N.A", angle = "N.A";
-  if (known && o >= 0 && doc.m_dSunGlass[o][h - 1][m - 1] > 0) {
-    const double ratio = CShading().GetShadeRatio(doc.m_nShadeMode, doc.m_dSunTanA[o][h - 1][m - 1],
-                                                  doc.m_dSunTanB[o][h - 1][m - 1], ReadGlassRow(row).window);
-    shade = Fmt("%6.1f", ratio * 100.0);
-    angle = Fmt("%2.1f", std::acos(doc.m_dSunCos[o][h - 1][m - 1]) / kRadian);
+  if (peak.bSunlit) {
+    shade = Fmt("%6.1f", peak.dShade * 100.0);
+    angle = Fmt("%2.1f", peak.dAngle);
   }
-  const double gain = known ? doc.CalcGlassLoad(copy, m, h, item - 1) : 0.0;
+  const double gain = peak.dGain;
 
   p.RightAt(300, 0, Fmt("%02d", item));
   p.RightAt(1300, 0, Fmt("%2s", row.m_strOrient.GetString()));

@@ -78,6 +78,11 @@ void Groups(CSectionPainter& p, int line, const Part& peak, const Part& min, dou
 const char* UnitText(int unit) { return unit == 1 ? "(W)" : "(Kcal/h)"; }
 const char* CheckText(int unit) { return unit == 1 ? "チェック (W/㎡)" : "チェック(Kcal/h・㎡)"; }
 
+// A room without floor area has no load per square metre: a dash, as the simple list shows.
+CString PerFloorArea(double load, double area, const char* format) {
+  return area > 0 ? Fmt(format, Nci(0, load / area).GetString()) : Fmt(format, "-");
+}
+
 bool HasRoomAndResult(const COrvanetDoc& doc, int room) {
   return room >= 0 && room < doc.m_RoomArray.GetSize() && room < doc.m_ResultArray.GetSize();
 }
@@ -172,8 +177,8 @@ CPoint COrvanetView::DrawSkinLoadBlock(CDC* dc, CPoint pos, int room) {
   p.Left(16, 12, CheckText(doc.m_nUnit));
   p.Left(36, 12, CheckText(doc.m_nUnit));
   p.Font(CSectionPainter::kBody);
-  p.Right(28, 12, Fmt("%4s", Nci(0, Skin(peak).sensible * f / area).GetString()));
-  p.Right(47, 12, Fmt("%4s", Nci(0, Skin(min).sensible * f / area).GetString()));
+  p.Right(28, 12, PerFloorArea(Skin(peak).sensible * f, area, "%4s"));
+  p.Right(47, 12, PerFloorArea(Skin(min).sensible * f, area, "%4s"));
   return p.Below(13);
 }
 
@@ -221,7 +226,7 @@ CPoint COrvanetView::DrawOtherLoadValues(CDC* dc, CPoint pos, int room) {
   const Part totals[2] = {RoomTotal(peak), RoomTotal(min)};
   for (int i = 0; i < 2; ++i) {
     const double total = totals[i].sensible + totals[i].latent;
-    p.Right(i == 0 ? 28 : 47, 16, Fmt("%6s", Nci(0, total * f / area).GetString()));
+    p.Right(i == 0 ? 28 : 47, 16, PerFloorArea(total * f, area, "%6s"));
     p.Right(i == 0 ? 22 : 41, 17, Fmt("%6.3f", std::min(1.0, totals[i].sensible / total)));
   }
   return p.Below(17);

@@ -118,3 +118,36 @@ TEST(ParallelTotalData, ASumInAnotherOrderGivesOtherBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two rooms, the second excluded (status 0) with loads a hundred times the first's: the building
+// total is the first room's alone, in either summing.
+TEST(BuildingTotal, AnExcludedRoomCountsNowhere) {
+    CResultArray results;
+    results.SetSize(2);
+    CResultData& kept = results[0];
+    CResultData& left = results[1];
+    kept.m_nStatus = 1;
+    left.m_nStatus = 0;
+    kept.m_dLight[9] = 100;
+    kept.m_dWall[9][7] = 500;
+    kept.m_dOaLatent[9][7] = 40;
+    left.m_dLight[9] = 10000;
+    left.m_dWall[9][7] = 50000;
+    left.m_dWall[13][6] = 90000;  // would be the peak
+    left.m_dOaLatent[9][7] = 4000;
+    for (bool parallel : {false, true}) {
+        SCOPED_TRACE(parallel);
+        auto doc = std::make_unique<LoadTestDoc>();
+        CalcBuildingTotal(*doc, results, 2, CLoadPeriod{8, 18, 5, 9}, parallel);
+        EXPECT_EQ(doc->m_dTotalLight[9], 100);
+        EXPECT_EQ(doc->m_dTotalSkin[9][7], 500);
+        EXPECT_EQ(doc->m_dTotalOa[9][7], 40);
+        EXPECT_EQ(doc->m_nTotalPeakMonth, 8);
+        EXPECT_EQ(doc->m_nTotalPeakHour, 10);
+        EXPECT_EQ(SumBuildingLoadAt(*doc, results, 2, 10, 8), 640);
+    }
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "COrvanetDoc.h"
+#include "CHyxDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,41 @@ TEST(OrvanetDoc, CreatedByItsClass)
 {
     std::unique_ptr<CObject> made(RUNTIME_CLASS(COrvanetDoc)->CreateObject());
     EXPECT_NE(dynamic_cast<COrvanetDoc*>(made.get()), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The unit selection is handed the larger of the room's two air quantities, the outdoor air for
+// the people and the exhaust, whichever it is: the unit must bring in what leaves.
+TEST(OrvanetDoc, TheUnitSelectionTakesTheLargerAirQuantity)
+{
+    TempFolder folder;
+    const struct {
+        double oa, exhaust, taken;
+    } cases[] = {{300, 450, 450}, {450, 300, 450}, {250, 250, 250}, {0, 600, 600}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.oa << " / " << c.exhaust);
+        Project p;
+        p.doc.m_strDataFolder = folder.Path();
+        p.doc.m_Location.SetCountryName("どこにもない");
+        CAirconData room;
+        room.m_strRoomDb = "26";
+        room.m_strRoomRh = "50";
+        room.m_OtherData.m_dOaTotal = c.oa;
+        room.m_OtherData.m_dExhaust = c.exhaust;
+        p.doc.m_RoomArray.Add(room);
+        CResultData result;
+        result.m_nStatus = 1;
+        result.m_nPeakHour = 14, result.m_nPeakMonth = 8, result.m_nMinHour = 9, result.m_nMinMonth = 8;
+        p.doc.m_ResultArray.Add(result);
+        CHyxDlg chart;
+        chart.m_AutoCal.m_nType = 0;
+        chart.m_AutoCal.m_dPressure = 1013.25;
+        EXPECT_EQ(p.doc.FillChartInput(chart, 0), 1);
+        EXPECT_EQ(chart.m_AutoCal.m_dOaQty, c.taken);
+    }
 }
 
 }  // namespace

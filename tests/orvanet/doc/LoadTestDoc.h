@@ -1,6 +1,5 @@
 #pragma once
-// The document as the load calculation sees it, a recording progress and a writer of yearly
-// outdoor data files for the tests.
+// The document as the load calculation sees it and a recording progress for the tests.
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -9,7 +8,7 @@
 #include "COrvanetDocData.h"
 #include "LoadProgress.h"
 #include "RoomLoadMembers.h"
-#include "OutdoorDataFile.h"
+#include "KvdFiles.h"
 
 // Records what a calculation shows of its progress.
 struct RecordingProgress : CLoadProgress {
@@ -51,33 +50,3 @@ struct LoadTestDoc : COrvanetDocData, CRoomLoadMembers<LoadTestDoc> {
         m_updates.push_back({sender, hint, object});
     }
 };
-
-// Writes a yearly outdoor data file at path: temp(month, hour) and rh(month, hour) give the
-// values.
-inline void WriteKvdFile(const CString& path, const std::function<double(int, int)>& temp,
-                         const std::function<int(int, int)>& rh) {
-    kvd::Header header;
-    header.title = "test data";
-    kvd::TemperatureBlock temps;
-    kvd::HumidityBlock hums;
-    for (int m = 1; m <= 12; ++m)
-        for (int h = 1; h <= 24; ++h) {
-            temps[m - 1][h - 1] = temp(m, h);
-            hums[m - 1][h - 1] = rh(m, h);
-        }
-    CFile f;
-    ASSERT_TRUE(kvd::OpenForWriting(f, path));
-    ASSERT_TRUE(kvd::WriteWholeFile(f, header, temps, hums));
-    f.Close();
-}
-
-// Leaves only eleven values on one temperature line of the file: the twelfth field becomes
-// commas.
-inline void CutTemperatureLine(const CString& path, int month, int line) {
-    CFile f;
-    ASSERT_TRUE(f.Open(path, CFile::modeReadWrite));
-    f.Seek(kvd::kTemperatureBlock + (month - 1) * kvd::kMonthBytes + line * kvd::kLineBytes + 66,
-           CFile::begin);
-    f.Write(",,,,,,", 6);
-    f.Close();
-}

@@ -2,6 +2,7 @@
 // file, month order and progress, peak search.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -199,6 +200,39 @@ TEST_F(RoomLoadCalcTest, ZeroOutdoorAirGivesZeroTablesAndColdAirNegativeLoads) {
     EXPECT_EQ(doc->m_nOaRh[7][10], 40);
 }
 
+// Outdoor air at 33 degC / 60 % all day replacing room air at 26 degC / 50 %, 100 m3/h, worked
+// by hand: x = 0.622 pw / (P - pw) with the saturation pressure over water, h = 0.24 t + x (597.3
+// + 0.441 t) kcal/kg, G = 100 x 1.20479 kg/h. Room x 0.010497, outdoor x 0.019112; the mixed
+// state M (33 degC at the room's x) gives sensible G (hM - hR) = 206.3 and latent G (hO - hM) =
+// 635.1 kcal/h. Infiltration and outdoor air agree here (outdoor enthalpy above the room's); the
+// room's infiltration is half as much air.
+TEST_F(RoomLoadCalcTest, AirLoadsOfTheNamedRoutinesMeetTheWorkedFigures) {
+    TempFolder folder;
+    doc->m_Location.SetCountryName("Osaka");
+    doc->m_strDataFolder = folder.Path();
+    WriteKvdFile(folder.File("Osaka.kvd"), [](int, int) { return 33.0; }, [](int, int) { return 60; });
+    room.m_OtherData.m_dInfiltration = 50.0;
+    room.m_OtherData.m_dOaTotal = 100.0;
+    AddRoom();
+    const double sensible = 206.3, latent = 635.1;  // kcal/h of 100 m3/h
+    {
+        Calc calc(*doc);
+        CAirLoad oa = calc.CalcAirLoadHour(100.0, 0, 14, 8);
+        EXPECT_NEAR(oa.dSensible, sensible, 0.5);
+        EXPECT_NEAR(oa.dLatent, latent, 1.5);
+        EXPECT_EQ(doc->m_bHumidityRead, 1);
+        EXPECT_EQ(calc.CalcAirLoadHour(0.0, 0, 14, 8).dSensible, 0.0);
+    }
+    Calc(*doc).CalcAirLoadTables(room, {14, 14, 8, 8}, 0);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltSensible[13][7], sensible / 2, 0.25);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltLatent[13][7], latent / 2, 0.75);
+    doc->m_ResultArray[0] = CResultData();
+    Calc(*doc).CalcInternalLoad(room, {14, 14, 8, 8}, 0);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dOaSensible[13][7], sensible, 0.5);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dOaLatent[13][7], latent, 1.5);
+    EXPECT_NEAR(doc->m_ResultArray[0].m_dInfiltLatent[13][7], latent / 2, 0.75);
+}
+
 TEST_F(RoomLoadCalcTest, HumidityComesFromTheDataFolderNotTheCurrentOne) {
     TempFolder data;
     doc->m_strDataFolder = data.Path();
@@ -287,6 +321,26 @@ TEST_F(MonthRunTest, PeriodOverTheYearEndComputesItsMonthsInOrderWithEveryPositi
     EXPECT_EQ(doc->m_strFloor, "1");
     EXPECT_GT(doc->m_dSunDiffuse[8][11][0], 0.0);  // January noon, horizontal
     EXPECT_EQ(doc->m_dSunDiffuse[8][11][5], 0.0);  // June is not in the period
+}
+
+// Saturated outdoor air all August: the month's humidities are read and used, not taken for
+// missing and replaced by the design humidity.
+TEST_F(MonthRunTest, AMonthOfAHundredPercentIsReadNotMissing) {
+    WriteKvdFile(Path(), [](int, int) { return 28.0; }, [](int m, int) { return m == 8 ? 100 : 60; });
+    room.m_OtherData.m_dOaTotal = 100.0;
+    AddRoom();
+    RecordingProgress progress;
+    CAirconData copy;
+    CLoadSettings s;
+    s.period = {8, 18, 7, 8};
+    ASSERT_TRUE(Calc(*doc).RunRoomLoad(0, s, progress, false, copy));
+    EXPECT_EQ(doc->m_bOaRhMissing[7], 0);
+    EXPECT_EQ(doc->m_nOaRh[13][7], 100);
+    EXPECT_EQ(doc->m_bHumidityRead, 1);
+    // Saturated air at 28 degC carries more moisture than July's 60 %: a larger latent load.
+    const CResultData& r = doc->m_ResultArray[0];
+    EXPECT_GT(r.m_dOaLatent[13][7], r.m_dOaLatent[13][6] + 500);
+    EXPECT_TRUE(Calc(*doc).ReadHumidityData("日本-東京", 8));
 }
 
 TEST_F(MonthRunTest, OneMonthAndOneHourIsBothPeakAndMinimum) {
@@ -396,6 +450,25 @@ TEST(FindLoad, TiesGoToTheLastHourMet) {
     r.m_dMachine[8] = 1;  // hourly tables count in every month
     EXPECT_EQ(RoomTotalLoad(r, 9, 7), 101);
     EXPECT_EQ(RoomSensibleLoad(r, 12, 5), -5);
+}
+
+// A room whose load is positive at every hour: lighting 100 kcal/h all day, walls 40 + the
+// hours from 15:00 in every month, so the smallest load of May to September, 8 to 18, is 140 at
+// 15:00 and the largest 147 at 8:00; of the equal months the last met (September) holds each.
+TEST(FindLoad, MinimumOfALoadPositiveAtEveryHour) {
+    CResultData r;
+    for (int h = 1; h <= 24; ++h) {
+        r.m_dLight[h - 1] = 100;
+        for (int m = 1; m <= 12; ++m) r.m_dWall[h - 1][m - 1] = 40.0 + std::abs(h - 15);
+    }
+    const CLoadPeriod p{8, 18, 5, 9};
+    const CMonthHour low = FindMinLoad(r, p);
+    EXPECT_EQ(low.nHour, 15);
+    EXPECT_EQ(low.nMonth, 9);
+    EXPECT_EQ(RoomTotalLoad(r, 15, 9), 140);
+    const CMonthHour peak = FindMaxLoad(r, p);
+    EXPECT_EQ(peak.nHour, 8);
+    EXPECT_EQ(peak.nMonth, 9);
 }
 
 }  // namespace

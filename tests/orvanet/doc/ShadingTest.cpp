@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"fin on the left only", Win(7, 1, 2, 1, 0, 0, 0.5), -1.5, 0.0, 0.0},
         RatioCase{"fin on the right only", Win(8, 1, 2, 1, 0, 0, 0.5), -1.5, 0.0, 0.5},
         RatioCase{"frame, full shadow", Win(9, 10, 1, 2, 0, 0, 0, 0), 1.0, 1.0, 1.0},
-        RatioCase{"frame, sideways only", Win(9, 1, 2, 2, 0, 0, 0, 0), 0.5, 0.0, 0.25}));
+        RatioCase{"frame, sideways only", Win(9, 1, 2, 2, 0, 0, 0, 0), 0.5, 0.0, 0.25},
+        // Eaves 1 m deep over a 2 x 1 window reaching 1.0 m past its side W1 and 0.2 m past
+        // W2, the shadow 0.5 m down and 0.5 m sideways. Sun from the W1 side: the long end
+        // covers the shift, a band 0.5 x 2 = 1.0 of 2. From the W2 side the shadow's corner
+        // starts 0.3 m in from the window's edge: the band less the lit triangle 0.3 x 0.3 / 2,
+        // 0.955 of 2.
+        RatioCase{"eaves reaching further on the sun's side", Win(1, 1, 2, 1, 0, 0, 1.0, 0.2), 0.5, 0.5, 0.5},
+        RatioCase{"eaves reaching less on the sun's side", Win(1, 1, 2, 1, 0, 0, 1.0, 0.2), -0.5, 0.5, 0.4775}));
 
 TEST(CalcShadeArea, SunOnTheOtherSideGivesNoShadow)
 {

@@ -29,7 +29,7 @@ TEST_P(WallRows, EtdAndLoadAsTheCalculationFindsThem) {
   room.m_WallArray.Add(wall);
   for (int h = 0; h < 24; ++h) p.doc.m_dOaTemp[h][7] = 30;
   p.doc.m_nWinter = c.winter;
-  p.doc.m_dAbsorptance = 0.7, p.doc.m_dAlphaO = 15;
+  p.CalcPeakRows(0);
   const CPoint end = p.view.DrawWallBlock(&p.dc, CPoint(0, 0), 0, 1, 1);
   // Header (two lines), the row, and the empty line after the last row.
   EXPECT_EQ(end, CPoint(0, L(4)));
@@ -90,6 +90,7 @@ TEST_P(GlassRows, ShadeAndAngleOnlyWhereTheSunReaches) {
   p.doc.m_dSunCos[4][13][7] = 0.5;
   p.doc.m_dSunDirect[4][13][7] = 300;
   const double gain = p.doc.CalcGlassLoad(p.doc.m_RoomArray[0], 8, 14, 0);
+  p.CalcPeakRows(0);
   CPoint next = p.view.DrawGlassBlock(&p.dc, CPoint(0, 0), 0, 1, 2);
   next = p.view.DrawGlassBlock(&p.dc, next, 0, 2, 2);
   // Three header lines and two rows; no empty line after the last one.
@@ -117,7 +118,8 @@ TEST(DetailBlocks, UnitOneConvertsUValuesAndLoadsOnce) {
   CWallData wall;
   wall.m_strOrient = "S", wall.m_strType = "W1", wall.m_strArea = "10", wall.m_strU = "2", wall.m_strEtd = "12.5";
   room.m_WallArray.Add(wall);
-  p.doc.m_dGlassU = 5.0;
+  p.CalcPeakRows(0);
+  p.doc.m_ResultArray[0].m_dGlassU = 5.0;
   p.view.DrawWallBlock(&p.dc, CPoint(0, 0), 0, 1, 1);
   EXPECT_TEXT_AT(p, 8000, L(1), "(W)", false);
   EXPECT_TEXT_AT(p, 5400, L(2), " 2.325", true);

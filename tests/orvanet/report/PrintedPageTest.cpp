@@ -109,6 +109,22 @@ TEST(PrintedPage, TheRoomSheetPrintsAsPreviewed) {
   EXPECT_EQ(p.view.m_nPages, 2);
 }
 
+// A room without floor area: its printed sheet shows dashes for the loads per square metre (the
+// preview's texts), never a number that is none.
+TEST(PrintedPage, ARoomWithoutFloorAreaPrintsDashesNotNumbers) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ReportProject p;
+  p.AddRoomWithSouthWall().m_strArea = "0";
+  PrintReport(p, 0, "printed-no-area.pdf", [&](const printed_pages::PdfPages& printed, const CSize& paper) {
+    printed_pages::ExpectPrintedAsPreviewed(printed, 1, printed_pages::PreviewTexts(p.view, 1, paper));
+    for (const printed_pages::PdfWord& w : printed.words) {
+      if (w.page != 1) continue;
+      EXPECT_EQ(w.text.find("nan"), std::string::npos) << w.text;
+      EXPECT_EQ(w.text.find("inf"), std::string::npos) << w.text;
+    }
+  });
+}
+
 TEST(PrintedPage, TheTotalPagePrintsAsPreviewed) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ReportProject p;

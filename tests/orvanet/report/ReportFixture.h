@@ -12,6 +12,7 @@
 #include "CCheckData.h"
 #include "FrameWnd.h"
 #include "ReportUnits.h"
+#include "RoomLoadEngine.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
 
@@ -79,6 +80,18 @@ struct ReportProject {
     return doc.m_RoomArray[doc.m_RoomArray.GetSize() - 1];
   }
 
+  // The wall and window rows of room r at its peak as the calculation keeps them in the result,
+  // worked out by the engine on the document's sun and outdoor tables.
+  void CalcPeakRows(int r, double absorptance = 0.7, double alphaO = 15.0) {
+    loadcalc::CLoadTableView v;
+    v.direct = &doc.m_dSunDirect, v.diffuse = &doc.m_dSunDiffuse, v.glass = &doc.m_dSunGlass;
+    v.tanA = &doc.m_dSunTanA, v.tanB = &doc.m_dSunTanB, v.cosi = &doc.m_dSunCos;
+    v.oaTemp = &doc.m_dOaTemp, v.components = &doc.m_WallCompArray, v.nWinter = doc.m_nWinter;
+    CLoadSettings s;
+    s.dAbsorptance = absorptance, s.dAlphaO = alphaO;
+    loadcalc::PeakRows(v, loadcalc::CRoomRows(doc.m_RoomArray[r], doc.m_WallCompArray), s, doc.m_ResultArray[r]);
+  }
+
   // Registers component code with 24 factors of 0.04 (summing to 0.96).
   void AddComponent(const char* code) {
     CWallCompData c;
@@ -98,6 +111,7 @@ struct ReportProject {
     room.m_WallArray.Add(wall);
     doc.m_strAuthor = "山田";
     doc.m_bViewRoomSheet = 1, doc.m_bPrintRoomSheet = 1, doc.m_bDetail = 1;
+    CalcPeakRows(doc.m_RoomArray.GetSize() - 1);
     return room;
   }
 

@@ -116,6 +116,23 @@ TEST(RoomSheet, SensibleOverAZeroTotalGivesAHeatFactorOfOne) {
   EXPECT_TEXT_AT(p, C(22), L(39), " 1.000", true);
 }
 
+// A room without floor area has no load per square metre: each チェック shows a dash.
+class RoomSheetNoArea : public testing::TestWithParam<const char*> {};
+
+TEST_P(RoomSheetNoArea, ChecksPerSquareMetreShowADash) {
+  ReportProject p;
+  p.AddRoom().m_strArea = GetParam();
+  p.doc.m_bPrintRoomSheet = 1;
+  p.view.DrawRoomSheet(&p.dc, CPoint(0, 0), 0);
+  EXPECT_TEXT_AT(p, C(28), L(21), "   -", true);
+  EXPECT_TEXT_AT(p, C(47), L(21), "   -", true);
+  EXPECT_TEXT_AT(p, C(28), L(38), "     -", true);
+  EXPECT_TEXT_AT(p, C(47), L(38), "     -", true);
+  for (const DrawOp& op : p.Texts()) EXPECT_EQ(op.text.Find("nan"), -1) << Printable(op.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, RoomSheetNoArea, testing::Values("0", "", "0.0"));
+
 // A month whose humidities could not be read keeps its temperature read; the sheet shows the
 // design humidity used and names the file and the room's months that lacked humidities.
 TEST(RoomSheet, WithoutHumidityDataTheTemperatureReadAndTheDesignHumidityAreShown) {

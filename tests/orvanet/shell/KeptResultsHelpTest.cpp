@@ -14,6 +14,9 @@ TEST(HelpBook, PagesStateWhatIsKeptAfterCancelAndFailedSaves) {
   const struct { const char* book; const char* page; const char* text; } cases[] = {
       {"Orvanet.chm", "method.htm", "nan.00 (%)"},
       {"Orvanet.chm", "method.htm", "変更しなかった部屋の計算結果は残ります"},
+      {"Orvanet.chm", "method.htm", "その部屋のガラスの値です"},
+      {"Orvanet.chm", "method.htm", "床面積が 0 の部屋の「チェック」"},
+      {"Orvanet.chm", "method.htm", "前の計算結果をそのまま表示します"},
       {"Orvanet.chm", "total.htm", "表示していた総合シミュレーションはそのまま残ります"},
       {"Orvanet.chm", "roomlist.htm", "計算結果を残します"},
       {"Orvanet.chm", "wallcomp.htm", "画面は閉じずに"},
