@@ -295,13 +295,13 @@ TEST(OutdoorDataFileTest, HumiditiesOfNoneAndOfAHundredPercentAreRead) {
   ASSERT_TRUE(WriteWhole("s.kvd", y, SampleHeader("s")));
   CStdioFile f;
   ASSERT_TRUE(f.Open("s.kvd", CFile::modeRead));
-  const std::string image = kvd::ReadImage(f);
+  const kvd::Lines lines = kvd::ReadLines(f);
   for (LineCheck check : {LineCheck::none, LineCheck::twelveValues, LineCheck::notEmpty})
     for (int m : {1, 8}) {
       SCOPED_TRACE(m);
       int fromFile[24], fromImage[24];
       ASSERT_TRUE(kvd::ReadHumidityMonth(f, m, fromFile, check));
-      ASSERT_TRUE(kvd::ReadHumidityMonth(image, m, fromImage, check));
+      ASSERT_TRUE(kvd::ReadHumidityMonth(lines, m, fromImage, check));
       for (int h = 0; h < 24; ++h) {
         EXPECT_EQ(fromFile[h], y.rh[m - 1][h]) << h;
         EXPECT_EQ(fromImage[h], y.rh[m - 1][h]) << h;
