@@ -169,6 +169,8 @@ TEST_F(HelpAmongWindows, ClosingADialogFromADialogGivesTheKeysBackAndLeavesTheVi
     program_steps::WhenOpen<InnerDlg>::Run([&](InnerDlg& inner) {
       Help();
       innerAboveViewer = Settled([&] { return StandsAbove(inner.GetWxDialog(), ShownViewer()); });
+      // The user reads the help (the viewer has the keys last), then picks in the inner dialog.
+      RealClick(ShownViewer());
       RealClick(inner.GetDlgItem(IDOK)->GetWx());
     }, &innerOpened);
     InnerDlg inner(&dlg);
