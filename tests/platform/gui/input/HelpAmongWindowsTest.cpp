@@ -195,6 +195,12 @@ TEST_F(HelpAmongWindows, ClosingADialogFromADialogGivesTheKeysBackAndLeavesTheVi
   }, &opened);
   BoxDlg dlg("壁");
   dlg.DoModal();
+  // With no dialog left, a click on the main window brings it in front of the viewer.
+  gui::WaitForWindows(300);
+  wxWindow* viewer = ShownViewer();
+  ASSERT_NE(viewer, nullptr);
+  RealClick(main, wxPoint(20, main->GetClientSize().y - 20));
+  EXPECT_TRUE(Settled([&] { return StandsAbove(main, viewer); })) << "the viewer stayed above the main window clicked";
   ASSERT_TRUE(opened);
   ASSERT_TRUE(innerOpened);
   EXPECT_TRUE(innerAboveViewer);
