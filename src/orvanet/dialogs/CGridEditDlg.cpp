@@ -219,11 +219,6 @@ void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
 void CGridEditDlg::OnUpdateEdit() {
   const CString text = m_edit.GetWindowText();
   if (text.IsEmpty() || m_settingText) return;
-  // Typed while the current cell was scrolled away: the cell comes back into view with the box.
-  if (!m_edit.IsWindowVisible() && CanPlaceAt(m_nCurCol)) {
-    ScrollToRow(m_nCurRow);
-    MoveEditBoxOver(m_grid, m_nCurCol, m_nCurRow);
-  }
   CString shown;
   if (!CheckCellText(m_nCurCol, text, shown)) {
     m_edit.SetSel(0, -1);
