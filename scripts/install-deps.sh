@@ -13,7 +13,18 @@ PACKAGES=(
   xvfb xauth libxtst-dev openbox
   xdg-utils desktop-file-utils shared-mime-info libglib2.0-bin
   clang libclang-rt-14-dev
+  locales wx3.2-i18n
 )
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The toolkit's own windows (print dialog, file chooser) speak Japanese, as every other text of the
+# programs does, from a Japanese locale: generated when it is missing.
+generate_japanese_locale() {
+  if locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then return 0; fi
+  $SUDO localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,12 +33,9 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+generate_japanese_locale

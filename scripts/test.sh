@@ -14,6 +14,9 @@ jobs=$(nproc)
 # Faults of memory use and undefined behaviour end the test that meets them.
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Every run below has a display (Xvfb when there is none): a window test that cannot open it fails
+# rather than skipping itself.
+export WINDOW_TESTS_NEED_DISPLAY=1
 SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|MainWindow\.(APageBeyondTheViewsBounds|HostilePagesComeAtOnce))'
 
 # A test that hangs fails after ten minutes instead of holding the whole run. Each run has a home

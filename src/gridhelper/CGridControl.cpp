@@ -1,5 +1,12 @@
 #include "CGridControl.h"
 
+#include <wx/dcclient.h>
+#include <wx/grid.h>
+
+#include <algorithm>
+
+#include "WxText.h"
+
 CPoint CGridControl::SelectCell(CMSFlexGrid& grid, int lastRow, int row, int column) {
   if (column < 0 || row > lastRow) return CPoint(0, 0);
   grid.SetCol(column);
@@ -47,4 +54,21 @@ void CGridControl::InitGrid(CMSFlexGrid& grid, int fixedRows, int fixedCols, COL
 void CGridControl::SetRowsCols(CMSFlexGrid& grid, int rows, int cols) {
   grid.SetRows(rows);
   grid.SetCols(cols);
+}
+
+void CGridControl::FitRowNumbers(CMSFlexGrid& grid) {
+  CString widest;
+  widest.Format("%02ld", std::max(1L, grid.GetRows() - grid.GetFixedRows()));
+  widest.Replace('1', '0');  // no digit is wider than 0 in the dialogs' fonts
+  long twips = 0;
+  if (auto* view = dynamic_cast<wxGrid*>(grid.GetWx())) {
+    wxClientDC dc(view);
+    dc.SetFont(view->GetDefaultCellFont());
+    // The cell's text keeps a few pixels from each side and the grid line.
+    const int pixels = dc.GetTextExtent(gui::ToWx(widest)).x + 10;
+    twips = (pixels * 1440L + grid.PixelsPerInchX() - 1) / grid.PixelsPerInchX();
+  } else {
+    twips = 160 + 120L * widest.GetLength();  // two digits in the 400 twips of the frame
+  }
+  if (grid.GetColWidth(0) < twips) grid.SetColWidth(0, twips);
 }

@@ -21,6 +21,9 @@ public:
   // "No." in the last fixed row, then "01", "02", ...
   void InitGrid(CMSFlexGrid& grid, int fixedRows, int fixedCols, COLORREF fixedColour);
   void SetRowsCols(CMSFlexGrid& grid, int rows, int cols);
+  // Widens column 0 (never narrows it) so that the highest row number shows whole ("1000" with a
+  // thousand rows), measured with the grid window's font when it has a window.
+  void FitRowNumbers(CMSFlexGrid& grid);
 
 private:
   void SetText(CMSFlexGrid& grid, int row, int column, const CString& text, short alignment);

@@ -39,11 +39,11 @@ bool ManagerAnnounced(Display* display) {
 }
 
 // The X window of a shown top-level window, 0 for none.
-Window XWindowOf(wxWindow* w) {
-  if (!w || !w->GetHandle()) return 0;
-  GdkWindow* gdk = gtk_widget_get_window(w->GetHandle());
+Window XWindowOf(GtkWidget* w) {
+  GdkWindow* gdk = w ? gtk_widget_get_window(w) : nullptr;
   return gdk && GDK_IS_X11_WINDOW(gdk) ? GDK_WINDOW_XID(gdk) : 0;
 }
+Window XWindowOf(wxWindow* w) { return w ? XWindowOf(w->GetHandle()) : 0; }
 
 // The managed windows from the bottom of the stack up.
 std::vector<Window> Stacking(Display* display) {
@@ -62,7 +62,13 @@ std::vector<Window> Stacking(Display* display) {
 
 }  // namespace
 
-bool StandsAbove(wxWindow* upper, wxWindow* lower) {
+bool StandsAbove(wxWindow* upper, wxWindow* lower) { return StandsAbove(GtkWindowOf(upper), GtkWindowOf(lower)); }
+
+void* GtkWindowOf(wxWindow* top) { return top ? top->GetHandle() : nullptr; }
+
+bool StandsAbove(void* upperGtkWindow, void* lowerGtkWindow) {
+  GtkWidget* upper = static_cast<GtkWidget*>(upperGtkWindow);
+  GtkWidget* lower = static_cast<GtkWidget*>(lowerGtkWindow);
   GdkDisplay* gdk = gdk_display_get_default();
   if (!gdk || !GDK_IS_X11_DISPLAY(gdk)) return false;
   Display* display = GDK_DISPLAY_XDISPLAY(gdk);

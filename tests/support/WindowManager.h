@@ -15,6 +15,10 @@ class wxWindow;
 // Whether the window manager stacks top-level window upper above lower (its stacking list, from
 // the bottom up); false when either is not managed.
 bool StandsAbove(wxWindow* upper, wxWindow* lower);
+// The same for the toolkit's own windows (GtkWindow*), such as its message boxes.
+bool StandsAbove(void* upperGtkWindow, void* lowerGtkWindow);
+// The toolkit's window of a wxWidgets top-level window.
+void* GtkWindowOf(wxWindow* top);
 
 // Where the inside of a shown top-level window is on the screen as the X server has it, whatever
 // the toolkit believes; empty when it is not shown.

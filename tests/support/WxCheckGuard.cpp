@@ -1,11 +1,17 @@
 // Compiled into every test program built with windows: a failed wxWidgets check fails the
-// running test (with where it failed) instead of asking for a click or passing unseen.
+// running test (with where it failed) instead of asking for a click or passing unseen; and where
+// the test command has started a display, a window test that cannot open it fails instead of
+// skipping itself.
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/string.h>
+
+#include "WindowSystem.h"
 
 namespace {
 
@@ -36,10 +42,24 @@ void InstallGuards() {
   if (!dynamic_cast<FailOnLoggedError*>(wxLog::GetActiveTarget())) delete wxLog::SetActiveTarget(new FailOnLoggedError);
 }
 
+// Set by the test command (scripts/test.sh), which always gives the tests a display: a window test
+// that skips itself there for want of one would leave a run green with no window tested. Run by
+// hand without a display, the window tests may skip.
+bool DisplayRequired() {
+  const char* v = std::getenv("WINDOW_TESTS_NEED_DISPLAY");
+  return v && *v && std::string(v) != "0";
+}
+
 // Installed again before every test, as a window system started by a test may have replaced it.
 class WxCheckGuard : public ::testing::EmptyTestEventListener {
   void OnTestProgramStart(const ::testing::UnitTest&) override { InstallGuards(); }
   void OnTestStart(const ::testing::TestInfo&) override { InstallGuards(); }
+  // Still within the test: the failure is the test's own.
+  void OnTestEnd(const ::testing::TestInfo& test) override {
+    if (test.result()->Skipped() && DisplayRequired() && !gui::DisplayAnswers())
+      ADD_FAILURE() << "no display could be opened (DISPLAY=" << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "")
+                    << "), yet the test command requires one (WINDOW_TESTS_NEED_DISPLAY)";
+  }
 };
 
 const bool kInstalled = [] {

@@ -106,6 +106,8 @@ BOOL CGridEditDlg::OnInitDialog() {
   SetGridHeader();
   m_grid.SetColSel(1);
   FillGrid();
+  m_gc.FitRowNumbers(m_grid);
+  FitGridToColumns();
   MakeCurrent(m_settings.firstEditCol, FirstEmptyRow());
   m_edit.SetFocus();
   PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
@@ -130,14 +132,41 @@ void CGridEditDlg::FillGrid() {
   m_nRowsShown = records;
 }
 
+int CGridEditDlg::LastRow() const {
+  const int last = m_settings.addsRows ? FirstEmptyRow() : FirstEmptyRow() - 1;
+  return std::max(m_nFixedRows, std::min(last, static_cast<int>(m_grid.GetRows()) - 1));
+}
+
+// Only a row that exists can be current: an edit box past the grid's last row would be laid over
+// the header, and what is typed there would be stored nowhere.
 void CGridEditDlg::MakeCurrent(int col, int row) {
+  row = std::max(m_nFixedRows, std::min(row, static_cast<int>(m_grid.GetRows()) - 1));
   const CPoint p = m_gc.SelectCell(m_grid, m_nRowCount, row, col);
   m_nCurCol = p.x;
   m_nCurRow = p.y;
 }
 
+void CGridEditDlg::ScrollToRow(int row) {
+  const int top = m_grid.GetTopRow();
+  if (row >= top && row <= top + m_nVisibleRows - 1) return;
+  int wanted = row < top ? row : row - m_nVisibleRows + 1;
+  wanted = std::max(m_nFixedRows, std::min(wanted, static_cast<int>(m_grid.GetRows()) - m_nVisibleRows));
+  m_nTopRow = wanted;
+  m_grid.SetTopRow(wanted);
+}
+
+// The current cell is always in view when its edit box is placed: whatever moved it (opening,
+// keys, Enter, a check that sends the user back) the user sees where the keys go.
 void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
   if (!CanPlaceAt(col)) return;
+  if (&grid == &m_grid) ScrollToRow(row);
+  ShowInEditBox(grid.GetTextMatrix(row, col));
+  m_entryText = grid.GetTextMatrix(row, col);
+  m_edit.SetSel(0, -1);
+  MoveEditBoxOver(grid, col, row);
+}
+
+bool CGridEditDlg::MoveEditBoxOver(CMSFlexGrid& grid, int col, int row) {
   const int px = grid.PixelsPerInchX();
   const int py = grid.PixelsPerInchY();
   const int y0 = static_cast<int>(grid.GetRowPos(row) * py / 1440);
@@ -146,11 +175,8 @@ void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
   const int w = static_cast<int>(grid.GetColWidth(col) * px / 1440);
   if (IsOutsideShownRows(y0, h)) {
     m_edit.ShowWindow(SW_HIDE);
-    return;
+    return false;
   }
-  ShowInEditBox(grid.GetTextMatrix(row, col));
-  m_entryText = grid.GetTextMatrix(row, col);
-  m_edit.SetSel(0, -1);
   // The grid's place in the dialog's client area (window layer coordinates need no frame
   // correction).
   CRect gridRect;
@@ -158,6 +184,7 @@ void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
   ScreenToClient(&gridRect);
   m_edit.MoveWindow(x0 + gridRect.left, y0 + gridRect.top, w - 1, h - 1);
   m_edit.ShowWindow(SW_SHOW);
+  return true;
 }
 
 // Placing the edit box is not typing: the cell's own text is neither checked nor stored again
@@ -260,14 +287,14 @@ void CGridEditDlg::OnArrow(UINT vk) {
   const int first = m_settings.firstEditCol, last = m_settings.lastEditCol;
   if (vk == VK_LEFT && m_nCurCol > first) MakeCurrent(m_nCurCol - 1, m_nCurRow);
   else if (vk == VK_RIGHT && m_nCurCol < last) MakeCurrent(m_nCurCol + 1, m_nCurRow);
-  else if (vk == VK_UP && m_nCurRow > 1 && m_nCurRow <= FirstEmptyRow()) {
+  else if (vk == VK_UP && m_nCurRow > m_nFixedRows && m_nCurRow <= LastRow()) {
     if (m_nCurRow - 1 < m_nRowCount - m_nMinRows + m_settings.upA) {
       m_nTopRow = m_grid.GetTopRow();
       if (m_nTopRow != 1) --m_nTopRow;
       m_grid.SetTopRow(m_nTopRow);
     }
     MakeCurrent(m_nCurCol, m_nCurRow - 1);
-  } else if (vk == VK_DOWN && m_nCurRow >= 1 && m_nCurRow < FirstEmptyRow()) {
+  } else if (vk == VK_DOWN && m_nCurRow >= m_nFixedRows && m_nCurRow < LastRow()) {
     if (m_nCurRow + 1 > m_nTopRow + m_nMinRows - m_settings.downB) {
       m_nTopRow = ClampTopRow(m_nTopRow + 1);
       m_grid.SetTopRow(m_nTopRow);
@@ -279,6 +306,25 @@ void CGridEditDlg::OnArrow(UINT vk) {
   PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
 }
 
+void CGridEditDlg::OnPagingKey(UINT vk, bool control) {
+  const int page = std::max(1, m_nVisibleRows - 1);
+  int col = m_nCurCol, row = m_nCurRow;
+  if (vk == VK_PRIOR || vk == VK_NEXT) {
+    const int step = vk == VK_PRIOR ? -page : page;
+    row += step;
+    // The view pages with the cell, as far as the grid goes.
+    const int top = std::max(m_nFixedRows, std::min(static_cast<int>(m_grid.GetTopRow()) + step,
+                                                    static_cast<int>(m_grid.GetRows()) - m_nVisibleRows));
+    m_nTopRow = top;
+    m_grid.SetTopRow(top);
+  } else {
+    col = vk == VK_HOME ? m_settings.firstEditCol : m_settings.lastEditCol;
+    if (control) row = vk == VK_HOME ? m_nFixedRows : LastRow();
+  }
+  MakeCurrent(col, std::max(m_nFixedRows, std::min(row, LastRow())));
+  PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
+}
+
 BOOL CGridEditDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN) return FALSE;
   switch (msg->wParam) {
@@ -287,6 +333,9 @@ BOOL CGridEditDlg::PreTranslateMessage(MSG* msg) {
       return TRUE;
     case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
       OnArrow(static_cast<UINT>(msg->wParam));
+      return TRUE;
+    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+      OnPagingKey(static_cast<UINT>(msg->wParam), msg->control);
       return TRUE;
     default:
       return FALSE;

@@ -22,6 +22,7 @@ struct GridEditSettings {
   int upA = 3;           // Up scrolls while current row - 1 < row count - minimum rows + upA
   int downB = 4;         // Down scrolls when current row + 1 > top row + minimum rows - downB
   bool deletes = true;   // double click on a row number deletes the record
+  bool addsRows = true;  // the row below the records takes a new one (else the last record's is the last)
   bool keepTextOnReject = false;  // a refused entry puts back the cell's text from before it
   COLORREF fixedColour = 0xE6E6E6;
 };
@@ -66,6 +67,8 @@ public:
   virtual void SetGridHeader() = 0;
 
   int FirstEmptyRow() const { return m_nFixedRows + GetRecordCount(); }
+  // The last row the current cell may take: the new row, or the last record's; never past the grid.
+  int LastRow() const;
   const GridEditSettings& Settings() const { return m_settings; }
 
 protected:
@@ -114,6 +117,13 @@ protected:
 
 private:
   void OnArrow(UINT vk);
+  // PageUp and PageDown move a page of rows, Home and End to the first and last column, with Ctrl
+  // to the first and last row.
+  void OnPagingKey(UINT vk, bool control);
+  // Scrolls the grid, if need be, so that row shows (with its edit box).
+  void ScrollToRow(int row);
+  // Lays the edit box over the cell when the cell shows; false (the box hidden) when it does not.
+  bool MoveEditBoxOver(CMSFlexGrid& grid, int col, int row);
   // Writes text into the current cell with its column's alignment.
   void WriteCell(const CString& text);
   GridEditSettings m_settings;

@@ -25,6 +25,7 @@ GridEditSettings BatchGrid() {
     s.firstEditCol = CAlloadDlg::kStartMonthCol;
     s.lastEditCol = CAlloadDlg::kAltCol;
     s.deletes = false;
+    s.addsRows = false;
     s.keepTextOnReject = true;
     s.fixedColour = 0xE6E6E6;
     return s;

@@ -305,7 +305,9 @@ public:
 
   static void OnKey(CDialog& dlg, wxKeyEvent& e) {
     const UINT vk = gui::VirtualKeyOf(e.GetKeyCode());
-    if (vk == 0 || e.AltDown() || e.ControlDown()) return e.Skip();
+    // Ctrl+Home and Ctrl+End go to a dialog's grid; other keys with Ctrl are the controls' own.
+    const bool lineKey = vk == VK_HOME || vk == VK_END;
+    if (vk == 0 || e.AltDown() || (e.ControlDown() && !lineKey)) return e.Skip();
     if (vk == VK_RETURN || vk == VK_SPACE) {
       // A focused push button takes Enter and Space itself.
       auto* focused = dynamic_cast<CButton*>(dlg.GetFocus());
@@ -317,8 +319,8 @@ public:
       }
       if (vk == VK_SPACE) return e.Skip();
     }
-    if (vk == VK_TAB || vk == VK_BACK || vk == VK_DELETE || vk == VK_HOME || vk == VK_END) {
-      MSG msg{WM_KEYDOWN, vk, 0, dlg.m_focusId};
+    if (vk == VK_TAB || vk == VK_BACK || vk == VK_DELETE || lineKey) {
+      MSG msg{WM_KEYDOWN, vk, 0, dlg.m_focusId, e.ControlDown()};
       if (!dlg.PreTranslateMessage(&msg)) e.Skip();
       return;
     }

@@ -14,6 +14,7 @@
 #include "Folders.h"
 #include "RecentFileEntry.h"
 #include "WxPorts.h"
+#include "ToolkitLanguage.h"
 #include "WxText.h"
 
 namespace {
@@ -104,6 +105,7 @@ public:
     wxInitAllImageHandlers();
     SetAppName(gui::ToWx(m_app.m_strAppName));
     SetVendorName(gui::ToWx("Vostrel Lab"));
+    gui::SpeakJapanese();
     gui::InstallRealPorts();
     if (!m_app.InitInstance()) return false;
     return m_app.m_pMainWnd != nullptr;

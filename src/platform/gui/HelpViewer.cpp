@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "Folders.h"
+#include "WindowStack.h"
 #include "WxText.h"
 
 namespace gui {
@@ -222,6 +223,8 @@ public:
     if (m_fitter) m_fitter->Refit();
     const bool shown = page.empty() ? m_helpWindow->DisplayContents() : m_helpWindow->Display(page);
     if (shown && m_fitter) m_fitter->Fit();
+    // The viewer raised itself to show the page; the dialog the user is filling in keeps the keys.
+    FrontToNewestModal();
     return shown;
   }
 
@@ -230,6 +233,7 @@ protected:
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     LayOutBeforeShow(frame);
     KeepOutOfModalGrabs(frame);
+    StandAmongModalWindows(frame);
     m_fitter = std::make_shared<PageFitter>(frame);
     StandBeside(frame);  // before its first show, so that the window manager places it there
     // Escape closes the viewer, as it closes the program's dialogs.
@@ -242,28 +246,15 @@ protected:
   }
 
 private:
-  // Beside the dialog that asked, and kept above the other windows while that dialog is open: the
-  // window manager raises the main window with its dialog, and a maximised main window would
-  // otherwise cover the viewer. (Made transient for a window instead, the viewer, in a window
-  // group of its own, would take the keys the window manager gives the dialog.)
+  // Beside the dialog that asked. Among the program's windows the viewer stands by their one rule
+  // (WindowStack.h): the modal dialog keeps the keys, and a click brings either in front.
   void StandBeside(wxHtmlHelpFrame* frame) {
     const wxRect beside = PlaceBeside(frame, m_asker);
     if (m_fitter) m_fitter->KeepClear(beside);
-    const bool dialog = dynamic_cast<wxDialog*>(m_asker) != nullptr;
-    gtk_window_set_keep_above(GTK_WINDOW(frame->GetHandle()), dialog);
-    if (!dialog || m_aboveWith == m_asker) return;
-    m_aboveWith = m_asker;
-    m_asker->Bind(wxEVT_DESTROY, [this, asker = m_asker](wxWindowDestroyEvent& e) {
-      e.Skip();
-      if (e.GetEventObject() != asker || m_aboveWith != asker) return;
-      m_aboveWith = nullptr;
-      if (wxHtmlHelpFrame* viewer = GetFrame()) gtk_window_set_keep_above(GTK_WINDOW(viewer->GetHandle()), FALSE);
-    });
   }
 
   std::shared_ptr<PageFitter> m_fitter;
-  wxTopLevelWindow* m_asker = nullptr;      // during a request
-  wxTopLevelWindow* m_aboveWith = nullptr;  // the open dialog the viewer is kept above with
+  wxTopLevelWindow* m_asker = nullptr;  // during a request
 };
 
 // One viewer per book, kept for the life of the program as the help window is.

@@ -74,6 +74,7 @@ struct MSG {
   WPARAM wParam = 0;
   LPARAM lParam = 0;
   int ctrlId = 0;  // the control the message is for (0: the dialog itself)
+  bool control = false;  // Ctrl held with the key
 };
 
 // Control notifications, with the class library's codes.

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "Folders.h"
+#include "ToolkitLanguage.h"
 #include "WxPorts.h"
 
 // Last: Xlib defines macros that clash with other headers' names.
@@ -41,6 +42,7 @@ bool EnsureWindowSystem() {
     if (!wxEntryStart(argc, argv)) return false;
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
+    SpeakJapanese();
     InstallRealPorts();
     return true;
   }();
