@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Cp932.h"
+#include "DecimalNumber.h"
 #include "FileNameText.h"
 
 namespace kvd {
@@ -221,8 +222,8 @@ constexpr double kLowestTemperature = -99.9, kHighestTemperature = 99.9;
 constexpr int kLowestHumidity = 0, kHighestHumidity = 100;
 
 bool ToTemperature(const CString& s, double& value) {
-  value = std::atof(s);  // text that is no number gives 0
-  return std::isfinite(value) && value >= kLowestTemperature && value <= kHighestTemperature;
+  // Text that is no number gives 0; a number that overflows none.
+  return platform::ReadLeadingDecimal(s, value) && value >= kLowestTemperature && value <= kHighestTemperature;
 }
 
 bool ToHumidity(const CString& s, int& value) {

@@ -7,6 +7,7 @@
 #include "ChartDlgTexts.h"
 #include "ChartHelp.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 double Round3(double v) {
   CString t;
   t.Format("%.3f", v);
-  return std::atof(t);
+  return platform::LeadingDecimal(t);
 }
 
 CString Text2(double v) {

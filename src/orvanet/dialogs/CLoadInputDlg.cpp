@@ -1,7 +1,41 @@
 #include "CLoadInputDlg.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "CCheckData.h"
 #include "DialogLayout.h"
+
+namespace {
+
+// The help pages of both dialogs state these; where a source gives none, what no room exceeds.
+struct FieldRangeRow {
+  int id;
+  NumberRange range;
+};
+const FieldRangeRow kFieldRanges[] = {
+    {CLoadInputDlg::IDC_LIGHT_WATT, {0, 1000}},      // W/m2
+    {CLoadInputDlg::IDC_PERSONS, {0, 100000}},       // persons
+    {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 1000}}, // per person, in the unit shown
+    {CLoadInputDlg::IDC_PERSON_LATENT, {0, 1000}},
+    {CLoadInputDlg::IDC_MACHINE_WATT, {0, 10000}},   // W/m2
+    {CLoadInputDlg::IDC_MACHINE_KW, {0, 100000}},    // kW
+    {CLoadInputDlg::IDC_DIVERSITY, {0, 100}},        // %
+    {CLoadInputDlg::IDC_INFILTRATION, {0, 1000000}}, // m3/h
+    {CLoadInputDlg::IDC_EXHAUST, {0, 1000000}},
+    {CLoadInputDlg::IDC_OA_TOTAL, {0, 1000000}},
+    {1052, {0, 1000}},      // outdoor air per person (other loads) or per m2 (simple loads)
+    {1017, {0, 10000}},     // skin load per m2 (simple loads), in the unit shown
+};
+
+}  // namespace
+
+const NumberRange& CLoadInputDlg::FieldRange(int id) {
+  for (const FieldRangeRow& row : kFieldRanges)
+    if (row.id == id) return row.range;
+  std::fprintf(stderr, "number box %d of a load dialog without a range\n", id);
+  std::abort();
+}
 
 void CLoadInputDlg::InitControls() {
   m_bShowing = true;
@@ -43,6 +77,8 @@ BOOL CLoadInputDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CLoadInputDlg::OnOK() {
+  // A refused number keeps the dialog open, its box showing the value it had.
+  if (!UpdateData(TRUE)) return;
   StoreData();
   CDialog::OnOK();
 }

@@ -2,6 +2,7 @@
 // The base of the dialogs that take one room's internal loads as typed values: each input's heat
 // is recomputed on every keystroke, Enter takes the values without closing and Escape is ignored.
 #include "CDialog.h"
+#include "DataExchange.h"
 
 class CDialogLayout;
 
@@ -20,6 +21,9 @@ public:
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
 
+  // The range of each number box of these dialogs, by control id: the one place both take it from.
+  static const NumberRange& FieldRange(int id);
+
 protected:
   // Puts the values being edited where the caller reads them.
   virtual void StoreData() = 0;
@@ -29,9 +33,14 @@ protected:
   void Input(int id, void (D::*handler)()) {
     D* self = static_cast<D*>(this);
     OnCommand(id, EN_UPDATE, [this, self, handler] {
-      if (!m_bShowing) (self->*handler)();
+      if (m_bShowing) return;
+      SetTyping(true);
+      (self->*handler)();
+      SetTyping(false);
     });
   }
+  // The exchange of a number box, held to its FieldRange.
+  static void DDX_Field(CDataExchange* pDX, int id, CString& text) { DDX_Number(pDX, id, text, FieldRange(id)); }
   // CDialog::OnInitDialog, whose data exchange is not typing either.
   void InitControls();
   void ShowTexts();

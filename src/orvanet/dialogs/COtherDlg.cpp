@@ -112,17 +112,17 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
 void COtherDlg::DoDataExchange(CDataExchange* pDX) {
   CLoadInputDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ACTIVITY, m_ActivityCombo);
-  DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
-  DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
-  DDX_Text(pDX, IDC_DIVERSITY, m_strDiversity);
-  DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
-  DDX_Text(pDX, IDC_OA_PER_PERSON, m_strOaPerPerson);
-  DDX_Text(pDX, IDC_PERSONS, m_strPersons);
-  DDX_Text(pDX, IDC_INFILTRATION, m_strInfiltration);
-  DDX_Text(pDX, IDC_EXHAUST, m_strExhaust);
-  DDX_Text(pDX, IDC_OA_TOTAL, m_strOaTotal);
-  DDX_Text(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
-  DDX_Text(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
+  DDX_Field(pDX, IDC_MACHINE_KW, m_strMachineKw);
+  DDX_Field(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
+  DDX_Field(pDX, IDC_DIVERSITY, m_strDiversity);
+  DDX_Field(pDX, IDC_LIGHT_WATT, m_strLightWatt);
+  DDX_Field(pDX, IDC_OA_PER_PERSON, m_strOaPerPerson);
+  DDX_Field(pDX, IDC_PERSONS, m_strPersons);
+  DDX_Field(pDX, IDC_INFILTRATION, m_strInfiltration);
+  DDX_Field(pDX, IDC_EXHAUST, m_strExhaust);
+  DDX_Field(pDX, IDC_OA_TOTAL, m_strOaTotal);
+  DDX_Field(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
+  DDX_Field(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
   DDX_Text(pDX, IDC_ROOM, m_strRoom);
   DDX_Text(pDX, IDC_FLOOR, m_strFloor);
   DDX_Radio(pDX, IDC_LIGHT_SIMPLE, m_nLightMode);

@@ -104,18 +104,18 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
 void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
   CLoadInputDlg::DoDataExchange(pDX);
   for (int i = 0; i < 7; ++i) DDX_Control(pDX, kUnitIds[i], m_UnitStatic[i]);
-  DDX_Text(pDX, IDC_SKIN_LOAD, m_strSkinLoad);
-  DDX_Text(pDX, IDC_LIGHT_WATT, m_strLightWatt);
-  DDX_Text(pDX, IDC_PERSONS, m_strPersons);
-  DDX_Text(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
-  DDX_Text(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
-  DDX_Text(pDX, IDC_DIVERSITY, m_strDiversity);
-  DDX_Text(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
-  DDX_Text(pDX, IDC_MACHINE_KW, m_strMachineKw);
-  DDX_Text(pDX, IDC_INFILTRATION, m_strInfiltration);
-  DDX_Text(pDX, IDC_EXHAUST, m_strExhaust);
-  DDX_Text(pDX, IDC_OA_PER_AREA, m_strOaPerArea);
-  DDX_Text(pDX, IDC_OA_TOTAL, m_strOaTotal);
+  DDX_Field(pDX, IDC_SKIN_LOAD, m_strSkinLoad);
+  DDX_Field(pDX, IDC_LIGHT_WATT, m_strLightWatt);
+  DDX_Field(pDX, IDC_PERSONS, m_strPersons);
+  DDX_Field(pDX, IDC_PERSON_SENSIBLE, m_strPersonSensible);
+  DDX_Field(pDX, IDC_PERSON_LATENT, m_strPersonLatent);
+  DDX_Field(pDX, IDC_DIVERSITY, m_strDiversity);
+  DDX_Field(pDX, IDC_MACHINE_WATT, m_strMachineWatt);
+  DDX_Field(pDX, IDC_MACHINE_KW, m_strMachineKw);
+  DDX_Field(pDX, IDC_INFILTRATION, m_strInfiltration);
+  DDX_Field(pDX, IDC_EXHAUST, m_strExhaust);
+  DDX_Field(pDX, IDC_OA_PER_AREA, m_strOaPerArea);
+  DDX_Field(pDX, IDC_OA_TOTAL, m_strOaTotal);
   DDX_Text(pDX, IDC_ROOM, m_strRoom);
   DDX_Text(pDX, IDC_FLOOR, m_strFloor);
 }

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DecimalNumber.h"
+
 CLoadRun::CLoadRun(const CItems& location, const CString& folder, const CWallCompArray& components,
                    int winter, int year)
     : m_location(location), m_kvd(folder), m_components(components), m_nWinter(winter), m_nYear(year) {}
@@ -80,7 +82,7 @@ CRoomLoadJob CLoadRun::Prepare(const CAirconData& room, const CLoadSettings& set
     loadcalc::ForEachPeriodMonth(settings.period, [&](int month) {
         if (m_outdoor.tempRead[month - 1] != loadcalc::MonthRead::ok) complete = false;
     });
-    if (complete) job.air = &AirFor(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), settings.period);
+    if (complete) job.air = &AirFor(platform::LeadingDecimal(room.m_strRoomDb), platform::LeadingDecimal(room.m_strRoomRh), settings.period);
     return job;
 }
 

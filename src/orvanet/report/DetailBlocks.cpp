@@ -8,6 +8,7 @@
 #include "CDate.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "DecimalNumber.h"
 #include "LoadComponents.h"
 #include "LoadRows.h"
 #include "ReportTables.h"
@@ -71,8 +72,8 @@ CPoint COrvanetView::DrawWallRow(CDC* dc, CPoint pos, int room, int item, const 
   const CResultData& res = doc.m_ResultArray[room];
   const int h = res.m_nPeakHour, m = res.m_nPeakMonth;
   const double f = report::UnitFactor(doc.m_nUnit);
-  const double area = std::atof(row.m_strArea), u = std::atof(row.m_strU);
-  const double roomDb = std::atof(copy.m_strRoomDb);
+  const double area = platform::LeadingDecimal(row.m_strArea), u = platform::LeadingDecimal(row.m_strU);
+  const double roomDb = platform::LeadingDecimal(copy.m_strRoomDb);
 
   double fixed = 0.0;
   double etd = 0.0;
@@ -161,8 +162,8 @@ CPoint COrvanetView::DrawGlassRow(CDC* dc, CPoint pos, int room, int item, const
   p.RightAt(300, 0, Fmt("%02d", item));
   p.RightAt(1300, 0, Fmt("%2s", row.m_strOrient.GetString()));
   p.RightAt(2300, 0, Fmt("%2s", row.m_strGf.GetString()));
-  p.RightAt(3700, 0, Fmt("%6s", Nci(1, std::atof(row.m_strWidth)).GetString()));
-  p.RightAt(4800, 0, Fmt("%6s", Nci(1, std::atof(row.m_strHeight)).GetString()));
+  p.RightAt(3700, 0, Fmt("%6s", Nci(1, platform::LeadingDecimal(row.m_strWidth)).GetString()));
+  p.RightAt(4800, 0, Fmt("%6s", Nci(1, platform::LeadingDecimal(row.m_strHeight)).GetString()));
   p.RightAt(5600, 0, Fmt("%2s", row.m_strType.GetString()));
   p.RightAt(6800, 0, shade);
   p.RightAt(8000, 0, Fmt("%8s", Nci(0, gain * report::UnitFactor(doc.m_nUnit)).GetString()));
