@@ -14,17 +14,17 @@ struct FieldRangeRow {
   NumberRange range;
 };
 const FieldRangeRow kFieldRanges[] = {
-    {CLoadInputDlg::IDC_LIGHT_WATT, {0, 1000}},      // W/m2
+    {CLoadInputDlg::IDC_LIGHT_WATT, {0, 10000}},     // W/m2
     {CLoadInputDlg::IDC_PERSONS, {0, 100000}},       // persons
-    {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 1000}}, // per person, in the unit shown
-    {CLoadInputDlg::IDC_PERSON_LATENT, {0, 1000}},
+    {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 10000}}, // per person, in the unit shown
+    {CLoadInputDlg::IDC_PERSON_LATENT, {0, 10000}},
     {CLoadInputDlg::IDC_MACHINE_WATT, {0, 10000}},   // W/m2
     {CLoadInputDlg::IDC_MACHINE_KW, {0, 100000}},    // kW
     {CLoadInputDlg::IDC_DIVERSITY, {0, 100}},        // %
     {CLoadInputDlg::IDC_INFILTRATION, {0, 1000000}}, // m3/h
     {CLoadInputDlg::IDC_EXHAUST, {0, 1000000}},
     {CLoadInputDlg::IDC_OA_TOTAL, {0, 1000000}},
-    {1052, {0, 1000}},      // outdoor air per person (other loads) or per m2 (simple loads)
+    {1052, {0, 10000}},     // outdoor air per person (other loads) or per m2 (simple loads)
     {1017, {0, 10000}},     // skin load per m2 (simple loads), in the unit shown
 };
 

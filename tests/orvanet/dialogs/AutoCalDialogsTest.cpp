@@ -131,16 +131,18 @@ TEST(InletAirDlg, CalculationShowsTheLoadsAndTheSupplyState) {
   EXPECT_EQ(dlg.GetModalResult(), IDOK);
 }
 
-TEST(InletAirDlg, ACfOutOfRangeIsReportedUsedAndThenRefusedByOk) {
+// A refused C.F goes back to the one shown before: what is calculated and passed on is that of
+// the value the box shows.
+TEST(InletAirDlg, ACfOutOfRangeIsRefusedAndTheShownOneKept) {
   Inlet dlg;
   dlg.SetDlgItemText(CInletAir_Dlg::IDC_CF, "0.9");
   ScriptedMessageBox box;
   box.Expect("0.5 から 0.8 までの数値を入力してください。");
   dlg.ClickButton(CInletAir_Dlg::IDC_CALC);
-  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 90.0);
-  box.Expect("0.5 から 0.8 までの数値を入力してください。");
-  dlg.ClickButton(IDOK);
-  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(dlg.GetDlgItemText(CInletAir_Dlg::IDC_CF), "0.7");
+  EXPECT_DOUBLE_EQ(dlg.m_dCf, 0.7);
+  EXPECT_DOUBLE_EQ(dlg.m_dSupplyRh, 70.0);
 }
 
 TEST(InletAirDlg, AFailedProcessGivesTheFailureValues) {

@@ -6,6 +6,7 @@
 // read where the dialog takes it from and must be stated on the dialog's help page.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
