@@ -34,9 +34,10 @@ protected:
     D* self = static_cast<D*>(this);
     OnCommand(id, EN_UPDATE, [this, self, handler] {
       if (m_bShowing) return;
+      const bool outer = IsTyping();  // a handler's own texts notify too
       SetTyping(true);
       (self->*handler)();
-      SetTyping(false);
+      SetTyping(outer);
     });
   }
   // The exchange of a number box, held to its FieldRange.

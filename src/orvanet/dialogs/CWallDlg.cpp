@@ -247,6 +247,7 @@ void CWallDlg::OnOK() {
 }
 
 const cellrange::Range* CWallDlg::ColumnRange(int col) const {
+  if (col == kAreaCol) return &cellrange::kWallArea;
   if (col == kUCol) return &cellrange::kWallU;
   return col == kEtdCol ? &cellrange::kWallEtd : nullptr;
 }

@@ -34,6 +34,7 @@ public:
   // Set around a handler of the user's typing: UpdateData then passes over a number not (yet)
   // acceptable, without a message, its member keeping the value it had.
   void SetTyping(bool typing) { m_typing = typing; }
+  bool IsTyping() const { return m_typing; }
   // Runs the dialog's exchange with dx as it is (a survey of its number boxes); FALSE on a failed
   // check.
   BOOL RunExchange(CDataExchange& dx);

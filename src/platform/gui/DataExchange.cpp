@@ -73,7 +73,7 @@ void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, l
   };
   if (!pDX->m_bSaveAndValidate) {
     NoteNumber(pDX, id);
-    show(value);
+    if (!pDX->m_survey) show(value);
     return;
   }
   const T former = value;
@@ -99,7 +99,7 @@ void TextReal(CDataExchange* pDX, int id, T& value, int digits) {
   };
   if (!pDX->m_bSaveAndValidate) {
     NoteNumber(pDX, id);
-    show(value);
+    if (!pDX->m_survey) show(value);
     return;
   }
   const T former = value;
@@ -172,10 +172,15 @@ CWnd* CDataExchange::PrepareEditCtrl(int id) {
 }
 
 void CDataExchange::Fail() {
-  if (m_restoreLast) m_restoreLast(true);
-  if (CWnd* w = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+  CWnd* w = m_pDlgWnd->GetDlgItem(m_idLastControl);
+  if (w) {
     if (m_bEditLastControl) m_pDlgWnd->GotoDlgCtrl(w);
     else w->SetFocus();
+  }
+  // After the focus, whose handlers may set the box's text: the box shows the value it had.
+  if (m_restoreLast) {
+    m_restoreLast(true);
+    if (auto* edit = dynamic_cast<CEdit*>(w)) edit->SetSel(0, -1);
   }
   throw CUserException();
 }
@@ -191,7 +196,7 @@ void AfxFormatStringMessage(UINT id, const char* arg1, const char* arg2) {
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
   CWnd* w = pDX->PrepareEditCtrl(id);
   if (pDX->m_bSaveAndValidate) value = w->GetWindowText();
-  else w->SetWindowText(value);
+  else if (!pDX->m_survey) w->SetWindowText(value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
@@ -214,13 +219,14 @@ void DDX_Text(CDataExchange* pDX, int id, float& value) { TextReal(pDX, id, valu
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
   auto* b = dynamic_cast<CButton*>(pDX->PrepareCtrl(id));
-  if (!b) return;
+  if (!b || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) value = b->GetCheck();
   else b->SetCheck(value);
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value) {
   pDX->PrepareCtrl(id);
+  if (pDX->m_survey) return;
   const std::vector<int> group = pDX->m_pDlgWnd->RadioGroup(id);
   if (pDX->m_bSaveAndValidate) value = -1;
   for (size_t i = 0; i < group.size(); ++i) {
@@ -234,7 +240,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
   auto* c = dynamic_cast<CListModelCtrl*>(pDX->PrepareCtrl(id));
-  if (!c) return;
+  if (!c || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) index = c->GetCurSel();
   else c->SetCurSel(index);
 }
@@ -243,7 +249,7 @@ void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { DDX_CBIndex(pDX, id, 
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
   auto* c = dynamic_cast<CComboBox*>(pDX->PrepareCtrl(id));
-  if (!c) return;
+  if (!c || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) {
     value = c->GetWindowText();
   } else if (c->SelectString(-1, value) < 0) {
@@ -294,7 +300,7 @@ void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& ra
   CWnd* w = pDX->PrepareEditCtrl(id);
   if (!pDX->m_bSaveAndValidate) {
     NoteNumber(pDX, id, range);
-    w->SetWindowText(text);
+    if (!pDX->m_survey) w->SetWindowText(text);
     return;
   }
   const CString former = text;

@@ -43,7 +43,8 @@ public:
   BOOL m_bQuiet = FALSE;
   // Puts the last number's member (and, given true, its box) back as they were, on a refusal.
   std::function<void(bool box)> m_restoreLast;
-  // When set (SurveyNumbers), each number box the exchange holds is noted here with its range.
+  // When set (SurveyNumbers), each number box the exchange holds is noted here with its range,
+  // and no control is written.
   std::vector<NumberField>* m_survey = nullptr;
 
   CWnd* PrepareCtrl(int id);
@@ -81,8 +82,8 @@ struct NumberField {
   int id;
   std::optional<NumberRange> range;
 };
-// The number boxes of dlg, in the order of its exchange, found by running it towards the controls:
-// the one place each box's range is kept.
+// The number boxes of dlg, in the order of its exchange, found by running it without writing to
+// its controls: the one place each box's range is kept.
 std::vector<NumberField> SurveyNumbers(CDialog& dlg);
 
 // A number held as the text its box shows (thousands commas allowed, an empty box is 0): taken

@@ -94,12 +94,13 @@ TEST(WallDlg, AnUnregisteredCodeOfAtMostFourCharactersIsAcceptedWithoutU) {
 TEST(WallDlg, CellChecksByColumn) {
   const char* const kBad = "不正なデータが入力されました　！";
   const char* const kU = "熱貫流率は 0 から 50 までの数値を入力してください。";
+  const char* const kArea = "壁の面積は 0 から 100,000 ㎡ までの数値を入力してください。";
   const char* const kEtd = "温度差は -50 から 50 ℃ までの数値を入力してください。";
   const struct {
     int col;
     const char* text;
     const char* message;  // null: taken
-  } cases[] = {{1, "nw", nullptr}, {1, "NNW", kBad},   {1, "X", kBad},       {3, "12a", kBad},
+  } cases[] = {{1, "nw", nullptr}, {1, "NNW", kBad},   {1, "X", kBad},       {3, "12a", kArea},
                {4, "2.0", nullptr}, {4, "u", kU},      {4, "123456789012345678901234567890123456789012", kU},
                {4, "nan", kU},      {5, "a", nullptr}, {5, "R", nullptr},    {5, "12.5", nullptr},
                {5, "auto", kEtd},   {5, "-60", kEtd},  {5, "inf", kEtd}};
@@ -111,7 +112,7 @@ TEST(WallDlg, CellChecksByColumn) {
     if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(c.text);
     if (!c.message) EXPECT_FALSE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
-    else if (c.col <= 3) EXPECT_TRUE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
+    else if (c.col <= 2) EXPECT_TRUE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
     else EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, c.col), former) << c.text << ": a number cell keeps its value";
   }
 }

@@ -10,6 +10,7 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -79,7 +80,7 @@ const DialogCase kDialogs[] = {
     {"operating period", Make<COperateDlg>(), "Orvanet/period.htm"},
     {"outdoor humidity", Make<CRHFileDlg>(), "Orvanet/humidity.htm"},
     {"selection options", Make<CAutoCalEqDlg>(), "Orvanet/equip.htm"},
-    {"outdoor-air unit", Make<CInletAir_Dlg>(), "Orvanet/inletair.htm"},
+    {"outdoor-air unit", Make<CInletAir_Dlg>(), "Orvanet/inletair.htm", CInletAir_Dlg::IDC_CALC},
     {"batch", Batch(), "Orvanet/batch.htm"},
     {"building total", Make<CTotalDlg>(), "Orvanet/total.htm"},
     {"component registry", Make<CWallCompDlg>(), "Orvanet/wallcomp.htm"},
@@ -101,20 +102,24 @@ std::vector<std::string> OutsideTexts(const NumberRange& r) {
   return texts;
 }
 
-// The boxes a user can type into and the grids, as the dialog's window has them.
+// The boxes a user can type into, each with the label before it, and the grids, as the dialog's
+// window has them.
 struct WindowFields {
-  std::vector<int> boxes;
+  std::vector<std::pair<int, std::string>> boxes;
   std::vector<int> grids;
 };
 
 void CollectFields(wxWindow* w, WindowFields& found) {
   for (wxWindow* child : w->GetChildren()) {
-    if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && box->IsEditable() && box->IsEnabled())
-      found.boxes.push_back(gui::FromWxId(box->GetId()));
-    else if (dynamic_cast<wxGrid*>(child))
+    if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && box->IsEditable() && box->IsEnabled()) {
+      wxWindow* before = box->GetPrevSibling();
+      found.boxes.emplace_back(gui::FromWxId(box->GetId()),
+                               before ? std::string(before->GetLabel().utf8_str()) : std::string());
+    } else if (dynamic_cast<wxGrid*>(child)) {
       found.grids.push_back(gui::FromWxId(child->GetId()));
-    else
+    } else {
       CollectFields(child, found);
+    }
   }
 }
 
@@ -148,9 +153,26 @@ std::vector<Range> StatedRanges(const std::string& page) {
   return ranges;
 }
 
-void ExpectStated(const std::string& page, const char* pageName, const NumberRange& r, const std::string& field) {
+// A range whose low end is another field's value ("開始時間 ～ 24") is stated by that field's name.
+bool StatesNamedLow(const std::string& page, double hi) {
+  const std::string text = PlainText(page), wave = "\xEF\xBD\x9E";  // ～
+  for (std::size_t at = text.find(wave); at != std::string::npos; at = text.find(wave, at + 1)) {
+    std::size_t before = at;
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before > 0 && std::isdigit(static_cast<unsigned char>(text[before - 1]))) continue;
+    const std::string rest = Trimmed(text.substr(at + wave.size()));
+    const std::optional<double> high = LeadingNumber(rest);
+    if (high && SameNumber(*high, hi)) return true;
+  }
+  return false;
+}
+
+void ExpectStated(const std::string& page, const char* pageName, const NumberRange& r, const std::string& field,
+                  const std::vector<NumberField>& others) {
   for (const Range& stated : StatedRanges(page))
     if (SameNumber(stated.first, r.lo) && SameNumber(stated.second, r.hi)) return;
+  for (const NumberField& other : others)
+    if (other.range && StatesNamedLow(page, r.hi) && r.lo >= other.range->lo && r.lo <= other.range->hi) return;
   ADD_FAILURE() << field << ": " << pageName << " does not state its range " << r.lo << "～" << r.hi;
 }
 
@@ -161,7 +183,8 @@ bool IsNumberText(CString text) {
   return !text.IsEmpty() && platform::ReadDecimal(text, v);
 }
 
-// A box of the exchange: each text typed, then the dialog's commit button pressed.
+// A box of the exchange: each text typed, then the dialog's commit button pressed, unless the
+// dialog refused the text as it was typed.
 void ExpectBoxRefuses(const DialogCase& c, const NumberField& field, const std::string& label) {
   for (const std::string& typed : OutsideTexts(*field.range)) {
     SCOPED_TRACE(label + " <- " + typed);
@@ -169,17 +192,19 @@ void ExpectBoxRefuses(const DialogCase& c, const NumberField& field, const std::
     const CString former = dlg->GetDlgItemText(field.id);
     CapturedMessages messages;
     static_cast<CEdit*>(dlg->GetDlgItem(field.id))->Type(typed.c_str());
-    dlg->ClickButton(c.commitId);
-    EXPECT_FALSE(dlg->IsEnded()) << "taken";
+    if (messages.texts.empty()) {
+      dlg->ClickButton(c.commitId);
+      EXPECT_FALSE(dlg->IsEnded()) << "taken";
+    }
     ASSERT_FALSE(messages.texts.empty()) << "refused without a word";
     EXPECT_EQ(dlg->GetDlgItemText(field.id), former) << "the box does not keep its value";
   }
 }
 
-// Types text into a cell of a fresh grid dialog as the user does; whether it was taken.
+// Types text into a cell of a fresh grid dialog as the user does (the cell clicked, the text typed
+// into the edit box over it); whether it was taken.
 bool TypeIntoCell(CGridEditDlg& dlg, int col, int row, const char* text, CapturedMessages& messages) {
-  dlg.m_nCurCol = col;
-  dlg.m_nCurRow = row;
+  dlg.m_grid.MouseDownAt(row, col);
   dlg.m_edit.Type(text);
   return messages.texts.empty();
 }
@@ -213,7 +238,18 @@ void ExpectColumnRefuses(const DialogCase& c, int col, int row, const NumberRang
   }
 }
 
-void CheckDialog(const DialogCase& c) {
+class NumberFields : public ::testing::TestWithParam<DialogCase> {
+protected:
+  void SetUp() override {
+    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
+  }
+  TempFolder home;
+  ScopedHome scopedHome{home.Path()};
+};
+
+TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
+  const DialogCase& c = GetParam();
   const std::string page = ShippedPage(c.page);
   ASSERT_FALSE(page.empty()) << c.page << " is not shipped";
   const WindowFields window = FieldsOfWindow(c.make);
@@ -222,9 +258,8 @@ void CheckDialog(const DialogCase& c) {
   std::set<int> gridEdits;
   if (auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get())) gridEdits.insert(grid->Settings().editId);
 
-  for (int id : window.boxes) {
+  for (const auto& [id, label] : window.boxes) {
     if (gridEdits.count(id)) continue;
-    const std::string label = LabelBefore(*surveyed, id);
     SCOPED_TRACE(std::string(c.name) + ": box " + std::to_string(id) + " \"" + label + "\"");
     const NumberField* field = nullptr;
     for (const NumberField& f : numbers)
@@ -234,7 +269,7 @@ void CheckDialog(const DialogCase& c) {
       continue;
     }
     ASSERT_TRUE(field->range.has_value()) << "a number box without a range";
-    ExpectStated(page, c.page, *field->range, label);
+    ExpectStated(page, c.page, *field->range, label, numbers);
     ExpectBoxRefuses(c, *field, label);
   }
 
@@ -248,20 +283,17 @@ void CheckDialog(const DialogCase& c) {
     const cellrange::Range* range = grid->ColumnRange(col);
     ASSERT_NE(range, nullptr) << "a number column without a range";
     const NumberRange r{range->lo, range->hi};
-    ExpectStated(page, c.page, r, label);
+    ExpectStated(page, c.page, r, label, {});
     ExpectColumnRefuses(c, col, row, r, label);
   }
 }
 
-TEST(NumberFields, EveryNumberOfEveryDialogIsFiniteAndInItsRange) {
-  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  TempFolder home;
-  ScopedHome scopedHome{home.Path()};
-  ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
-  for (const DialogCase& c : kDialogs) {
-    SCOPED_TRACE(c.name);
-    CheckDialog(c);
-  }
+std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, NumberFields, ::testing::ValuesIn(kDialogs), CaseName);
 
 }  // namespace
