@@ -242,6 +242,8 @@ class NumberFields : public ::testing::TestWithParam<DialogCase> {
 protected:
   void SetUp() override {
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    // The data the build ships, whatever folder an earlier test made stand for it.
+    platform::SetShippedDataFolder(CString());
     ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
   }
   TempFolder home;
