@@ -33,10 +33,11 @@ const Range kLayerThickness = {"厚さ", 0.0, 10000.0, "mm"};
 // A room people stay in; the humidity a share.
 const Range kRoomDb = {"室内温度", 0.0, 50.0, "℃"};
 const Range kRoomRh = {"室内湿度", 0.0, 100.0, "%"};
-// A month and an hour of the day (hour 1 ends at 1:00); the altitudes of the period dialog.
+// A month and an hour of the day (hour 1 ends at 1:00); a place's altitude up to the period
+// dialog's highest, down to the lowest land.
 const Range kMonth = {"月", 1.0, 12.0, ""};
 const Range kHour = {"時刻", 1.0, 24.0, ""};
-const Range kAltitude = {"海抜", 0.0, 1000.0, "m"};
+const Range kAltitude = {"海抜", -500.0, 1000.0, "m"};
 
 bool Holds(const Range& range, const CString& text) {
   // A minus sign is refused as it is typed where no value may be negative.

@@ -225,7 +225,8 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
       {CAlloadDlg::kEndHourCol, "24", nullptr},
       {CAlloadDlg::kEndHourCol, "25", "終了(h) は 1 から 24 までの、開始(h)（17）より後の整数を入力してください。"},
       {CAlloadDlg::kAltCol, "-3", nullptr},
-      {CAlloadDlg::kAltCol, "x", "不正なデータが入力されました　！"}};
+      {CAlloadDlg::kAltCol, "x", "海抜は -500 から 1,000 m までの数値を入力してください。"},
+      {CAlloadDlg::kAltCol, "5000", "海抜は -500 から 1,000 m までの数値を入力してください。"}};
   for (const Case& c : cases) {
     dlg.m_grid.MouseDownAt(2, c.col);  // each entry begins with a click on its cell
     ASSERT_EQ(dlg.m_nCurCol, c.col);
