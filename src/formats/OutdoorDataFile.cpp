@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Cp932.h"
+#include "DecimalNumber.h"
 #include "FileNameText.h"
 #include "LocationRecord.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CHyxmathApp.h"
+#include "DecimalNumber.h"
 #include "Ports.h"
 
 namespace {
@@ -83,9 +84,9 @@ _HYXMATH CCalc::Cal_Pair(CDataManager* data, double P, int first) {
   while (second < kPropertyCount && !Given(*data, second)) ++second;
   if (second == kPropertyCount) return Cal_Initia();
 
-  const double v1 = std::atof(TextOf(*data, first));
+  const double v1 = platform::LeadingDecimal(TextOf(*data, first));
   if (!InRange(v1, first)) return Cal_Error();
-  const double v2 = std::atof(TextOf(*data, second));
+  const double v2 = platform::LeadingDecimal(TextOf(*data, second));
   if (!InRange(v2, second)) return Cal_Error();
   const StateFunction function = kPairs[first][second];
   if (function == nullptr) return Cal_Error();

@@ -7,6 +7,7 @@
 #include "ChartDlgTexts.h"
 #include "ChartHelp.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 double Round3(double v) {
   CString t;
   t.Format("%.3f", v);
-  return std::atof(t);
+  return platform::LeadingDecimal(t);
 }
 
 CString Text2(double v) {
@@ -26,12 +27,6 @@ CString Text2(double v) {
 double OrDefault(double v, double fallback) { return v != 0 ? v : fallback; }
 
 void Warn(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
-
-// A number edit refused outside its range.
-void DDX_Range(CDataExchange* pDX, int id, double& value, double low, double high) {
-  DDX_Text(pDX, id, value);
-  DDV_MinMaxDouble(pDX, value, low, high);
-}
 
 // One load line of four columns: heading, total, sensible and their ratio, with the unit texts.
 void AddLoadRows(CDialogLayout& layout, const char* heading, int totalId, int totalUnitId,
@@ -163,18 +158,18 @@ void CAutoEQCDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_ROOM_WB, m_strRoomWb);
   DDX_Text(pDX, IDC_ROOM_RH, m_strRoomRh);
   DDX_Text(pDX, IDC_NAME, m_strName);
-  DDX_Range(pDX, IDC_FLOOR_AREA, m_dFloorArea, 0, 100000);
-  DDX_Range(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, 0, 50);
-  DDX_Range(pDX, IDC_PRESSURE, m_dPressure, 900, 1200);
-  DDX_Range(pDX, IDC_CONTACT_FACTOR, m_dContactFactor, 0.7, 1.0);
-  DDX_Text(pDX, IDC_OA_QTY, m_dOaQty);
-  DDX_Range(pDX, IDC_AIR_CHANGE, m_dAirChange, 1, 500);
-  DDX_Range(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp, 5, 40);
-  DDX_Range(pDX, IDC_MAX_TOTAL, m_dMaxTotal, 0, 1000000);
-  DDX_Range(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible, 0, 1000000);
+  DDX_Number(pDX, IDC_FLOOR_AREA, m_dFloorArea, NumberRange{0, 100000});
+  DDX_Number(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, NumberRange{0, 50});
+  DDX_Number(pDX, IDC_PRESSURE, m_dPressure, NumberRange{900, 1200});
+  DDX_Number(pDX, IDC_CONTACT_FACTOR, m_dContactFactor, NumberRange{0.7, 1.0});
+  DDX_Number(pDX, IDC_OA_QTY, m_dOaQty, NumberRange{0, 1000000});
+  DDX_Number(pDX, IDC_AIR_CHANGE, m_dAirChange, NumberRange{1, 500});
+  DDX_Number(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp, NumberRange{5, 40});
+  DDX_Number(pDX, IDC_MAX_TOTAL, m_dMaxTotal, NumberRange{0, 1000000});
+  DDX_Number(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible, NumberRange{0, 1000000});
   DDX_Text(pDX, IDC_MAX_SHF, m_dMaxShf);
-  DDX_Range(pDX, IDC_MIN_TOTAL, m_dMinTotal, 0, 1000000);
-  DDX_Range(pDX, IDC_MIN_SENSIBLE, m_dMinSensible, 0, 1000000);
+  DDX_Number(pDX, IDC_MIN_TOTAL, m_dMinTotal, NumberRange{0, 1000000});
+  DDX_Number(pDX, IDC_MIN_SENSIBLE, m_dMinSensible, NumberRange{0, 1000000});
   DDX_Text(pDX, IDC_MIN_SHF, m_dMinShf);
 }
 

@@ -8,6 +8,7 @@
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -115,7 +116,7 @@ void CCoilCapDlg::Calculate() {
   const CCheckData check;
   const CHyxmathApp app;
   const double u = HeatUnitFactor(*m_pChart);
-  const double P = std::atof(m_pChart->Graph().m_strPressure);
+  const double P = platform::LeadingDecimal(m_pChart->Graph().m_strPressure);
   const _HYXMATH A = m_pChart->Get_APoint(m_nPointA), B = m_pChart->Get_APoint(m_nPointB);
   const double dh = std::fabs(A.Hi - B.Hi);
   if (m_nMode == 0 && dh == 0) {

@@ -10,6 +10,7 @@
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -155,7 +156,7 @@ void CGeneralDlg::OnCalculate() {
   const CCheckData check;
   Quantities q{check.atof_e(m_strHeat) / m_uQ, check.atof_e(m_strAirQty),
                check.atof_e(m_strEnthalpyDiff) / m_uH, check.atof_e(m_strTempDiff)};
-  const double S = std::atof(m_strShf);
+  const double S = platform::LeadingDecimal(m_strShf);
   // A pair without a formula leaves the user's entries in view rather than empty results.
   if (!Solve(q, S)) {
     ShowResults(false);

@@ -4,6 +4,7 @@
 
 #include "CCheckData.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 CHHDlg::CHHDlg(CHyxChart* chart)
@@ -57,7 +58,7 @@ void CHHDlg::OnHotWater() {
 void CHHDlg::OnCalculate() {
   UpdateData(TRUE);
   ReadPoints();
-  if (m_bHotWater) m_dHotWaterTemp = std::atof(m_strHotWaterTemp);
+  if (m_bHotWater) m_dHotWaterTemp = platform::LeadingDecimal(m_strHotWaterTemp);
   if (!CheckPoints()) return;
   if (m_nMode == 1 && m_bHotWater && !CCheckData().Inspect_nData(m_strHotWaterTemp)) {
     Refuse(14, IDC_WATER_TEMP);

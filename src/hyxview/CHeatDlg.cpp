@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 CHeatDlg::CHeatDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "加熱.htm"), m_strShf("1.0") {
@@ -92,7 +93,7 @@ void CHeatDlg::ReadNumbers() {
   const CCheckData check;
   m_nPoint = std::atoi(m_strPoint);
   if (m_nMode == 1) {
-    m_dTempDiff = std::atof(m_strTempDiff);
+    m_dTempDiff = platform::LeadingDecimal(m_strTempDiff);
     return;
   }
   if (check.Inspect_nData(m_strHeat)) {
@@ -104,7 +105,7 @@ void CHeatDlg::ReadNumbers() {
     m_dAirQty = check.atof_e(m_strAirQty);
     SetDlgItemText(IDC_AIR_QTY, check.nci(0, m_dAirQty));
   }
-  m_dShf = std::atof(m_strShf);
+  m_dShf = platform::LeadingDecimal(m_strShf);
 }
 
 bool CHeatDlg::Check() {
@@ -126,7 +127,7 @@ bool CHeatDlg::Check() {
     Refuse(7, IDC_AIR_QTY);
     return false;
   }
-  if (!check.Inspect_nData(m_strShf) || m_dShf < 0 || m_dShf > 1.0) {
+  if (!check.Inspect_nData(m_strShf) || m_dShf < kMinShf || m_dShf > 1.0) {
     Refuse(3, IDC_SHF);
     return false;
   }

@@ -17,6 +17,7 @@
 #include "CReHeaterDlg.h"
 #include "CShfDlg.h"
 #include "CSlopCalDlg.h"
+#include "DecimalNumber.h"
 
 void CHyxDlg::WireToolDialogs() {
   OnCommand(IDC_SHF, BN_CLICKED, &CHyxDlg::OnButtonShf);
@@ -32,7 +33,7 @@ void CHyxDlg::WireToolDialogs() {
 
 double CHyxDlg::Pressure() {
   ReadControls();
-  return std::atof(m_strPressure);
+  return platform::LeadingDecimal(m_strPressure);
 }
 
 void CHyxDlg::OnButtonShf() {
@@ -50,7 +51,7 @@ void CHyxDlg::OnButtonMix() {
   if (dlg.DoModal() != IDOK) return;
   const double P = Pressure();
   Initialize();
-  Hyx_Mix(std::atoi(dlg.m_strPointA), std::atoi(dlg.m_strPointB), std::atof(dlg.m_strRatio), P);
+  Hyx_Mix(std::atoi(dlg.m_strPointA), std::atoi(dlg.m_strPointB), platform::LeadingDecimal(dlg.m_strRatio), P);
 }
 
 void CHyxDlg::OnButtonHeat() {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CHyxmathFunction.h"
+#include "DecimalNumber.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ ChartMapping CHyxGraph::PaintIn(CDC& dc, CSize client, const CHyxGraphData& data
   const int saved = dc.SaveDC();
   MapOnto(dc, client);
   const ChartMapping m = Paint(dc, data.m_Points, data.m_dDbMax, data.m_dDbMin, data.m_dXMax,
-                               data.m_dXMin, std::atof(data.m_strPressure));
+                               data.m_dXMin, platform::LeadingDecimal(data.m_strPressure));
   dc.RestoreDC(saved);
   return m;
 }

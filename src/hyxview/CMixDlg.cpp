@@ -4,6 +4,7 @@
 
 #include "CCheckData.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 CMixDlg::CMixDlg(CHyxChart* chart)
@@ -43,7 +44,7 @@ BOOL CMixDlg::OnInitDialog() {
 void CMixDlg::OnCalculate() {
   UpdateData(TRUE);
   ReadPoints();
-  m_dRatio = std::atof(m_strRatio);
+  m_dRatio = platform::LeadingDecimal(m_strRatio);
   if (!CheckPoints()) return;
   if (!CCheckData().Inspect_nData(m_strRatio) || m_dRatio <= 0) {
     Refuse(6, IDC_RATIO);

@@ -4,6 +4,7 @@
 
 #include "CCheckData.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 CReHeaterDlg::CReHeaterDlg(CHyxChart* chart) : CChartToolDlg(IDD, chart, "再熱が必要な時.htm") {
@@ -46,7 +47,7 @@ BOOL CReHeaterDlg::OnInitDialog() {
   CChartToolDlg::OnInitDialog();
   // The limit is compared as it is shown, with two decimals.
   m_strCoilOutMin.Format("%6.2f", m_dCoilOutMin);
-  m_dCoilOutMin = std::atof(m_strCoilOutMin);
+  m_dCoilOutMin = platform::LeadingDecimal(m_strCoilOutMin);
   m_strSaTemp = m_strCoilOutMin;
   UpdateData(FALSE);
   return TRUE;
@@ -70,7 +71,7 @@ void CReHeaterDlg::OnButtonOk() {
     EndDialog(IDOK);
     return;
   }
-  m_dSaTemp = std::atof(m_strSaTemp);
+  m_dSaTemp = platform::LeadingDecimal(m_strSaTemp);
   if (!CCheckData().Inspect_nData(m_strSaTemp) || m_dSaTemp < m_dCoilOutMin) {
     Refuse(2, IDC_SA_TEMP);
     UpdateData(TRUE);

@@ -5,11 +5,8 @@
 #include "CCheckData.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
-
-namespace {
-constexpr double kMinShf = 0.5;
-}  // namespace
 
 CShfDlg::CShfDlg(CHyxChart* chart)
     : CChartToolDlg(IDD, chart, "SHFボタン.htm"), m_strCf("0.95"), m_strSaTemp("7.0") {
@@ -88,9 +85,9 @@ void CShfDlg::OnCheckReheat() {
 void CShfDlg::OnCalculate() {
   UpdateData(TRUE);
   m_nPoint = std::atoi(m_strPoint);
-  m_dShf = std::atof(m_strShf);
-  m_dCf = std::atof(m_strCf);
-  m_dSaTemp = std::atof(m_strSaTemp);
+  m_dShf = platform::LeadingDecimal(m_strShf);
+  m_dCf = platform::LeadingDecimal(m_strCf);
+  m_dSaTemp = platform::LeadingDecimal(m_strSaTemp);
   if (Check()) EndDialog(IDOK);
 }
 

@@ -7,6 +7,7 @@
 #include "CHyxmathFunction.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 CSlopCalDlg::CSlopCalDlg(CHyxChart* chart)
@@ -62,10 +63,10 @@ void CSlopCalDlg::OnCalculate() {
   UpdateData(TRUE);
   ReadPoints();
   if (m_nMode == 0) {
-    m_dDbDiff = std::atof(m_strDbDiff);
+    m_dDbDiff = platform::LeadingDecimal(m_strDbDiff);
   } else {
     const double factor = CHyxmathFunction().CALWKJ(m_pChart->m_nUnit == 0 ? 0 : 2);
-    m_dHiDiff = std::atof(m_strHiDiff) / factor;
+    m_dHiDiff = platform::LeadingDecimal(m_strHiDiff) / factor;
   }
   if (!CheckPoints()) return;
   if (CheckDistance()) EndDialog(IDOK);

@@ -17,6 +17,10 @@ void PlaceOnChart(CDialog& dlg, CHyxChart* chart);
 // The factor of the heat shown by the chart's unit selection (1.0 for kcal/h).
 double HeatUnitFactor(const CHyxChart& chart);
 
+// The lowest sensible heat factor the cooling and heating dialogs take, as their message (error 3)
+// names it: below it the process line leaves the chart.
+inline constexpr double kMinShf = 0.5;
+
 class CChartToolDlg : public CDialog {
 public:
   // helpPage: the dialog's page of the chart's help book.

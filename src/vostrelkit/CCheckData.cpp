@@ -1,10 +1,10 @@
 #include "CCheckData.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
+
+#include "DecimalNumber.h"
 
 namespace {
 
@@ -44,12 +44,6 @@ bool PlainNumber(const CString& s) {
   return points <= 1;
 }
 
-// Numbers are read the same way whatever locale the window layer sets.
-double ReadDouble(const char* text) {
-  static locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-  return c ? strtod_l(text, nullptr, c) : std::strtod(text, nullptr);
-}
-
 }  // namespace
 
 CCheckData::~CCheckData() = default;
@@ -64,7 +58,7 @@ int CCheckData::Inspect_nData(CString text) const {
 double CCheckData::atof_e(CString text) const {
   CString s = text.Left(254);
   s.Remove(',');
-  return ReadDouble(s);
+  return platform::LeadingDecimal(s);
 }
 
 CString CCheckData::nci(int digits, double value) const {

@@ -44,7 +44,11 @@ const char kBadName[] = "国名に使用できない文字（\\ / : * ? \" < > |
 const char kNotDeleted[] = "国データファイルに書き込めなかったため、データは削除されていません。";
 
 // The widest values each fixed column holds; a wider one would shift every later record.
-constexpr double kRealMin = -99.9, kRealMax = 999.9;
+// A place's offset from Japan's time is within a day; design temperatures are those of places
+// people live in (the record's columns would hold -99.9 to 999.9).
+constexpr NumberRange kTimeDiffRange = {-24.0, 24.0};
+constexpr NumberRange kDesignTempRange = {-50.0, 60.0};
+const char kWetAboveDry[] = "設計外気湿球温度は設計外気乾球温度以下の値を入力してください。";
 using heliodex::kMaxLatitude;
 using heliodex::kMaxLongitude;
 using heliodex::kMaxMinutes;
@@ -159,12 +163,14 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nKeidod, -kMaxLongitude, kMaxLongitude);
     DDX_Text(pDX, IDC_KEIDOF, m_nKeidof);
     DDV_MinMaxInt(pDX, m_nKeidof, 0, kMaxMinutes);
-    DDX_Text(pDX, IDC_TIMEDIFF, m_dTimeDiff);
-    DDV_MinMaxDouble(pDX, m_dTimeDiff, kRealMin, kRealMax);
-    DDX_Text(pDX, IDC_OADB, m_dOaDb);
-    DDV_MinMaxDouble(pDX, m_dOaDb, kRealMin, kRealMax);
-    DDX_Text(pDX, IDC_OAWB, m_dOaWb);
-    DDV_MinMaxDouble(pDX, m_dOaWb, kRealMin, kRealMax);
+    DDX_Number(pDX, IDC_TIMEDIFF, m_dTimeDiff, kTimeDiffRange);
+    DDX_Number(pDX, IDC_OADB, m_dOaDb, kDesignTempRange);
+    DDX_Number(pDX, IDC_OAWB, m_dOaWb, kDesignTempRange);
+    // A wet bulb above the dry bulb is no air: the place would give no humidity.
+    if (pDX->m_bSaveAndValidate && m_dOaWb > m_dOaDb) {
+        AfxMessageBox(kWetAboveDry, MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
     DDX_Text(pDX, IDC_ZONE, m_nZone);
     DDV_MinMaxUInt(pDX, m_nZone, 0, 10);
 }

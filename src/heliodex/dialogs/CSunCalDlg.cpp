@@ -132,8 +132,10 @@ void CSunCalDlg::DoDataExchange(CDataExchange* pDX) {
   DDV_MinMaxInt(pDX, m_nKeidod, -heliodex::kMaxLongitude, heliodex::kMaxLongitude);
   DDX_Text(pDX, IDC_KEIDOF, m_nKeidof);
   DDV_MinMaxInt(pDX, m_nKeidof, 0, heliodex::kMaxMinutes);
-  DDX_Text(pDX, IDC_ALT, m_nAlt);
-  DDX_Text(pDX, IDC_TIMEDIFF, m_dTimeDiff);
+  // The altitudes of the main program's period dialog; a place's offset from Japan's time is
+  // within a day, as the location editor holds it.
+  DDX_Number(pDX, IDC_ALT, m_nAlt, 0, 1000);
+  DDX_Number(pDX, IDC_TIMEDIFF, m_dTimeDiff, NumberRange{-24.0, 24.0});
   DDX_Text(pDX, IDC_ROOMTEMP, m_dRoomTemp);
   DDV_MinMaxDouble(pDX, m_dRoomTemp, -30.0, 50.0);
   DDX_CBString(pDX, IDC_WALLTYPE, m_strWallType);

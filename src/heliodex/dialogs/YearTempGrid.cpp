@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "CYearTempDlg.h"
+#include "DecimalNumber.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void CYearTempDlg::GetTempData(int month) {
   if (month < 1 || month > 12) return;
   for (long col = 1; col < m_nCols; ++col)
     for (long row = 1; row < m_nRowBound; ++row)
-      m_dTemp[HourIndex(col, row)][month - 1] = std::atof(m_TempGrid.GetTextMatrix(row, col));
+      m_dTemp[HourIndex(col, row)][month - 1] = platform::LeadingDecimal(m_TempGrid.GetTextMatrix(row, col));
 }
 
 void CYearTempDlg::SetTempData(int month) {

@@ -7,12 +7,13 @@
 #include "CDataManager.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
+#include "DecimalNumber.h"
 #include "HyxTexts.h"
 #include "Ports.h"
 
 void CHyxChart::PointCalc() {
   ReadControls();
-  PointCalc_Sub(std::atof(m_strPressure));
+  PointCalc_Sub(platform::LeadingDecimal(m_strPressure));
   m_nFocus = kBoxSystem;
 }
 
@@ -27,7 +28,7 @@ void CHyxChart::PointCalc_Sub(double pressure) {
   if (!m_strHi.IsEmpty()) {
     // The calculation always runs on kcal/kg.
     char buffer[349];
-    std::snprintf(buffer, sizeof buffer, "%.10g", std::atof(m_strHi) / DisplayFactor());
+    std::snprintf(buffer, sizeof buffer, "%.10g", platform::LeadingDecimal(m_strHi) / DisplayFactor());
     data.SetStrHi(buffer);
   }
   data.SetStrXi(m_strXi);

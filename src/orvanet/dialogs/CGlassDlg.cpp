@@ -211,3 +211,13 @@ void CGlassDlg::OnOK() {
   TakeGrade();
   CDialog::OnOK();
 }
+
+const cellrange::Range* CGlassDlg::ColumnRange(int col) const {
+  switch (col) {
+    case kGfCol: return &cellrange::kShadingFactor;
+    case kWidthCol:
+    case kHeightCol: return &cellrange::kWindowSize;
+    case kTypeCol: return &cellrange::kWindowType;
+    default: return col > kTypeCol && col <= kW2Col ? &cellrange::kEavesSize : nullptr;
+  }
+}

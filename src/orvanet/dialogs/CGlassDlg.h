@@ -32,6 +32,7 @@ protected:
   void BuildControls(CDialogLayout& layout) override;
   int GetRecordCount() const override { return m_arrGlassData.GetSize(); }
   void FillRow(int record, int row) override;
+  const cellrange::Range* ColumnRange(int col) const override;
   bool CheckCellText(int col, const CString& text, CString& shown) override;
   void RemoveRecord(int index) override { m_arrGlassData.RemoveAt(index); }
   int TopRowAfterDelete() const override { return m_nTopRow; }

@@ -79,7 +79,8 @@ void CGridEditDlg::FitGridToColumns() {
 
 short CGridEditDlg::ColumnAlignment(int) const { return flexAlignCenterCenter; }
 
-CString CGridEditDlg::RejectionMessage(int, const CString&) const {
+CString CGridEditDlg::RejectionMessage(int col, const CString&) const {
+  if (const cellrange::Range* range = ColumnRange(col)) return cellrange::Message(*range);
   CString text;
   text.LoadString(IDS_GRID_BAD_DATA);
   return text;
@@ -220,6 +221,13 @@ void CGridEditDlg::OnUpdateEdit() {
   const CString text = m_edit.GetWindowText();
   if (text.IsEmpty() || m_settingText) return;
   CString shown;
+  const cellrange::Range* range = ColumnRange(m_nCurCol);
+  if (range && !IsColumnWord(m_nCurCol, text) && !cellrange::Takes(*range, text)) {
+    m_edit.SetSel(0, -1);
+    AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
+    RestoreEntry();
+    return;
+  }
   if (!CheckCellText(m_nCurCol, text, shown)) {
     m_edit.SetSel(0, -1);
     AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);

@@ -5,6 +5,7 @@
 // derives from it and supplies its columns, checks and record mapping.
 #include "CDialog.h"
 #include "CGridControl.h"
+#include "CellRanges.h"
 #include "DialogLayout.h"
 #include "FlexGrid.h"
 
@@ -69,6 +70,12 @@ public:
   int FirstEmptyRow() const { return m_nFixedRows + GetRecordCount(); }
   // The last row the current cell may take: the new row, or the last record's; never past the grid.
   int LastRow() const;
+  // The range of the numbers of column col, checked before CheckCellText; a text outside it is
+  // refused with a message naming it and the cell keeps its former text (null: the dialog's own
+  // check alone).
+  virtual const cellrange::Range* ColumnRange(int) const { return nullptr; }
+  // A word a column of numbers also takes in place of one ("A" for an outer wall's ETD).
+  virtual bool IsColumnWord(int, const CString&) const { return false; }
   const GridEditSettings& Settings() const { return m_settings; }
 
 protected:
@@ -88,7 +95,8 @@ protected:
   virtual void FillRow(int record, int row) = 0;
   // Checks text typed into col; on acceptance sets shown to what the cell shows.
   virtual bool CheckCellText(int col, const CString& text, CString& shown) = 0;
-  // What the user is told when CheckCellText refuses text typed into col.
+  // What the user is told when text typed into col is refused (the column's range, where it has
+  // one).
   virtual CString RejectionMessage(int col, const CString& text) const;
   // The alignment an accepted text is written with (centre unless the dialog says otherwise).
   virtual short ColumnAlignment(int col) const;

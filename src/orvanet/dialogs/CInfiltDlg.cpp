@@ -205,3 +205,14 @@ void CInfiltDlg::OnOK() {
   m_dInfiltration = m_dAirChange * m_dArea * m_dHeight + m_dOpeningFlow;
   EndDialog(IDOK);
 }
+
+const cellrange::Range* CInfiltDlg::ColumnRange(int col) const {
+  switch (col) {
+    case kWidthCol:
+    case kHeightCol: return &cellrange::kOpeningSize;
+    case kSecondsCol: return &cellrange::kOpenSeconds;
+    case kDbCol: return &cellrange::kOpeningDb;
+    case kRhCol: return &cellrange::kOpeningRh;
+    default: return nullptr;
+  }
+}

@@ -53,6 +53,7 @@ protected:
   void FillRow(int, int) override {}
   bool CheckCellText(int col, const CString& text, CString& shown) override;
   CString RejectionMessage(int col, const CString& text) const override;
+  const cellrange::Range* ColumnRange(int col) const override;
   void RemoveRecord(int index) override { m_arrInfiltData.RemoveAt(index); }
 
 private:

@@ -1,6 +1,10 @@
 #include "CLoadInputDlg.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "CCheckData.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "LoadComponents.h"
 #include "ReportUnits.h"
@@ -36,6 +40,37 @@ CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CLoadValues value
   OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
 }
 
+namespace {
+
+// The help pages of both dialogs state these; where a source gives none, what no room exceeds.
+struct FieldRangeRow {
+  int id;
+  NumberRange range;
+};
+const FieldRangeRow kFieldRanges[] = {
+    {CLoadInputDlg::IDC_LIGHT_WATT, {0, 10000}},     // W/m2
+    {CLoadInputDlg::IDC_PERSONS, {0, 100000}},       // persons
+    {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 10000}}, // per person, in the unit shown
+    {CLoadInputDlg::IDC_PERSON_LATENT, {0, 10000}},
+    {CLoadInputDlg::IDC_MACHINE_WATT, {0, 10000}},   // W/m2
+    {CLoadInputDlg::IDC_MACHINE_KW, {0, 100000}},    // kW
+    {CLoadInputDlg::IDC_DIVERSITY, {0, 100}},        // %
+    {CLoadInputDlg::IDC_INFILTRATION, {0, 1000000}}, // m3/h
+    {CLoadInputDlg::IDC_EXHAUST, {0, 1000000}},
+    {CLoadInputDlg::IDC_OA_TOTAL, {0, 1000000}},
+    {1052, {0, 10000}},     // outdoor air per person (other loads) or per m2 (simple loads)
+    {1017, {0, 10000}},     // skin load per m2 (simple loads), in the unit shown
+};
+
+}  // namespace
+
+const NumberRange& CLoadInputDlg::FieldRange(int id) {
+  for (const FieldRangeRow& row : kFieldRanges)
+    if (row.id == id) return row.range;
+  std::fprintf(stderr, "number box %d of a load dialog without a range\n", id);
+  std::abort();
+}
+
 void CLoadInputDlg::InitControls() {
   m_bShowing = true;
   CDialog::OnInitDialog();
@@ -47,7 +82,26 @@ void CLoadInputDlg::SetText(int id, const CString& text) {
   m_bShowing = true;
   SetDlgItemText(id, text);
   m_bShowing = showing;
+  m_accepted[id] = text;
 }
+
+void CLoadInputDlg::DDX_Field(CDataExchange* pDX, int id) {
+  CString& text = m_accepted[id];
+  if (!pDX->m_bSaveAndValidate && !pDX->m_survey) return;  // the boxes are filled by ShowSharedValues and the like
+  DDX_Number(pDX, id, text, FieldRange(id));
+}
+
+namespace {
+
+bool WithinRange(const CString& typed, const NumberRange& range) {
+  CString bare = typed;
+  bare.Remove(',');
+  bare.Trim();
+  double v = 0;
+  return bare.IsEmpty() || (platform::ReadDecimal(bare, v) && v >= range.lo && v <= range.hi);
+}
+
+}  // namespace
 
 void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double value) {
   CString text;
@@ -55,7 +109,11 @@ void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double va
   SetText(id, text);
 }
 
-double CLoadInputDlg::Typed(int id) { return CCheckData().atof_e(GetDlgItemText(id)); }
+double CLoadInputDlg::Typed(int id) {
+  const CString typed = GetDlgItemText(id);
+  if (WithinRange(typed, FieldRange(id))) m_accepted[id] = typed;
+  return CCheckData().atof_e(typed);
+}
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {
   static_cast<CEdit*>(GetDlgItem(id))->SetReadOnly(readOnly);
@@ -163,6 +221,7 @@ BOOL CLoadInputDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CLoadInputDlg::OnOK() {
+  // A refused number keeps the dialog open, its box showing the last value it took.
   if (!UpdateData(TRUE)) return;
   StoreData();
   EndDialog(IDOK);

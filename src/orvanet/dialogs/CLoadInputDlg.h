@@ -3,7 +3,10 @@
 // infiltration, exhaust and outdoor air. Each dialog edits one working copy of its record; a typed
 // box changes its own value in that copy and repaints the figures beside it, which the dialog
 // fills without firing change events. Enter takes the copy without closing, Escape is ignored.
+#include <map>
+
 #include "CDialog.h"
+#include "DataExchange.h"
 
 class CDialogLayout;
 
@@ -48,6 +51,9 @@ public:
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
 
+  // The range of each number box of these dialogs, by control id: the one place both take it from.
+  static const NumberRange& FieldRange(int id);
+
 protected:
   // Puts the working copy where the caller reads it.
   virtual void StoreData() = 0;
@@ -64,9 +70,16 @@ protected:
   void Input(int id, void (D::*handler)()) {
     D* self = static_cast<D*>(this);
     OnCommand(id, EN_UPDATE, [this, self, handler] {
-      if (!m_bShowing) (self->*handler)();
+      if (m_bShowing) return;
+      const bool outer = IsTyping();  // a handler's own texts notify too
+      SetTyping(true);
+      (self->*handler)();
+      SetTyping(outer);
     });
   }
+  // The exchange of a number box, held to its FieldRange. The dialog fills its boxes itself; the
+  // exchange checks what was typed, and a refused box goes back to the last text it took.
+  void DDX_Field(CDataExchange* pDX, int id);
   // CDialog::OnInitDialog, whose data exchange is not typing either.
   void InitControls();
   // Puts text into a control without it counting as typed.
@@ -105,4 +118,5 @@ private:
   void OnMachineTotalFocus();
 
   bool m_bShowing = false;  // the texts are being put into the controls, not typed
+  std::map<int, CString> m_accepted;  // each number box's last text within its range
 };

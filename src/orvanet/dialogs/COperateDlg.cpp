@@ -5,6 +5,7 @@
 
 #include "CellRanges.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -90,7 +91,13 @@ void COperateDlg::DoDataExchange(CDataExchange* pDX)
     DDV_MinMaxInt(pDX, m_nAltitude, static_cast<int>(cellrange::kElevation.lo), static_cast<int>(cellrange::kElevation.hi));
     DDX_Text(pDX, IDC_ABSORP, m_dAbsorp);
     DDV_MinMaxDouble(pDX, m_dAbsorp, 30.0, 90.0);
-    DDX_Text(pDX, IDC_ALPHA_O, m_dAlphaOText);
+    DDX_Number(pDX, IDC_ALPHA_O, m_dAlphaOText, AlphaORange());
+}
+
+// That of the solar dialog, 8 to 35 W/m2K; in kcal/(h m2 degC) the whole numbers within it.
+NumberRange COperateDlg::AlphaORange() const
+{
+    return m_nUnit == 1 ? NumberRange{8.0, 35.0} : NumberRange{7.0, 30.0};
 }
 
 BOOL COperateDlg::OnInitDialog()
@@ -133,7 +140,11 @@ void COperateDlg::AddToolTips()
 // pull the focus away to another field while the user types.
 void COperateDlg::OnUpdateAlphaO()
 {
-    m_dAlphaOText = std::atof(GetDlgItemText(IDC_ALPHA_O));
+    // A text that is no number in range yet computes nothing; OK names the range.
+    double typed = 0;
+    const NumberRange range = AlphaORange();
+    if (!platform::ReadDecimal(GetDlgItemText(IDC_ALPHA_O), typed) || typed < range.lo || typed > range.hi) return;
+    m_dAlphaOText = typed;
     if (m_nUnit != 1)
         m_dAlphaO = m_dAlphaOText;
     else

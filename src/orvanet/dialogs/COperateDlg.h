@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CDialog.h"
+#include "DataExchange.h"
 
 // Operating period, output kind and the physical settings asked before each room calculation.
 class COperateDlg : public CDialog {
@@ -30,6 +31,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnUpdateAlphaO();
+    NumberRange AlphaORange() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

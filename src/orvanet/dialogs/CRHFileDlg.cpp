@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kHoursPerColumn = 12;
-constexpr double kLowestHumidity = 0.0, kHighestHumidity = 100.0;
+const cellrange::Range kHumidity = {"外気湿度", 0.0, 100.0, "%"};
 const char kHumidityRange[] = "外気湿度は 0～100 % の範囲で入力してください。";
 constexpr long kColumnTwips = 600;
 
@@ -200,7 +200,7 @@ void CRHFileDlg::OnUpdateEdit() {
   // A relative humidity outside 0 to 100 % would be saved, and the calculation would then find
   // the month unreadable.
   const double value = CCheckData().atof_e(text);
-  if (!(value >= kLowestHumidity && value <= kHighestHumidity)) {
+  if (!(value >= kHumidity.lo && value <= kHumidity.hi)) {
     m_edit.SetSel(0, -1);
     AfxMessageBox(kHumidityRange, MB_ICONEXCLAMATION);
     // "150" typed passes "15" on its way: the cell gets back what it held, not a part of it.
@@ -276,3 +276,5 @@ void CRHFileDlg::OnRhDataSave() {
     return;
   if (!result) AfxMessageBox(result.Describe(), MB_ICONEXCLAMATION);
 }
+
+const cellrange::Range* CRHFileDlg::ColumnRange(int) const { return &kHumidity; }

@@ -37,6 +37,7 @@ protected:
   void StoreGridRow(int) override {}
   int GetRecordCount() const override { return 0; }
   void FillRow(int, int) override {}
+  const cellrange::Range* ColumnRange(int) const override;
   bool CheckCellText(int, const CString&, CString&) override { return false; }
   void RemoveRecord(int) override {}
   bool IsOutsideShownRows(int y0, int h) const override { return y0 > m_nCurRow * h || y0 < h; }

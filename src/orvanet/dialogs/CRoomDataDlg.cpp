@@ -5,6 +5,7 @@
 #include "CCheckData.h"
 #include "CellRanges.h"
 #include "CSimpleDlg.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -150,6 +151,16 @@ CString CRoomDataDlg::RejectionMessage(int col, const CString& text) const {
   return CGridEditDlg::RejectionMessage(col, text);
 }
 
+const cellrange::Range* CRoomDataDlg::ColumnRange(int col) const {
+  switch (col) {
+    case kAreaCol: return &cellrange::kFloorArea;
+    case kHeightCol: return &cellrange::kCeilingHeight;
+    case kDbCol: return &cellrange::kRoomDb;
+    case kRhCol: return &cellrange::kRoomRh;
+    default: return nullptr;
+  }
+}
+
 short CRoomDataDlg::ColumnAlignment(int col) const {
   return col == kAreaCol ? flexAlignRightTop : flexAlignCenterCenter;
 }
@@ -203,7 +214,7 @@ void CRoomDataDlg::RunSimpleDlg(int row) {
   CSimpleDlg dlg;
   dlg.m_strFloor = room.m_strFloor;
   dlg.m_strRoom = room.m_strRoom;
-  dlg.m_dArea = std::atof(room.m_strArea);
+  dlg.m_dArea = platform::LeadingDecimal(room.m_strArea);
   dlg.m_SimpleData = room.m_SimpleData;
   dlg.m_nUnit = m_nUnit;
   if (dlg.DoModal() != IDOK) return;

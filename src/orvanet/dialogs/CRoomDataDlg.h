@@ -29,6 +29,7 @@ protected:
   void FillRow(int record, int row) override;
   bool CheckCellText(int col, const CString& text, CString& shown) override;
   CString RejectionMessage(int col, const CString& text) const override;
+  const cellrange::Range* ColumnRange(int col) const override;
   short ColumnAlignment(int col) const override;
   void RemoveRecord(int index) override { m_arrRoomData.RemoveAt(index); }
   void OnRowCounted(int row) override;

@@ -114,6 +114,8 @@ CString CTimePatternDlg::RejectionMessage(int, const CString&) const {
   return cellrange::Message(cellrange::kUsagePercent);
 }
 
+const cellrange::Range* CTimePatternDlg::ColumnRange(int) const { return &cellrange::kUsagePercent; }
+
 // An emptied cell counts as 0; a refused entry leaves the cell as it was before it.
 void CTimePatternDlg::OnUpdateEdit() {
   if (IsSettingText()) return;

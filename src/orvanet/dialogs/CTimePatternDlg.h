@@ -32,6 +32,7 @@ protected:
   void FillRow(int, int) override {}
   bool CheckCellText(int col, const CString& text, CString& shown) override;
   CString RejectionMessage(int col, const CString& text) const override;
+  const cellrange::Range* ColumnRange(int) const override;
   void RemoveRecord(int) override {}
   bool CanPlaceAt(int col) const override { return col >= 0; }
   bool IsOutsideShownRows(int, int) const override { return false; }

@@ -8,6 +8,7 @@
 #include "CTypeDlg.h"
 #include "CellRanges.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "InputDlgStrings.h"
 
@@ -96,7 +97,7 @@ void CWallDlg::FillRow(int i, int row) {
 
 CString CWallDlg::ShownU(const CString& kcalU) const {
   CString u;
-  u.Format("%2.3f", std::atof(kcalU) * Factor());
+  u.Format("%2.3f", platform::LeadingDecimal(kcalU) * Factor());
   return u;
 }
 
@@ -244,4 +245,16 @@ void CWallDlg::OnMouseDownGrid(short button, short shift, long x, long y) {
 void CWallDlg::OnOK() {
   AdvanceToNewRow();
   CDialog::OnOK();
+}
+
+const cellrange::Range* CWallDlg::ColumnRange(int col) const {
+  if (col == kAreaCol) return &cellrange::kWallArea;
+  if (col == kUCol) return &cellrange::kWallU;
+  return col == kEtdCol ? &cellrange::kWallEtd : nullptr;
+}
+
+bool CWallDlg::IsColumnWord(int col, const CString& text) const {
+  CString t = text;
+  t.MakeUpper();
+  return col == kEtdCol && (t == "A" || t == "R");
 }

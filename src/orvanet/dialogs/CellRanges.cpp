@@ -13,6 +13,26 @@ const Range kWallArea = {"壁の面積", 0.0, 100000.0, "㎡"};
 const Range kUsagePercent = roomfield::UsagePercent();
 // An opening stands open at most the whole hour.
 const Range kOpenSeconds = {"開いている時間", 0.0, 3600.0, "秒"};
+// No building element passes more than a bare pane with wind on both sides, far below 50.
+const Range kWallU = {"熱貫流率", 0.0, 50.0, ""};
+// The shading factor is a share of the sun let through; the window's and the eaves' sizes those
+// of a wall, and its type one of the ten shapes of the eaves' sketch.
+const Range kShadingFactor = {"遮蔽係数", 0.0, 0.999, ""};
+const Range kWindowSize = {"窓の寸法", 0.0, 100.0, "m"};
+const Range kWindowType = {"庇の形状", 0.0, 9.0, ""};
+const Range kEavesSize = {"庇の寸法", 0.0, 100.0, "m"};
+const Range kOpeningSize = {"開口の寸法", 0.0, 100.0, "m"};
+const Range kOpeningDb = {"乾球温度", -50.0, 60.0, "℃"};
+const Range kOpeningRh = {"相対湿度", 0.0, 100.0, "%"};
+// A fixed temperature difference across a wall between rooms.
+const Range kWallEtd = {"温度差", -50.0, 50.0, "℃"};
+// The best conductor of the material lists, copper, stays below 500; a layer thicker than 10 m
+// is a slip of the unit (the table counts millimetres).
+const Range kLayerLambda = {"熱伝導率", 0.0, 500.0, ""};
+const Range kLayerThickness = {"厚さ", 0.0, 10000.0, "mm"};
+// A month and an hour of the day (hour 1 ends at 1:00).
+const Range kMonth = {"月", 1.0, 12.0, ""};
+const Range kHour = {"時刻", 1.0, 24.0, ""};
 
 bool Holds(const Range& range, const CString& text) {
   // A minus sign is refused as it is typed where no value may be negative.
@@ -23,11 +43,24 @@ bool Holds(const Range& range, const CString& text) {
   return v >= range.lo && v <= range.hi;
 }
 
-CString Message(const Range& range) {
-  const CCheckData cd;
+bool Takes(const Range& range, const CString& text) { return CCheckData().Inspect_nData(text) == 1 && Holds(range, text); }
+
+namespace {
+
+// Whole numbers with their thousands commas, a fraction as it is.
+CString Bound(double v) {
   CString text;
-  text.Format("%sは %s から %s %s までの%sを入力してください。", range.what, cd.nci(0, range.lo).GetString(),
-              cd.nci(0, range.hi).GetString(), range.unit, range.whole ? "整数" : "数値");
+  if (v == static_cast<double>(static_cast<long long>(v))) return CCheckData().nci(0, v);
+  text.Format("%g", v);
+  return text;
+}
+
+}  // namespace
+
+CString Message(const Range& range) {
+  CString text;
+  text.Format("%sは %s から %s%s%s までの%sを入力してください。", range.what, Bound(range.lo).GetString(),
+              Bound(range.hi).GetString(), *range.unit ? " " : "", range.unit, range.whole ? "整数" : "数値");
   return text;
 }
 

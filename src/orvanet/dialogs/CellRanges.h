@@ -17,7 +17,22 @@ extern const Range kElevation;
 extern const Range kWallArea;
 extern const Range kUsagePercent;
 extern const Range kOpenSeconds;
+extern const Range kWallU;
+extern const Range kShadingFactor;
+extern const Range kWindowSize;
+extern const Range kWindowType;
+extern const Range kEavesSize;
+extern const Range kOpeningSize;
+extern const Range kOpeningDb;
+extern const Range kOpeningRh;
+extern const Range kWallEtd;
+extern const Range kLayerLambda;
+extern const Range kLayerThickness;
+extern const Range kMonth;
+extern const Range kHour;
 
+// Whether text is a number (CCheckData::Inspect_nData) inside the range.
+bool Takes(const Range& range, const CString& text);
 // Whether the number text (already known to be one) lies inside the range.
 bool Holds(const Range& range, const CString& text);
 // "<what>は <lo> から <hi> <unit> までの数値を入力してください。" (整数 for whole numbers)

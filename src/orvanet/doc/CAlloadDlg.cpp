@@ -133,6 +133,17 @@ bool CAlloadDlg::CheckCellText(int col, const CString& text, CString& shown) {
     return true;
 }
 
+const cellrange::Range* CAlloadDlg::ColumnRange(int col) const {
+    switch (col) {
+        case kStartMonthCol:
+        case kEndMonthCol: return &cellrange::kMonth;
+        case kStartHourCol:
+        case kEndHourCol: return &cellrange::kHour;
+        case kAltCol: return &cellrange::kElevation;
+        default: return nullptr;
+    }
+}
+
 // Names what the column takes, from the row's other hour where the hours must stay in order.
 CString CAlloadDlg::RejectionMessage(int col, const CString& text) const {
     CString message;

@@ -45,8 +45,8 @@ void CTotalDlg::BuildControls(CDialogLayout& l) {
 void CTotalDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_LIST, m_List);
-    DDX_Text(pDX, IDC_START_HOUR, m_nStartHour);
-    DDX_Text(pDX, IDC_END_HOUR, m_nEndHour);
+    DDX_Number(pDX, IDC_START_HOUR, m_nStartHour, 1, 24);
+    DDX_Number(pDX, IDC_END_HOUR, m_nEndHour, 1, 24);
     DDX_Check(pDX, IDC_YEAR_MIN, m_bYearMinimum);
 }
 

@@ -8,6 +8,7 @@
 #include "CStartDlg.h"
 #include "CWallDlg.h"
 #include "Cp932.h"
+#include "DecimalNumber.h"
 #include "DocHints.h"
 #include "Ports.h"
 #include "RoomListChanges.h"
@@ -85,10 +86,10 @@ int COrvanetDoc::EditOtherData(int r) {
     COtherDlg dlg(nullptr);
     dlg.m_strFloor = room.m_strFloor;
     dlg.m_strRoom = room.m_strRoom;
-    dlg.m_dArea = std::atof(room.m_strArea);
-    dlg.m_dHeight = std::atof(room.m_strHeight);
-    dlg.m_dRoomTemp = std::atof(room.m_strRoomDb);
-    dlg.m_dRoomRh = std::atof(room.m_strRoomRh);
+    dlg.m_dArea = platform::LeadingDecimal(room.m_strArea);
+    dlg.m_dHeight = platform::LeadingDecimal(room.m_strHeight);
+    dlg.m_dRoomTemp = platform::LeadingDecimal(room.m_strRoomDb);
+    dlg.m_dRoomRh = platform::LeadingDecimal(room.m_strRoomRh);
     dlg.m_nUnit = m_nUnit;
     dlg.m_Location = m_Location;
     dlg.m_OtherData = room.m_OtherData;
@@ -168,7 +169,7 @@ void COrvanetDoc::OnRoomData() {
     m_strProject = dlg.m_strProject;
     m_strAuthor = dlg.m_strAuthor;
     m_Location = dlg.m_Items;
-    m_Location.SetOaRh(std::atof(dlg.m_strOaRh));
+    m_Location.SetOaRh(platform::LeadingDecimal(dlg.m_strOaRh));
     SetTitle(cp932::CutBytes(m_strProject.str(), kMaxTitleBytes).c_str());
 }
 
@@ -188,7 +189,7 @@ void COrvanetDoc::OnProjectInfo() {
     m_strProject = dlg.m_strProject;
     m_strAuthor = dlg.m_strAuthor;
     m_Location = dlg.m_Items;
-    m_Location.SetOaRh(std::atof(dlg.m_strOaRh));
+    m_Location.SetOaRh(platform::LeadingDecimal(dlg.m_strOaRh));
     SetModifiedFlag();
     CReportFlags flags;
     flags.a = 1;

@@ -9,6 +9,7 @@
 #include "CHyxmathApp.h"
 #include "CInletAir_Dlg.h"
 #include "COrvanetDoc.h"
+#include "DecimalNumber.h"
 #include "DocHints.h"
 #include "AirLoad.h"
 #include "EquipChecks.h"
@@ -128,10 +129,10 @@ int COrvanetDoc::FillChartInput(CHyxDlg& chart, int r) {
     in.m_dOaDb = m_dEquipOaDb;
     in.m_dOaWb = m_dEquipOaWb;
     in.m_dOaQty = std::max(room.m_OtherData.m_dOaTotal, room.m_OtherData.m_dExhaust);
-    in.m_dRoomDb = std::atof(room.m_strRoomDb);
-    in.m_dRoomRh = std::atof(room.m_strRoomRh);
-    in.m_dFloorArea = std::atof(room.m_strArea);
-    in.m_dCeilingHeight = std::atof(room.m_strHeight);
+    in.m_dRoomDb = platform::LeadingDecimal(room.m_strRoomDb);
+    in.m_dRoomRh = platform::LeadingDecimal(room.m_strRoomRh);
+    in.m_dFloorArea = platform::LeadingDecimal(room.m_strArea);
+    in.m_dCeilingHeight = platform::LeadingDecimal(room.m_strHeight);
     in.m_dMaxSensible = GetRoomLoadSum(r, ph, pm);
     in.m_dMaxLatent = LatentAt(result, ph, pm);
     in.m_dMinSensible = GetRoomLoadSum(r, nh, nm);
@@ -145,8 +146,8 @@ _HYXMATH COrvanetDoc::SetInletAirState(const CString& name, CHyxDlg& chart, cons
     CInletAir_Dlg dlg(nullptr);
     dlg.m_strRoomName = name;
     dlg.m_dPressure = pressure;
-    dlg.m_dRoomDb = std::atof(copy.m_strRoomDb);
-    dlg.m_dRoomRh = std::atof(copy.m_strRoomRh);
+    dlg.m_dRoomDb = platform::LeadingDecimal(copy.m_strRoomDb);
+    dlg.m_dRoomRh = platform::LeadingDecimal(copy.m_strRoomRh);
     const double sensible = GetRoomLoadSum(r, peakHour, peakMonth);
     const double latent = LatentAt(m_ResultArray[r], peakHour, peakMonth);
     dlg.m_dSensible = sensible;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "DecimalNumber.h"
+
 namespace loadcalc {
 
 EtdKind EtdKindOf(const CString& etdText, double* fixed) {
@@ -11,7 +13,7 @@ EtdKind EtdKindOf(const CString& etdText, double* fixed) {
     *fixed = 0.0;
     if (text == "A" || text == "AUTO") return EtdKind::SolAir;
     if (text == "R") return EtdKind::Inner;
-    *fixed = std::atof(text);
+    *fixed = platform::LeadingDecimal(text);
     return EtdKind::Fixed;
 }
 

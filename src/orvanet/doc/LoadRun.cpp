@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "DecimalNumber.h"
+
 CLoadRun::CLoadRun(const CItems& location, const CString& folder, const CWallCompArray& components,
                    int winter, int year)
     : m_location(location), m_kvd(folder), m_components(components), m_nWinter(winter), m_nYear(year) {}
@@ -61,7 +63,7 @@ const loadcalc::CRoomAir& CLoadRun::AirFor(double db, double rh, const CLoadPeri
 
 const loadcalc::CRoomAir& CLoadRun::Air(const CAirconData& room, const CLoadPeriod& period) {
     Outdoor();
-    return AirFor(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), period);
+    return AirFor(platform::LeadingDecimal(room.m_strRoomDb), platform::LeadingDecimal(room.m_strRoomRh), period);
 }
 
 CRoomLoadJob CLoadRun::Prepare(const CAirconData& room, const CLoadSettings& settings) {

@@ -7,6 +7,7 @@
 #include "ComponentFile.h"
 #include "Cp932.h"
 #include "DataFolder.h"
+#include "DecimalNumber.h"
 #include "Folders.h"
 #include "Ports.h"
 
@@ -27,7 +28,7 @@ BOOL COrvanetDocData::NewProject()
     m_strProject = setup.m_strProject;
     m_strAuthor = setup.m_strAuthor;
     m_Location = setup.m_Items;
-    m_Location.SetOaRh(std::atof(setup.m_strOaRh));
+    m_Location.SetOaRh(platform::LeadingDecimal(setup.m_strOaRh));
     m_strLocation = setup.m_strCountry;
     m_strDataFolder = setup.m_strDataFolder;
     m_strDocFolder = setup.m_strDocFolder;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
+#include "DecimalNumber.h"
 #include "RoomFields.h"
 
 namespace orvanet {
@@ -53,10 +54,12 @@ void RequireNumber(double v, double lowest, double highest, const char* what)
     if (!std::isfinite(v) || v < lowest || v > highest) Damaged(what);
 }
 
-// A text as the engine reads it (atof): empty or not a number is 0, which any range allows.
+// A text as the engine reads it: empty or not a number is 0, which any range allows.
 void RequireText(const CString& text, double lowest, double highest, const char* what)
 {
-    RequireNumber(std::strtod(text.GetString(), nullptr), lowest, highest, what);
+    double v = 0;
+    if (!platform::ReadLeadingDecimal(text, v)) Damaged(what);
+    RequireNumber(v, lowest, highest, what);
 }
 
 void RequireText(const CString& text, const char* what) { RequireText(text, -kLargest, kLargest, what); }
@@ -127,7 +130,7 @@ void RecomputeActivity(CAirconData& room)
 {
     COtherData& other = room.m_OtherData;
     other.m_nActivity = COtherDlgTables::FindActivity(other.m_dPersonSensible, other.m_dPersonLatent,
-                                                      std::atof(room.m_strRoomDb));
+                                                      platform::LeadingDecimal(room.m_strRoomDb));
 }
 
 // Every record takes at least a byte, so a count above the file's length is no count.

@@ -18,6 +18,7 @@
 #include "CItems.h"
 #include "CResultData.h"
 #include "CWallCompData.h"
+#include "DecimalNumber.h"
 #include "GlassDlgTables.h"
 #include "LoadComponents.h"
 #include "LoadPeriod.h"

@@ -241,7 +241,7 @@ double CRoomLoadCalc<Doc>::CalcWallLoad(const CAirconData& room, int month, int 
     CWallRowInputs in = ReadWallRow(row);
     double etd[24];
     const loadcalc::CLoadTableView t = DocTables();
-    loadcalc::WallEtd(t, in, month, std::atof(room.m_strRoomDb), a, alphaO, etd);
+    loadcalc::WallEtd(t, in, month, platform::LeadingDecimal(room.m_strRoomDb), a, alphaO, etd);
     return loadcalc::WallRowLoad(t, in, etd, FindWallComp(row.m_strType), hour);
 }
 
@@ -250,7 +250,7 @@ double CRoomLoadCalc<Doc>::CalcGlassLoad(const CAirconData& room, int month, int
     m_doc.m_nShadeMode = 0;
     const double u = CGlassDlgTables::GetGlassU(room.m_nGlassType);
     m_doc.m_dGlassU = u;
-    return loadcalc::GlassRowLoad(DocTables(), ReadGlassRow(room.m_GlassArray[g]), std::atof(room.m_strRoomDb),
+    return loadcalc::GlassRowLoad(DocTables(), ReadGlassRow(room.m_GlassArray[g]), platform::LeadingDecimal(room.m_strRoomDb),
                                   u, month, hour);
 }
 

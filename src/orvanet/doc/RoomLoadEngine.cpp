@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "CShading.h"
+#include "DecimalNumber.h"
 #include "GlassDlgTables.h"
 #include "OtherDlgTables.h"
 #include "RoomLoadPeak.h"
@@ -102,7 +103,7 @@ double GlassRowLoad(const CLoadTableView& t, const CGlassRowInputs& in, double r
 
 void CalcLightLoad(const CAirconData& room, const CLoadPeriod& period, CResultData& result) {
     const COtherData& other = room.m_OtherData;
-    double area = std::atof(room.m_strArea);
+    double area = platform::LeadingDecimal(room.m_strArea);
     for (int h = period.nStartHour; h <= period.nEndHour; ++h)
         result.m_dLight[h - 1] =
             LightHeat(area, other.m_dLightWatt, PatternFactor(other.m_nLightMode, other.m_nLightPattern, h));
@@ -114,7 +115,7 @@ void CalcPeopleLoad(const CAirconData& room, const CLoadPeriod& period, CResultD
     *sensible = other.m_dPersonSensible;
     *latent = other.m_dPersonLatent;
     if (other.m_nActivity != -1) {
-        PersonHeat heat = COtherDlgTables::GetPersonHeat(other.m_nActivity, std::atof(room.m_strRoomDb));
+        PersonHeat heat = COtherDlgTables::GetPersonHeat(other.m_nActivity, platform::LeadingDecimal(room.m_strRoomDb));
         *sensible = heat.dSensible;
         *latent = heat.dLatent;
     }
@@ -173,7 +174,7 @@ void InternalLoads(const CRoomAir& air, const CAirconData& room, const CLoadPeri
 }
 
 CRoomRows::CRoomRows(const CAirconData& room, const CWallCompArray& components) {
-    dRoomDb = std::atof(room.m_strRoomDb);
+    dRoomDb = platform::LeadingDecimal(room.m_strRoomDb);
     dGlassU = CGlassDlgTables::GetGlassU(room.m_nGlassType);
     walls.reserve(room.m_WallArray.GetSize());
     for (int w = 0; w < room.m_WallArray.GetSize(); ++w) {

@@ -4,6 +4,7 @@
 
 #include "CHyxmathApp.h"
 #include "COrvanetDoc.h"
+#include "DecimalNumber.h"
 #include "DocHints.h"
 #include "LoadComponents.h"
 
@@ -19,8 +20,8 @@ struct SimpleLoads {
 SimpleLoads RoomSimpleLoads(const CAirconData& room, const CItems& location) {
     const CHyxmathApp hx;
     const CSimpleData& s = room.m_SimpleData;
-    const double area = std::atof(room.m_strArea);
-    const _HYXMATH inside = hx.cal_DBRH(std::atof(room.m_strRoomDb), std::atof(room.m_strRoomRh), kPressure);
+    const double area = platform::LeadingDecimal(room.m_strArea);
+    const _HYXMATH inside = hx.cal_DBRH(platform::LeadingDecimal(room.m_strRoomDb), platform::LeadingDecimal(room.m_strRoomRh), kPressure);
     const _HYXMATH outside = hx.cal_DBWB(location.GetOaDb(), location.GetOaWb(), kPressure);
     const _HYXMATH mixed = hx.cal_DBX(location.GetOaDb(), inside.Xi, kPressure);
     auto mass = [](double q) { return q * kAirDensity; };

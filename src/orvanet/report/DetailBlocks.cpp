@@ -7,6 +7,7 @@
 #include "CDate.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "DecimalNumber.h"
 #include "ReportTables.h"
 #include "ReportUnits.h"
 
@@ -66,7 +67,7 @@ CPoint COrvanetView::DrawWallRow(CDC* dc, CPoint pos, int room, int item, const 
   const CWallData& row = copy.m_WallArray[item - 1];
   const CWallPeakRow peak = PeakRow(doc.m_ResultArray[room].m_WallPeak, item);
   const double f = report::UnitFactor(doc.m_nUnit);
-  const double area = std::atof(row.m_strArea), u = std::atof(row.m_strU);
+  const double area = platform::LeadingDecimal(row.m_strArea), u = platform::LeadingDecimal(row.m_strU);
   const double etd = peak.dEtd;
   const double load = peak.dLoad * f;
 
@@ -132,8 +133,8 @@ CPoint COrvanetView::DrawGlassRow(CDC* dc, CPoint pos, int room, int item, const
   p.RightAt(300, 0, Fmt("%02d", item));
   p.RightAt(1300, 0, Fmt("%2s", row.m_strOrient.GetString()));
   p.RightAt(2300, 0, Fmt("%2s", row.m_strGf.GetString()));
-  p.RightAt(3700, 0, Fmt("%6s", Nci(1, std::atof(row.m_strWidth)).GetString()));
-  p.RightAt(4800, 0, Fmt("%6s", Nci(1, std::atof(row.m_strHeight)).GetString()));
+  p.RightAt(3700, 0, Fmt("%6s", Nci(1, platform::LeadingDecimal(row.m_strWidth)).GetString()));
+  p.RightAt(4800, 0, Fmt("%6s", Nci(1, platform::LeadingDecimal(row.m_strHeight)).GetString()));
   p.RightAt(5600, 0, Fmt("%2s", row.m_strType.GetString()));
   p.RightAt(6800, 0, shade);
   p.RightAt(8000, 0, Fmt("%8s", Nci(0, gain * report::UnitFactor(doc.m_nUnit)).GetString()));

@@ -7,6 +7,7 @@
 #include "CHyxmathApp.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "DecimalNumber.h"
 #include "EquipChecks.h"
 #include "EquipDiagram.h"
 #include "ReportTables.h"
@@ -178,7 +179,7 @@ double COrvanetView::RoomDewPoint(int room) const {
   const CAutoCal_Ret& e = doc.m_EquipResult;
   if (e.m_dPressure == 0 || room < 0 || room >= doc.m_RoomArray.GetSize()) return kNoDewPoint;
   const CAirconData& r = doc.m_RoomArray[room];
-  return CHyxmathApp().cal_DBRH(std::atof(r.m_strRoomDb), std::atof(r.m_strRoomRh), e.m_dPressure).Dp;
+  return CHyxmathApp().cal_DBRH(platform::LeadingDecimal(r.m_strRoomDb), platform::LeadingDecimal(r.m_strRoomRh), e.m_dPressure).Dp;
 }
 
 CPoint COrvanetView::DrawEquipSummaryLabels(CDC* dc, CPoint pos) {
@@ -230,7 +231,7 @@ CPoint COrvanetView::DrawEquipSummaryValues(CDC* dc, CPoint pos, int room) {
   }
   KcalKwLine(p, 10, e.m_dFanLoad);
   KcalKwLine(p, 11, e.m_dOaLoad);
-  const double area = std::atof(doc.m_RoomArray[room].m_strArea);
+  const double area = platform::LeadingDecimal(doc.m_RoomArray[room].m_strArea);
   p.Right(18, 16, PerArea(e.m_dEqTotal, area, "%10s"));
   p.Right(33, 16, PerArea(e.m_dEqTotal / loadcalc::kWattToKcal, area, "%8s (W/㎡)"));
   p.Right(18, 17, PerArea(peak.skin, area, "%10s"));

@@ -6,6 +6,7 @@
 #include "CDate.h"
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "DecimalNumber.h"
 #include "OutdoorDataFile.h"
 #include "ReportTables.h"
 #include "ReportUnits.h"
@@ -131,9 +132,9 @@ CPoint COrvanetView::DrawRoomBlock(CDC* dc, CPoint pos, int room) {
   p.Left(12, 2, p.Fit(r.m_strRoom, p.TextRight() - p.Col(12) - p.Width(floor)) + floor);
   p.Font(CSectionPainter::kBody);
   p.Left(2, 3, "設計室内条件　：");
-  p.Left(12, 3, Fmt("DB%6.1f ℃ / RH%4.0f %%", std::atof(r.m_strRoomDb), std::atof(r.m_strRoomRh)));
+  p.Left(12, 3, Fmt("DB%6.1f ℃ / RH%4.0f %%", platform::LeadingDecimal(r.m_strRoomDb), platform::LeadingDecimal(r.m_strRoomRh)));
   p.Left(2, 4, "床　面　積　：");
-  p.Left(12, 4, Fmt("%6s (㎡)", Nci(1, std::atof(r.m_strArea)).GetString()));
+  p.Left(12, 4, Fmt("%6s (㎡)", Nci(1, platform::LeadingDecimal(r.m_strArea)).GetString()));
   p.Left(2, 5, "運転期間（月/時） ：");
   const CDate date;
   p.Left(12, 5, Fmt("%s  ～  %s  [ 開始 - %02d:00  ～  終了 - %02d:00 ]",
@@ -148,7 +149,7 @@ CPoint COrvanetView::DrawSkinLoadBlock(CDC* dc, CPoint pos, int room) {
   if (!HasRoomAndResult(doc, room)) return p.Below(13);
   const CResultData& res = doc.m_ResultArray[room];
   const double f = report::UnitFactor(doc.m_nUnit);
-  const double area = std::atof(doc.m_RoomArray[room].m_strArea);
+  const double area = platform::LeadingDecimal(doc.m_RoomArray[room].m_strArea);
   const SheetValues peak = ValuesAt(res, res.m_nPeakHour, res.m_nPeakMonth);
   const SheetValues min = ValuesAt(res, res.m_nMinHour, res.m_nMinMonth);
   const CDate date;
@@ -213,7 +214,7 @@ CPoint COrvanetView::DrawOtherLoadValues(CDC* dc, CPoint pos, int room) {
   if (!HasRoomAndResult(doc, room)) return p.Below(17);
   const CResultData& res = doc.m_ResultArray[room];
   const double f = report::UnitFactor(doc.m_nUnit);
-  const double area = std::atof(doc.m_RoomArray[room].m_strArea);
+  const double area = platform::LeadingDecimal(doc.m_RoomArray[room].m_strArea);
   const SheetValues peak = ValuesAt(res, res.m_nPeakHour, res.m_nPeakMonth);
   const SheetValues min = ValuesAt(res, res.m_nMinHour, res.m_nMinMonth);
   Groups(p, 5, peak.light, min.light, f);

@@ -5,6 +5,7 @@
 
 #include "COrvanetView.h"
 #include "CSectionPainter.h"
+#include "DecimalNumber.h"
 #include "ReportUnits.h"
 
 using report::Fmt;
@@ -89,7 +90,7 @@ CPoint COrvanetView::DrawSimpleLine(CDC* dc, CPoint pos, int item) {
   if (item < 1 || item > doc.m_RoomArray.GetSize()) return p.Below(1);
   const CAirconData& room = doc.m_RoomArray[item - 1];
   const SimpleValues v = ValuesOf(doc, item - 1);
-  const CString area = Whole("%6s", std::atof(room.m_strArea));
+  const CString area = Whole("%6s", platform::LeadingDecimal(room.m_strArea));
   // Long floor and room names are cut short of the next column.
   p.LeftWithin(1, 1, room.m_strFloor, p.Col(3) - p.Blank());
   p.LeftWithin(3, 1, room.m_strRoom, p.Col(16) - p.Width(CString(area).TrimLeft()) - p.Blank());

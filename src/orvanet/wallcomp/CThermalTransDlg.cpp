@@ -4,6 +4,7 @@
 
 #include "CCheckData.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "LayerCalc.h"
 #include "MaterialTable.h"
 #include "OrvanetPictures.h"
@@ -162,7 +163,7 @@ void CThermalTransDlg::SetGridHeader() {
 void CThermalTransDlg::FillRow(int record, int row) {
   const CThermalTransData& rec = m_TransArray[record];
   m_gc.SetTextCenter(m_grid, row, 1, rec.m_strName);
-  m_gc.SetTextCenter(m_grid, row, 2, wallcomp::ShowValue(std::atof(rec.m_strLambda) * Factor()));
+  m_gc.SetTextCenter(m_grid, row, 2, wallcomp::ShowValue(platform::LeadingDecimal(rec.m_strLambda) * Factor()));
   m_gc.SetTextCenter(m_grid, row, 3, rec.m_strThick);
 }
 
@@ -208,7 +209,12 @@ void CThermalTransDlg::OnUpdateThickness() {
   }
   if (text != kNotApplicable && !IsNumberText(text)) {
     AfxMessageBox(IDS_WC_BAD_DATA, MB_ICONEXCLAMATION);
-    m_editThick.SetWindowText("");
+    m_editThick.SetWindowText(m_strThick);
+    return;
+  }
+  if (text != kNotApplicable && !cellrange::Holds(cellrange::kLayerThickness, text)) {
+    AfxMessageBox(cellrange::Message(cellrange::kLayerThickness), MB_ICONEXCLAMATION);
+    m_editThick.SetWindowText(m_strThick);
     return;
   }
   m_strThick = text;
@@ -282,7 +288,7 @@ void CThermalTransDlg::StoreGridRow(int row) {
   thick.Remove(',');
   thick.Trim();
   rec.m_strThick = thick;
-  rec.m_dThick = std::atof(thick);
+  rec.m_dThick = platform::LeadingDecimal(thick);
   if (index == count) m_TransArray.Add(rec);
   else m_TransArray.SetAt(index, rec);
   m_nRowsShown = m_TransArray.GetSize();
@@ -369,3 +375,10 @@ void CThermalTransDlg::OnOK() {
   m_Composition = BuildComposition();
   EndDialog(IDOK);
 }
+
+const cellrange::Range* CThermalTransDlg::ColumnRange(int col) const {
+  if (col == 2) return &cellrange::kLayerLambda;
+  return col == 3 ? &cellrange::kLayerThickness : nullptr;
+}
+
+bool CThermalTransDlg::IsColumnWord(int col, const CString& text) const { return col == 3 && text == kNotApplicable; }

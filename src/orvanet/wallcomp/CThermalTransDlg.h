@@ -54,6 +54,8 @@ public:
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
   void OnDblClickGrid() override;
+  const cellrange::Range* ColumnRange(int col) const override;
+  bool IsColumnWord(int col, const CString& text) const override;
 
   void OnSelchangePart();
   void OnSelchangeMaterial(int list);

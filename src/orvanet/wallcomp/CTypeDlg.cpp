@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "LayerCalc.h"
 #include "WallCompStrings.h"
@@ -74,7 +75,7 @@ void CTypeDlg::FillList() {
     m_List.SetItemData(item, static_cast<DWORD_PTR>(i));
     m_List.SetItemText(item, 1, comp.m_strName);
     CString u;
-    u.Format("%2.3f", std::atof(comp.m_strU) * f);
+    u.Format("%2.3f", platform::LeadingDecimal(comp.m_strU) * f);
     m_List.SetItemText(item, 2, u);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "ComponentFile.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "LayerCalc.h"
 #include "WallCompStrings.h"
 
@@ -98,7 +99,7 @@ void CWallCompDlg::FillRow(int record, int row) {
   const CWallCompData& comp = m_WallCompArray[record];
   m_gc.SetTextLeft(m_grid, row, 1, comp.m_strCode);
   m_gc.SetTextLeft(m_grid, row, 2, comp.m_strName);
-  m_gc.SetTextLeft(m_grid, row, 3, ShownU(std::atof(comp.m_strU) * Factor()));
+  m_gc.SetTextLeft(m_grid, row, 3, ShownU(platform::LeadingDecimal(comp.m_strU) * Factor()));
 }
 
 void CWallCompDlg::EnableThermalTrans() {

@@ -6,6 +6,7 @@
 
 #include "CCheckData.h"
 #include "CLagwave.h"
+#include "DecimalNumber.h"
 #include "MaterialTable.h"
 
 namespace wallcomp {
@@ -15,13 +16,13 @@ namespace {
 double Rounded10(double value) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.10g", value);
-  return std::atof(buf);
+  return platform::LeadingDecimal(buf);
 }
 
 // A typed air-space row keeps whatever thickness text it got; only its conductance counts.
-double ThickOf(const CThermalTransData& row) { return IsAirSpace(row.m_strName) ? 0.0 : std::atof(row.m_strThick); }
+double ThickOf(const CThermalTransData& row) { return IsAirSpace(row.m_strName) ? 0.0 : platform::LeadingDecimal(row.m_strThick); }
 // The factors use the conductivity U was calculated with, whatever unit it was typed in.
-double LambdaOf(const CThermalTransData& row) { return std::atof(row.m_strLambda); }
+double LambdaOf(const CThermalTransData& row) { return platform::LeadingDecimal(row.m_strLambda); }
 
 }  // namespace
 

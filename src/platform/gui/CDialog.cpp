@@ -206,6 +206,17 @@ void CDialog::DoDataExchange(CDataExchange*) {}
 BOOL CDialog::UpdateData(BOOL saveAndValidate) {
   EnsureControls();
   CDataExchange dx(this, saveAndValidate);
+  dx.m_bQuiet = m_typing && saveAndValidate;
+  try {
+    DoDataExchange(&dx);
+  } catch (const CUserException&) {
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CDialog::RunExchange(CDataExchange& dx) {
+  EnsureControls();
   try {
     DoDataExchange(&dx);
   } catch (const CUserException&) {

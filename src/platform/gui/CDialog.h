@@ -31,6 +31,13 @@ public:
   virtual void OnCancel();
   void EndDialog(int result);
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  // Set around a handler of the user's typing: UpdateData then passes over a number not (yet)
+  // acceptable, without a message, its member keeping the value it had.
+  void SetTyping(bool typing) { m_typing = typing; }
+  bool IsTyping() const { return m_typing; }
+  // Runs the dialog's exchange with dx as it is (a survey of its number boxes); FALSE on a failed
+  // check.
+  BOOL RunExchange(CDataExchange& dx);
   // Keys seen before the dialog handles them; TRUE consumes the message.
   virtual BOOL PreTranslateMessage(MSG* msg);
   // F1: the dialog's page of its program's help book (SetHelpPath), when it has one.
@@ -120,6 +127,7 @@ protected:
   CWnd* m_parentWnd;
 
 private:
+  bool m_typing = false;
   template <class T>
   static T& CastControl(CWnd& w, int id) {
     T* t = dynamic_cast<T*>(&w);

@@ -1,10 +1,13 @@
 #include "DataExchange.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "DecimalNumber.h"
 #include "Ports.h"
 
 namespace {
@@ -34,21 +37,24 @@ bool ParseLong(const CString& text, bool isSigned, long& out) {
   const char first = *p;
   if (!isSigned && first == '-') return false;
   char* end = nullptr;
+  errno = 0;
   out = isSigned ? std::strtol(p, &end, 10) : static_cast<long>(std::strtoul(p, &end, 10));
-  if (out == 0 && first != '0') return false;
+  if (errno == ERANGE || (out == 0 && first != '0')) return false;
   while (IsBlank(*end)) ++end;
   return *end == '\0';
 }
 
-bool ParseDouble(const CString& text, double& out) {
-  const char* p = text;
-  while (IsBlank(*p)) ++p;
-  const char first = *p;
-  char* end = nullptr;
-  out = std::strtod(p, &end);
-  if (out == 0.0 && first != '0') return false;
-  while (IsBlank(*end)) ++end;
-  return *end == '\0';
+bool ParseDouble(const CString& text, double& out) { return platform::ReadDecimal(text, out); }
+
+// A number box noted by a survey of the exchange.
+void NoteNumber(CDataExchange* pDX, int id, std::optional<NumberRange> range = std::nullopt) {
+  if (pDX->m_survey) pDX->m_survey->push_back(NumberField{id, range});
+}
+
+// The range a check holds the box just noted to.
+void NoteRange(CDataExchange* pDX, double lo, double hi) {
+  if (pDX->m_survey && !pDX->m_survey->empty() && pDX->m_survey->back().id == pDX->m_idLastControl)
+    pDX->m_survey->back().range = NumberRange{lo, hi};
 }
 
 void FailWith(CDataExchange* pDX, UINT id) {
@@ -59,39 +65,76 @@ void FailWith(CDataExchange* pDX, UINT id) {
 template <class T>
 void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, long hi, UINT message) {
   CWnd* w = pDX->PrepareEditCtrl(id);
-  if (pDX->m_bSaveAndValidate) {
-    long v = 0;
-    if (!ParseLong(w->GetWindowText(), isSigned, v) || v < lo || v > hi) FailWith(pDX, message);
-    value = static_cast<T>(v);
-  } else {
+  const auto show = [w, isSigned](T v) {
     CString t;
-    if (isSigned) t.Format("%ld", static_cast<long>(value));
-    else t.Format("%lu", static_cast<unsigned long>(value));
+    if (isSigned) t.Format("%ld", static_cast<long>(v));
+    else t.Format("%lu", static_cast<unsigned long>(v));
     w->SetWindowText(t);
+  };
+  if (!pDX->m_bSaveAndValidate) {
+    NoteNumber(pDX, id);
+    if (!pDX->m_survey) show(value);
+    return;
   }
+  const T former = value;
+  pDX->m_restoreLast = [&value, former, show](bool box) {
+    value = former;
+    if (box) show(former);
+  };
+  long v = 0;
+  if (!ParseLong(w->GetWindowText(), isSigned, v) || v < lo || v > hi) {
+    if (pDX->m_bQuiet) return;
+    FailWith(pDX, message);
+  }
+  value = static_cast<T>(v);
 }
 
 template <class T>
 void TextReal(CDataExchange* pDX, int id, T& value, int digits) {
   CWnd* w = pDX->PrepareEditCtrl(id);
-  if (pDX->m_bSaveAndValidate) {
-    double v = 0;
-    if (!ParseDouble(w->GetWindowText(), v)) FailWith(pDX, AFX_IDP_PARSE_REAL);
-    value = static_cast<T>(v);
-  } else {
+  const auto show = [w, digits](T v) {
     CString t;
-    t.Format("%.*g", digits, static_cast<double>(value));
+    t.Format("%.*g", digits, static_cast<double>(v));
     w->SetWindowText(t);
+  };
+  if (!pDX->m_bSaveAndValidate) {
+    NoteNumber(pDX, id);
+    if (!pDX->m_survey) show(value);
+    return;
   }
+  const T former = value;
+  pDX->m_restoreLast = [&value, former, show](bool box) {
+    value = former;
+    if (box) show(former);
+  };
+  double v = 0;
+  // A float holds less: what it cannot hold is no number for it.
+  if (!ParseDouble(w->GetWindowText(), v) || !std::isfinite(static_cast<T>(v))) {
+    if (pDX->m_bQuiet) return;
+    FailWith(pDX, AFX_IDP_PARSE_REAL);
+  }
+  value = static_cast<T>(v);
 }
 
+// A value outside its range: while typing the member only goes back, else the message.
 void FailRange(CDataExchange* pDX, UINT id, const CString& lo, const CString& hi) {
+  if (pDX->m_bQuiet) {
+    if (pDX->m_restoreLast) pDX->m_restoreLast(false);
+    return;
+  }
   AfxFormatStringMessage(id, lo, hi);
   pDX->Fail();
 }
 
+CString RealText(double v) {
+  CString t;
+  t.Format("%.*g", DBL_DIG, v);
+  return t;
+}
+
 template <class T>
 void RangeInteger(CDataExchange* pDX, T value, T lo, T hi, const char* fmt) {
+  NoteRange(pDX, static_cast<double>(lo), static_cast<double>(hi));
   if (!pDX->m_bSaveAndValidate || (value >= lo && value <= hi)) return;
   CString a, b;
   a.Format(fmt, lo);
@@ -100,7 +143,8 @@ void RangeInteger(CDataExchange* pDX, T value, T lo, T hi, const char* fmt) {
 }
 
 void RangeReal(CDataExchange* pDX, double value, double lo, double hi, int digits) {
-  if (!pDX->m_bSaveAndValidate || (value >= lo && value <= hi)) return;
+  NoteRange(pDX, lo, hi);
+  if (!pDX->m_bSaveAndValidate || (std::isfinite(value) && value >= lo && value <= hi)) return;
   CString a, b;
   a.Format("%.*g", digits, lo);
   b.Format("%.*g", digits, hi);
@@ -111,6 +155,7 @@ void RangeReal(CDataExchange* pDX, double value, double lo, double hi, int digit
 
 CWnd* CDataExchange::PrepareCtrl(int id) {
   m_idLastControl = id;
+  m_restoreLast = nullptr;
   m_bEditLastControl = FALSE;
   CWnd* w = m_pDlgWnd->GetDlgItem(id);
   if (!w) {
@@ -127,9 +172,15 @@ CWnd* CDataExchange::PrepareEditCtrl(int id) {
 }
 
 void CDataExchange::Fail() {
-  if (CWnd* w = m_pDlgWnd->GetDlgItem(m_idLastControl)) {
+  CWnd* w = m_pDlgWnd->GetDlgItem(m_idLastControl);
+  if (w) {
     if (m_bEditLastControl) m_pDlgWnd->GotoDlgCtrl(w);
     else w->SetFocus();
+  }
+  // After the focus, whose handlers may set the box's text: the box shows the value it had.
+  if (m_restoreLast) {
+    m_restoreLast(true);
+    if (auto* edit = dynamic_cast<CEdit*>(w)) edit->SetSel(0, -1);
   }
   throw CUserException();
 }
@@ -145,7 +196,7 @@ void AfxFormatStringMessage(UINT id, const char* arg1, const char* arg2) {
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
   CWnd* w = pDX->PrepareEditCtrl(id);
   if (pDX->m_bSaveAndValidate) value = w->GetWindowText();
-  else w->SetWindowText(value);
+  else if (!pDX->m_survey) w->SetWindowText(value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
@@ -168,13 +219,14 @@ void DDX_Text(CDataExchange* pDX, int id, float& value) { TextReal(pDX, id, valu
 
 void DDX_Check(CDataExchange* pDX, int id, int& value) {
   auto* b = dynamic_cast<CButton*>(pDX->PrepareCtrl(id));
-  if (!b) return;
+  if (!b || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) value = b->GetCheck();
   else b->SetCheck(value);
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value) {
   pDX->PrepareCtrl(id);
+  if (pDX->m_survey) return;
   const std::vector<int> group = pDX->m_pDlgWnd->RadioGroup(id);
   if (pDX->m_bSaveAndValidate) value = -1;
   for (size_t i = 0; i < group.size(); ++i) {
@@ -188,7 +240,7 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value) {
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
   auto* c = dynamic_cast<CListModelCtrl*>(pDX->PrepareCtrl(id));
-  if (!c) return;
+  if (!c || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) index = c->GetCurSel();
   else c->SetCurSel(index);
 }
@@ -197,7 +249,7 @@ void DDX_LBIndex(CDataExchange* pDX, int id, int& index) { DDX_CBIndex(pDX, id, 
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
   auto* c = dynamic_cast<CComboBox*>(pDX->PrepareCtrl(id));
-  if (!c) return;
+  if (!c || pDX->m_survey) return;
   if (pDX->m_bSaveAndValidate) {
     value = c->GetWindowText();
   } else if (c->SelectString(-1, value) < 0) {
@@ -242,4 +294,47 @@ void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, do
 }
 void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
   RangeReal(pDX, value, minVal, maxVal, FLT_DIG);
+}
+
+void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range) {
+  CWnd* w = pDX->PrepareEditCtrl(id);
+  if (!pDX->m_bSaveAndValidate) {
+    NoteNumber(pDX, id, range);
+    if (!pDX->m_survey) w->SetWindowText(text);
+    return;
+  }
+  const CString former = text;
+  pDX->m_restoreLast = [&text, former, w](bool box) {
+    text = former;
+    if (box) w->SetWindowText(former);
+  };
+  const CString typed = w->GetWindowText();
+  CString bare = typed;
+  bare.Remove(',');
+  bare.Trim();
+  double v = 0;
+  if (!bare.IsEmpty() && !platform::ReadDecimal(bare, v)) {
+    if (pDX->m_bQuiet) return;
+    FailWith(pDX, AFX_IDP_PARSE_REAL);
+  }
+  if (v < range.lo || v > range.hi) return FailRange(pDX, AFX_IDP_PARSE_REAL_RANGE, RealText(range.lo), RealText(range.hi));
+  text = typed;
+}
+
+void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& range) {
+  DDX_Text(pDX, id, value);
+  DDV_MinMaxDouble(pDX, value, range.lo, range.hi);
+}
+
+void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi) {
+  DDX_Text(pDX, id, value);
+  DDV_MinMaxInt(pDX, value, lo, hi);
+}
+
+std::vector<NumberField> SurveyNumbers(CDialog& dlg) {
+  std::vector<NumberField> fields;
+  CDataExchange dx(&dlg, FALSE);
+  dx.m_survey = &fields;
+  dlg.RunExchange(dx);
+  return fields;
 }

@@ -2,7 +2,13 @@
 // Data exchange between a dialog's members and its controls, with the class library's checks
 // and its standard messages (in Japanese, string ids AFX_IDP_PARSE_*). A failed check shows its
 // message through the message-box port, puts the focus on the control and stops the exchange:
-// UpdateData returns FALSE and the dialog stays open.
+// UpdateData returns FALSE and the dialog stays open. A number refused (not a finite decimal
+// number, or outside its range) leaves the member and the box with the value they had.
+// Numbers are read by the one reader of decimal numbers (DecimalNumber.h).
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "CDialog.h"
 
 enum : UINT {
@@ -15,6 +21,8 @@ enum : UINT {
   AFX_IDP_PARSE_BYTE = 0xF116,
   AFX_IDP_PARSE_UINT = 0xF117
 };
+
+struct NumberField;
 
 // Thrown by Fail, caught by UpdateData.
 class CUserException : public CException {
@@ -29,6 +37,15 @@ public:
   CDialog* m_pDlgWnd;
   int m_idLastControl = 0;
   BOOL m_bEditLastControl = FALSE;
+  // The exchange of a change handler while the user types (CDialog::SetTyping): a number not
+  // acceptable is passed over without a message, its member keeping its value, and the exchange
+  // goes on; the message comes when the values are taken (OK).
+  BOOL m_bQuiet = FALSE;
+  // Puts the last number's member (and, given true, its box) back as they were, on a refusal.
+  std::function<void(bool box)> m_restoreLast;
+  // When set (SurveyNumbers), each number box the exchange holds is noted here with its range,
+  // and no control is written.
+  std::vector<NumberField>* m_survey = nullptr;
 
   CWnd* PrepareCtrl(int id);
   CWnd* PrepareEditCtrl(int id);
@@ -53,6 +70,29 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 void DDX_CBString(CDataExchange* pDX, int id, CString& value);
 void DDX_LBIndex(CDataExchange* pDX, int id, int& index);
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+
+// The range a number box holds its value to, named in the refusal.
+struct NumberRange {
+  double lo;
+  double hi;
+};
+// A number box of a dialog as its exchange holds it: the control and the range (none: any
+// finite number).
+struct NumberField {
+  int id;
+  std::optional<NumberRange> range;
+};
+// The number boxes of dlg, in the order of its exchange, found by running it without writing to
+// its controls: the one place each box's range is kept.
+std::vector<NumberField> SurveyNumbers(CDialog& dlg);
+
+// A number held as the text its box shows (thousands commas allowed, an empty box is 0): taken
+// only when it is a finite decimal number within range; else the standard message and the text
+// kept as it was.
+void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range);
+// A number member held to range, in one call.
+void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& range);
+void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi);
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);

@@ -264,8 +264,19 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
         {CCountryDlg::IDC_KEIDOD, "-181", "-180 から 180 までの整数を入力してください。"},
         {CCountryDlg::IDC_KEIDOF, "-1000", "0 から 59 までの整数を入力してください。"},
         {CCountryDlg::IDC_IDOF, "60", "0 から 59 までの整数を入力してください。"},
-        {CCountryDlg::IDC_OADB, "1000", "-99.9 から 999.9 までの数値を入力してください。"},
-        {CCountryDlg::IDC_TIMEDIFF, "-100", "-99.9 から 999.9 までの数値を入力してください。"},
+        {CCountryDlg::IDC_OADB, "1000", "-50 から 60 までの数値を入力してください。"},
+        {CCountryDlg::IDC_OADB, "60.1", "-50 から 60 までの数値を入力してください。"},
+        {CCountryDlg::IDC_OAWB, "-50.1", "-50 から 60 までの数値を入力してください。"},
+        {CCountryDlg::IDC_TIMEDIFF, "-100", "-24 から 24 までの数値を入力してください。"},
+        {CCountryDlg::IDC_TIMEDIFF, "24.5", "-24 から 24 までの数値を入力してください。"},
+        // Only a finite decimal number, whatever else the C library reads.
+        {CCountryDlg::IDC_OADB, "nan", "数値を入力してください。"},
+        {CCountryDlg::IDC_OAWB, "inf", "数値を入力してください。"},
+        {CCountryDlg::IDC_TIMEDIFF, "0x9", "数値を入力してください。"},
+        {CCountryDlg::IDC_OADB, "1e400", "数値を入力してください。"},
+        {CCountryDlg::IDC_IDOD, "99999999999999999999", "整数を入力してください。"},
+        // A wet bulb above the dry bulb (0 as the editor opens) is no air.
+        {CCountryDlg::IDC_OAWB, "0.1", "設計外気湿球温度は設計外気乾球温度以下の値を入力してください。"},
         {CCountryDlg::IDC_ZONE, "11", "0 から 10 までの整数を入力してください。"},
         {CCountryDlg::IDC_COUNTRY_COMBO, "../日本",
          "国名に使用できない文字（\\ / : * ? \" < > | ,）が含まれています。"},
@@ -275,13 +286,39 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
     for (const auto& c : cases) {
         Editor e(kTokyo);
         e.Type(CCountryDlg::IDC_COUNTRY_COMBO, "日本-那覇");
+        const CString former = e.dlg.GetDlgItemText(c.id);
         e.Type(c.id, c.text);
         ScriptedMessageBox box;
         box.Expect(c.message);
         e.dlg.ClickButton(IDOK);
         EXPECT_FALSE(e.dlg.IsEnded()) << c.text;
         EXPECT_EQ(Contents(e.file), kTokyo) << c.text;
+        // A refused number leaves its box as it was; a name stays as typed, to be mended.
+        if (c.id != CCountryDlg::IDC_COUNTRY_COMBO) EXPECT_EQ(e.dlg.GetDlgItemText(c.id), former) << c.text;
     }
+}
+
+// A place whose wet bulb equals its dry bulb (saturated air) is taken; one above it is not.
+TEST(CountryDlg, AWetBulbUpToTheDryBulbIsTaken)
+{
+    Editor e(kTokyo);
+    e.dlg.m_cmbCountry.Choose(0);
+    e.Type(CCountryDlg::IDC_OADB, "30.0");
+    e.Type(CCountryDlg::IDC_OAWB, "35.0");
+    {
+        ScriptedMessageBox box;
+        box.Expect("設計外気湿球温度は設計外気乾球温度以下の値を入力してください。");
+        e.dlg.ClickButton(IDOK);
+    }
+    EXPECT_FALSE(e.dlg.IsEnded());
+    EXPECT_EQ(e.dlg.GetDlgItemText(CCountryDlg::IDC_OAWB), "27") << "the wet bulb keeps the picked place's";
+    EXPECT_EQ(Contents(e.file), kTokyo);
+    e.Type(CCountryDlg::IDC_OAWB, "30.0");
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.file);
+    e.dlg.ClickButton(IDOK);
+    EXPECT_EQ(e.dlg.GetModalResult(), IDOK);
+    EXPECT_DOUBLE_EQ(e.dlg.m_dOaWb, 30.0);
 }
 
 TEST(CountryDlg, ZonesUpToTenAreAccepted)

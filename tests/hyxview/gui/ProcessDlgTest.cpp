@@ -127,6 +127,9 @@ TEST(HeatDlg, RefusalsOfBothModes) {
       {false, "-1", "100", "1.0", "", 8, CHeatDlg::IDC_HEAT},
       {false, "500", "0", "1.0", "", 7, CHeatDlg::IDC_AIR_QTY},
       {false, "500", "100", "1.5", "", 3, CHeatDlg::IDC_SHF},
+      // Its message names 1.0 to 0.5.
+      {false, "500", "100", "0.49", "", 3, CHeatDlg::IDC_SHF},
+      {false, "500", "100", "0.5", "", 0, 0},
       {true, "", "", "", "-1", 2, CHeatDlg::IDC_TEMP_DIFF},
       {true, "x", "x", "x", "5", 0, 0},
   };

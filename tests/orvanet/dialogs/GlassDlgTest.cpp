@@ -59,22 +59,30 @@ TEST(GlassDlg, OpensWithTheRowsTheHeadersAndTheGrade) {
 }
 
 TEST(GlassDlg, CellChecksByColumn) {
+  const char* const kBad = "不正なデータが入力されました　！";
+  const char* const kGf = "遮蔽係数は 0 から 0.999 までの数値を入力してください。";
+  const char* const kShape = "庇の形状は 0 から 9 までの数値を入力してください。";
+  const char* const kSize = "窓の寸法は 0 から 100 m までの数値を入力してください。";
+  const char* const kEaves = "庇の寸法は 0 から 100 m までの数値を入力してください。";
   const struct {
     int col;
     const char* text;
-    bool accepted;
-    const char* shown;
-  } cases[] = {{1, "se", true, "SE"},   {1, "Q", false, ""},     {2, "1.0", false, ""},
-               {2, "0.88", true, "  0.88"}, {2, "0.999", true, "  1.00"}, {3, "2", true, "   2.0"},
-               {4, "1.25", true, "   1.2"}, {5, "10", false, ""},   {5, "9.5", true, "9.5"},
-               {6, "x", false, ""},    {9, "0.35", true, "0.35"}};
+    const char* message;  // null: taken
+    const char* shown;    // null: the cell keeps what it held
+  } cases[] = {{1, "se", nullptr, "SE"},       {1, "Q", kBad, ""},          {2, "1.0", kGf, nullptr},
+               {2, "0.88", nullptr, "  0.88"}, {2, "0.999", nullptr, "  1.00"}, {3, "2", nullptr, "   2.0"},
+               {4, "1.25", nullptr, "   1.2"}, {5, "10", kShape, nullptr},   {5, "9.5", kShape, nullptr},
+               {5, "-1", kShape, nullptr},     {5, "9", nullptr, "9"},       {6, "x", kEaves, nullptr},
+               {9, "0.35", nullptr, "0.35"},   {3, "1e20", kSize, nullptr},  {2, "-0.50", kGf, nullptr},
+               {4, "nan", kSize, nullptr}};
   for (const auto& c : cases) {
     Opened dlg(0);
     dlg.m_grid.MouseDownAt(1, c.col);
+    const CString former = dlg.m_grid.GetTextMatrix(1, c.col);
     ScriptedMessageBox box;
-    if (!c.accepted) box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+    if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(c.text);
-    EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, c.col), c.shown) << c.col << " " << c.text;
+    EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, c.col), c.shown ? CString(c.shown) : former) << c.col << " " << c.text;
   }
 }
 
@@ -106,13 +114,13 @@ TEST(GlassDlg, TypeZeroCompletesARowWithFiveCells) {
   EXPECT_EQ(g.m_strW2, "-");
 }
 
-TEST(GlassDlg, RejectedTypeEmptiesTheTypeCell) {
+TEST(GlassDlg, ARefusedTypeKeepsTheTypeCell) {
   Opened dlg(1);
   dlg.m_grid.MouseDownAt(1, 5);
   ScriptedMessageBox box;
-  box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+  box.Expect("庇の形状は 0 から 9 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
   dlg.m_edit.Type("10");
-  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "");
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "1");
   EXPECT_EQ(dlg.m_arrGlassData[0].m_strType, "1");  // the stored row stays as it was
 }
 

@@ -106,7 +106,7 @@ TEST(InfiltDlg, ARefusedNumberLeavesTheCellAsItWasBeforeTheEntry) {
   Opened dlg;
   dlg.TypeRow({"door", "2"});
   ScriptedMessageBox box;
-  box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+  box.Expect("開口の寸法は 0 から 100 m までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
   dlg.m_edit.Type("2x");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "");
   EXPECT_EQ(dlg.m_edit.GetWindowText(), "");

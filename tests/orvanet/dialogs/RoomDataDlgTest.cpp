@@ -75,19 +75,31 @@ TEST(RoomDataDlg, TypingSixCellsAppendsARoomThatEnterNumbersAndMarksYet) {
 }
 
 TEST(RoomDataDlg, CellChecksByColumn) {
+  const char* const kBad = "不正なデータが入力されました　！";
   const struct {
     int col;
     const char* text;
-    bool accepted;
-  } cases[] = {{3, " office", false}, {3, "off ice", true}, {2, " 1", false}, {4, "12a", false},
-               {5, "2.8", true},      {6, "x", false},      {7, "55", true},  {4, "1,200", true}};
+    const char* message;  // null: taken
+  } cases[] = {{3, " office", kBad},
+               {3, "off ice", nullptr},
+               {2, " 1", kBad},
+               {4, "12a", "床面積は 0 から 100,000 ㎡ までの数値を入力してください。"},
+               {5, "2.8", nullptr},
+               {6, "x", "室内温度は 0 から 50 ℃ までの数値を入力してください。"},
+               {6, "99999999", "室内温度は 0 から 50 ℃ までの数値を入力してください。"},
+               {7, "55", nullptr},
+               {7, "500", "室内湿度は 0 から 100 % までの数値を入力してください。"},
+               {4, "1,200", nullptr}};
   for (const auto& c : cases) {
     Opened dlg(1);
     dlg.m_grid.MouseDownAt(1, c.col);
+    const CString former = dlg.m_grid.GetTextMatrix(1, c.col);
     ScriptedMessageBox box;
-    if (!c.accepted) box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+    if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(c.text);
-    EXPECT_EQ(!dlg.m_edit.GetWindowText().IsEmpty(), c.accepted) << c.text;
+    if (!c.message) EXPECT_FALSE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
+    else if (c.col <= 3) EXPECT_TRUE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
+    else EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, c.col), former) << c.text << ": a number cell keeps its value";
   }
 }
 

@@ -122,7 +122,16 @@ TEST(SimpleDlg, OutdoorAirPerAreaGivesTheRoomTotal) {
   EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_OA_PER_AREA), "2.5");
   dlg.SetDlgItemText(CSimpleDlg::IDC_OA_PER_AREA, "3");
   EXPECT_EQ(Shown(dlg, CSimpleDlg::IDC_OA_TOTAL), "120");
+  // A text that is no number is refused, and the box gets back what it showed.
+  const CString infiltration = dlg.GetDlgItemText(CSimpleDlg::IDC_INFILTRATION);
   dlg.SetDlgItemText(CSimpleDlg::IDC_INFILTRATION, "abc");
+  {
+    ScriptedMessageBox box;
+    box.Expect("数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+    dlg.ClickButton(IDOK);
+  }
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_INFILTRATION), infiltration);
   dlg.ClickButton(IDOK);
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dOaPerArea, 3.0);
   EXPECT_DOUBLE_EQ(dlg.m_SimpleData.m_dOaTotal, 120.0);

@@ -92,19 +92,28 @@ TEST(WallDlg, AnUnregisteredCodeOfAtMostFourCharactersIsAcceptedWithoutU) {
 }
 
 TEST(WallDlg, CellChecksByColumn) {
+  const char* const kBad = "不正なデータが入力されました　！";
+  const char* const kU = "熱貫流率は 0 から 50 までの数値を入力してください。";
+  const char* const kArea = "壁の面積は 0 から 100,000 ㎡ までの数値を入力してください。";
+  const char* const kEtd = "温度差は -50 から 50 ℃ までの数値を入力してください。";
   const struct {
     int col;
     const char* text;
-    bool accepted;
-  } cases[] = {{1, "nw", true}, {1, "NNW", false}, {1, "X", false}, {3, "12a", false}, {4, "2.0", true},
-               {4, "u", false}, {5, "a", true},    {5, "R", true},  {5, "12.5", true},  {5, "auto", false}};
+    const char* message;  // null: taken
+  } cases[] = {{1, "nw", nullptr}, {1, "NNW", kBad},   {1, "X", kBad},       {3, "12a", kArea},
+               {4, "2.0", nullptr}, {4, "u", kU},      {4, "123456789012345678901234567890123456789012", kU},
+               {4, "nan", kU},      {5, "a", nullptr}, {5, "R", nullptr},    {5, "12.5", nullptr},
+               {5, "auto", kEtd},   {5, "-60", kEtd},  {5, "inf", kEtd}};
   for (const auto& c : cases) {
     Opened dlg(0);
     dlg.Cell(1, c.col);
+    const CString former = dlg.m_grid.GetTextMatrix(1, c.col);
     ScriptedMessageBox box;
-    if (!c.accepted) box.Expect("不正なデータが入力されました　！", IDOK, MB_ICONEXCLAMATION);
+    if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(c.text);
-    EXPECT_EQ(!dlg.m_edit.GetWindowText().IsEmpty(), c.accepted) << c.text;
+    if (!c.message) EXPECT_FALSE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
+    else if (c.col <= 2) EXPECT_TRUE(dlg.m_edit.GetWindowText().IsEmpty()) << c.text;
+    else EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, c.col), former) << c.text << ": a number cell keeps its value";
   }
 }
 

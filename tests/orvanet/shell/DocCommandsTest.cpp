@@ -227,7 +227,8 @@ TEST_F(Commands, BatchGridChecksEachColumn) {
       {CAlloadDlg::kAltCol, "-3", "海抜は 0 から 1,000 m までの整数を入力してください。"},
       {CAlloadDlg::kAltCol, "1001", "海抜は 0 から 1,000 m までの整数を入力してください。"},
       {CAlloadDlg::kAltCol, "1000", nullptr},
-      {CAlloadDlg::kAltCol, "x", "不正なデータが入力されました　！"}};
+      {CAlloadDlg::kAltCol, "x", "海抜は 0 から 1,000 m までの整数を入力してください。"},
+      {CAlloadDlg::kAltCol, "5000", "海抜は 0 から 1,000 m までの整数を入力してください。"}};
   for (const Case& c : cases) {
     dlg.m_grid.MouseDownAt(2, c.col);  // each entry begins with a click on its cell
     ASSERT_EQ(dlg.m_nCurCol, c.col);

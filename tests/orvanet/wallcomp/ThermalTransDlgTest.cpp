@@ -220,7 +220,7 @@ TEST(ThermalTransDlg, TypedRowsFindTheirMaterialByName) {
   LayerDlg dlg;
   dlg.SendKey(VK_RIGHT);
   ScriptedMessageBox box;
-  box.Expect(kBadData);
+  box.Expect("熱伝導率は 0 から 500 までの数値を入力してください。");
   dlg.m_edit.Type("-0.5");
   EXPECT_EQ(dlg.m_edit.GetWindowText(), "");
   EXPECT_EQ(dlg.Cell(1, 2), "");

@@ -76,6 +76,7 @@ struct BadInput {
   int id;
   const char* typed;
   const char* message;
+  const char* kept;  // the box's text after the refusal: a number box keeps its former value
 };
 
 class DialogCheck : public ::testing::TestWithParam<BadInput> {};
@@ -93,22 +94,97 @@ TEST_P(DialogCheck, FailedCheckShowsTheStandardMessageAndKeepsTheDialogOpen) {
   EXPECT_EQ(dlg.FocusedId(), in.id);
   int from = -1, to = -1;
   static_cast<CEdit*>(dlg.GetDlgItem(in.id))->GetSel(from, to);
+  EXPECT_EQ(dlg.GetDlgItemText(in.id), in.kept);
   EXPECT_EQ(from, 0);
-  EXPECT_EQ(to, CString(in.typed).GetLength());
+  EXPECT_EQ(to, CString(in.kept).GetLength());
   EXPECT_EQ(dlg.m_flag, 0);  // the exchange stopped at the failed field
+  // The members keep the values they had.
+  EXPECT_EQ(dlg.m_n, 5);
+  EXPECT_DOUBLE_EQ(dlg.m_x, 1.5);
+  EXPECT_EQ(dlg.m_zone, 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Standard, DialogCheck,
-    ::testing::Values(BadInput{1001, "13", "1 から 12 までの整数を入力してください。"},
-                      BadInput{1001, "0", "1 から 12 までの整数を入力してください。"},
-                      BadInput{1001, "1x", "整数を入力してください。"},
-                      BadInput{1001, "", "整数を入力してください。"},
-                      BadInput{1002, "99.6", "0.1 から 99.5 までの数値を入力してください。"},
-                      BadInput{1002, "abc", "数値を入力してください。"},
-                      BadInput{1003, "事務室（東側）会議室", "18 文字以内で入力してください。"},
-                      BadInput{5100, "-1", "正の整数を入力してください。"},
-                      BadInput{5100, "11", "0 から 10 までの整数を入力してください。"}));
+    ::testing::Values(BadInput{1001, "13", "1 から 12 までの整数を入力してください。", "5"},
+                      BadInput{1001, "0", "1 から 12 までの整数を入力してください。", "5"},
+                      BadInput{1001, "1x", "整数を入力してください。", "5"},
+                      BadInput{1001, "", "整数を入力してください。", "5"},
+                      BadInput{1001, "99999999999999999999", "整数を入力してください。", "5"},
+                      BadInput{1001, "1e1", "整数を入力してください。", "5"},
+                      BadInput{1002, "99.6", "0.1 から 99.5 までの数値を入力してください。", "1.5"},
+                      BadInput{1002, "abc", "数値を入力してください。", "1.5"},
+                      // Only a finite decimal number: what the C library reads besides is refused.
+                      BadInput{1002, "nan", "数値を入力してください。", "1.5"},
+                      BadInput{1002, "-inf", "数値を入力してください。", "1.5"},
+                      BadInput{1002, "0x10", "数値を入力してください。", "1.5"},
+                      BadInput{1002, "1e309", "数値を入力してください。", "1.5"},
+                      BadInput{1002, "1e308", "0.1 から 99.5 までの数値を入力してください。", "1.5"},
+                      BadInput{1002, "1234567890123456789012345678901234567890",
+                               "0.1 から 99.5 までの数値を入力してください。", "1.5"},
+                      BadInput{1003, "事務室（東側）会議室", "18 文字以内で入力してください。", "事務室（東側）会議室"},
+                      BadInput{5100, "-1", "正の整数を入力してください。", "3"},
+                      BadInput{5100, "11", "0 から 10 までの整数を入力してください。", "3"}));
+
+// While the user types, a number not yet acceptable is passed over: no message, the member and
+// the box as they are; the values taken are those acceptable.
+TEST(DialogData, TypingPassesOverANumberNotYetAcceptable) {
+  RangeDlg dlg;
+  dlg.OnInitDialog();
+  ScriptedMessageBox box;  // expects nothing
+  dlg.SetDlgItemText(1001, "1");
+  dlg.SetDlgItemText(1002, "-");
+  dlg.SetTyping(true);
+  EXPECT_TRUE(dlg.UpdateData(TRUE));
+  dlg.SetTyping(false);
+  EXPECT_EQ(dlg.m_n, 1);
+  EXPECT_DOUBLE_EQ(dlg.m_x, 1.5);
+  EXPECT_EQ(dlg.GetDlgItemText(1002), "-");
+  dlg.SetDlgItemText(1002, "200");
+  dlg.SetTyping(true);
+  EXPECT_TRUE(dlg.UpdateData(TRUE));
+  dlg.SetTyping(false);
+  EXPECT_DOUBLE_EQ(dlg.m_x, 1.5);
+  EXPECT_EQ(dlg.GetDlgItemText(1002), "200");
+}
+
+// A number held as the text its box shows, with thousands commas.
+class NumberTextDlg : public CDialog {
+public:
+  NumberTextDlg() : CDialog(201) {}
+  CString m_text = "1,000";
+
+protected:
+  void BuildControls(CDialogLayout& l) override {
+    l.Edit(1001, 8);
+    l.OkCancel();
+  }
+  void DoDataExchange(CDataExchange* pDX) override { DDX_Number(pDX, 1001, m_text, NumberRange{0, 5000}); }
+};
+
+TEST(DialogData, NumberTextIsTakenOnlyWithinItsRange) {
+  const struct {
+    const char* typed;
+    const char* message;  // null: taken
+  } cases[] = {{"2,500", nullptr}, {" 12.5 ", nullptr}, {"", nullptr}, {"5000", nullptr},
+               {"5000.1", "0 から 5000 までの数値を入力してください。"},
+               {"-0.5", "0 から 5000 までの数値を入力してください。"},
+               {"1e308", "0 から 5000 までの数値を入力してください。"},
+               {"nan", "数値を入力してください。"}, {"inf", "数値を入力してください。"},
+               {"12abc", "数値を入力してください。"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    NumberTextDlg dlg;
+    dlg.OnInitDialog();
+    ScriptedMessageBox box;
+    if (c.message) box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
+    dlg.SetDlgItemText(1001, c.typed);
+    dlg.ClickButton(IDOK);
+    EXPECT_EQ(dlg.IsEnded(), c.message == nullptr);
+    EXPECT_EQ(dlg.m_text, c.message ? "1,000" : c.typed);
+    EXPECT_EQ(dlg.GetDlgItemText(1001), c.message ? "1,000" : c.typed);
+  }
+}
 
 TEST(DialogData, OkStoresTheValuesAndEnds) {
   RangeDlg dlg;

@@ -75,7 +75,9 @@ TEST(Windows, ModalDialogStaysOpenOnARangeErrorAndClosesWhenMended) {
     edit->SetValue("13");
     Click(dlg.GetDlgItem(IDOK)->GetWx());
     EXPECT_TRUE(dlg.GetWxDialog()->IsModal());
-    EXPECT_EQ(edit->GetStringSelection(), "13");
+    // The box shows again the value it had, selected, so that what is typed next replaces it.
+    EXPECT_EQ(edit->GetValue(), "4");
+    EXPECT_EQ(edit->GetStringSelection(), "4");
     edit->SetValue("12");
     Click(dlg.GetDlgItem(IDOK)->GetWx());
   });

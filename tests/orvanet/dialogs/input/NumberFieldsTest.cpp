@@ -1,0 +1,301 @@
+// Every number box and number column of the programs' dialogs takes only a finite decimal number
+// inside its range: nan, inf, 1e308, -1e308, a 40-digit number and the values just outside the
+// range are each refused with a message, and the box or cell keeps the value it had. The boxes
+// are found in each dialog's window and its data exchange, the columns in its grid, never in a
+// list kept here: a box or column added later without a range fails this test. Each range is
+// read where the dialog takes it from and must be stated on the dialog's help page.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "CAlloadDlg.h"
+#include "CAutoCalEqDlg.h"
+#include "CCountryDlg.h"
+#include "CGlassDlg.h"
+#include "CInfiltDlg.h"
+#include "CInletAir_Dlg.h"
+#include "COperateDlg.h"
+#include "COtherDlg.h"
+#include "CRHFileDlg.h"
+#include "CRoomDataDlg.h"
+#include "CSimpleDlg.h"
+#include "CStartDlg.h"
+#include "CSunCalDlg.h"
+#include "CThermalTransDlg.h"
+#include "CTimePatternDlg.h"
+#include "CTotalDlg.h"
+#include "CTypeDlg.h"
+#include "CWallCompDlg.h"
+#include "CWallDlg.h"
+#include "ControlIds.h"
+#include "DataExchange.h"
+#include "DataFolder.h"
+#include "DecimalNumber.h"
+#include "Folders.h"
+#include "HelpPageFields.h"
+#include "ScopedHome.h"
+#include "ScriptedPorts.h"
+#include "WindowSystem.h"
+
+namespace {
+
+using namespace help_fields;
+
+struct DialogCase {
+  const char* name;
+  DialogMaker make;
+  const char* page;  // "<Book>/<file>" of the shipped books
+  int commitId = IDOK;
+};
+
+DialogMaker Batch() {
+  return [] {
+    auto dlg = std::make_unique<CAlloadDlg>();
+    dlg->m_arrList.SetSize(1);
+    dlg->m_arrList[0].m_strFloor = "1";
+    dlg->m_arrList[0].m_strRoom = "事務室";
+    return std::unique_ptr<CDialog>(std::move(dlg));
+  };
+}
+
+const DialogCase kDialogs[] = {
+    {"set-up", Make<CStartDlg>(), "Orvanet/startdlg.htm"},
+    {"room list", Make<CRoomDataDlg>(), "Orvanet/roomlist.htm"},
+    {"simple calculation", Make<CSimpleDlg>(), "Orvanet/simple.htm"},
+    {"walls", Make<CWallDlg>(), "Orvanet/wall.htm"},
+    {"windows", Make<CGlassDlg>(), "Orvanet/window.htm"},
+    {"other loads", Make<COtherDlg>(), "Orvanet/other.htm"},
+    {"usage pattern", Make<CTimePatternDlg>(), "Orvanet/pattern.htm"},
+    {"infiltration", Make<CInfiltDlg>(), "Orvanet/infilt.htm"},
+    {"operating period", Make<COperateDlg>(), "Orvanet/period.htm"},
+    {"outdoor humidity", Make<CRHFileDlg>(), "Orvanet/humidity.htm"},
+    {"selection options", Make<CAutoCalEqDlg>(), "Orvanet/equip.htm"},
+    {"outdoor-air unit", Make<CInletAir_Dlg>(), "Orvanet/inletair.htm", CInletAir_Dlg::IDC_CALC},
+    {"batch", Batch(), "Orvanet/batch.htm"},
+    {"building total", Make<CTotalDlg>(), "Orvanet/total.htm"},
+    {"component registry", Make<CWallCompDlg>(), "Orvanet/wallcomp.htm"},
+    {"layer calculation", Make<CThermalTransDlg>(), "Orvanet/wallcomp.htm"},
+    {"component picker", Make<CTypeDlg>(), "Orvanet/wallcomp.htm"},
+    {"location editor", Make<CCountryDlg>(), "Heliodex/country.htm"},
+    {"solar dialog", Make<CSunCalDlg>(), "Heliodex/index.htm"},
+};
+
+// What no number box or number column may take, besides the values just outside its range.
+const char* const kNeverNumbers[] = {"nan", "inf", "-inf", "1e308", "-1e308", "0x1A",
+                                     "1234567890123456789012345678901234567890",
+                                     "-1234567890123456789012345678901234567890"};
+
+std::vector<std::string> OutsideTexts(const NumberRange& r) {
+  std::vector<std::string> texts(std::begin(kNeverNumbers), std::end(kNeverNumbers));
+  const double step = std::max(1e-3, 1e-6 * std::max(std::fabs(r.lo), std::fabs(r.hi)));
+  for (double v : {r.lo - 1, r.lo - step, r.hi + step, r.hi + 1}) texts.push_back(NumberText(v).GetString());
+  return texts;
+}
+
+// The boxes a user can type into, each with the label before it, and the grids, as the dialog's
+// window has them.
+struct WindowFields {
+  std::vector<std::pair<int, std::string>> boxes;
+  std::vector<int> grids;
+};
+
+void CollectFields(wxWindow* w, WindowFields& found) {
+  for (wxWindow* child : w->GetChildren()) {
+    if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && box->IsEditable() && box->IsEnabled()) {
+      wxWindow* before = box->GetPrevSibling();
+      found.boxes.emplace_back(gui::FromWxId(box->GetId()),
+                               before ? std::string(before->GetLabel().utf8_str()) : std::string());
+    } else if (dynamic_cast<wxGrid*>(child)) {
+      found.grids.push_back(gui::FromWxId(child->GetId()));
+    } else {
+      CollectFields(child, found);
+    }
+  }
+}
+
+WindowFields FieldsOfWindow(const DialogMaker& make) {
+  WindowFields found;
+  std::unique_ptr<CDialog> dlg = make();
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(200);
+    if (wxDialog* window = dlg->GetWxDialog()) CollectFields(window, found);
+    dlg->EndDialog(IDCANCEL);
+  });
+  dlg->DoModal();
+  EXPECT_TRUE(ran);
+  return found;
+}
+
+// Every "lo～hi" the page states.
+std::vector<Range> StatedRanges(const std::string& page) {
+  std::vector<Range> ranges;
+  std::string text;
+  for (const auto& row : TableRows(page))
+    for (const std::string& cell : row) text += cell + " ";
+  text += PlainText(page);
+  for (int n = 0;; ++n) {
+    const std::optional<Range> r = StatedRange(text, n);
+    if (!r) break;
+    ranges.push_back(*r);
+  }
+  return ranges;
+}
+
+// A range whose low end is another field's value ("開始時間 ～ 24") is stated by that field's name.
+bool StatesNamedLow(const std::string& page, double hi) {
+  const std::string text = PlainText(page), wave = "\xEF\xBD\x9E";  // ～
+  for (std::size_t at = text.find(wave); at != std::string::npos; at = text.find(wave, at + 1)) {
+    std::size_t before = at;
+    while (before > 0 && text[before - 1] == ' ') --before;
+    if (before > 0 && std::isdigit(static_cast<unsigned char>(text[before - 1]))) continue;
+    const std::string rest = Trimmed(text.substr(at + wave.size()));
+    const std::optional<double> high = LeadingNumber(rest);
+    if (high && SameNumber(*high, hi)) return true;
+  }
+  return false;
+}
+
+void ExpectStated(const std::string& page, const char* pageName, const NumberRange& r, const std::string& field,
+                  const std::vector<NumberField>& others) {
+  for (const Range& stated : StatedRanges(page))
+    if (SameNumber(stated.first, r.lo) && SameNumber(stated.second, r.hi)) return;
+  for (const NumberField& other : others)
+    if (other.range && StatesNamedLow(page, r.hi) && r.lo >= other.range->lo && r.lo <= other.range->hi) return;
+  ADD_FAILURE() << field << ": " << pageName << " does not state its range " << r.lo << "～" << r.hi;
+}
+
+bool IsNumberText(CString text) {
+  text.Remove(',');
+  text.Trim();
+  double v = 0;
+  return !text.IsEmpty() && platform::ReadDecimal(text, v);
+}
+
+// A box of the exchange: each text typed, then the dialog's commit button pressed, unless the
+// dialog refused the text as it was typed.
+void ExpectBoxRefuses(const DialogCase& c, const NumberField& field, const std::string& label) {
+  for (const std::string& typed : OutsideTexts(*field.range)) {
+    SCOPED_TRACE(label + " <- " + typed);
+    std::unique_ptr<CDialog> dlg = OpenedHeadless(c.make);
+    const CString former = dlg->GetDlgItemText(field.id);
+    CapturedMessages messages;
+    static_cast<CEdit*>(dlg->GetDlgItem(field.id))->Type(typed.c_str());
+    if (messages.texts.empty()) {
+      dlg->ClickButton(c.commitId);
+      EXPECT_FALSE(dlg->IsEnded()) << "taken";
+    }
+    ASSERT_FALSE(messages.texts.empty()) << "refused without a word";
+    EXPECT_EQ(dlg->GetDlgItemText(field.id), former) << "the box does not keep its value";
+  }
+}
+
+// Types text into a cell of a fresh grid dialog as the user does (the cell clicked, the text typed
+// into the edit box over it); whether it was taken.
+bool TypeIntoCell(CGridEditDlg& dlg, int col, int row, const char* text, CapturedMessages& messages) {
+  dlg.m_grid.MouseDownAt(row, col);
+  dlg.m_edit.Type(text);
+  return messages.texts.empty();
+}
+
+std::unique_ptr<CGridEditDlg> OpenedGrid(const DialogMaker& make) {
+  std::unique_ptr<CDialog> dlg = OpenedHeadless(make);
+  return std::unique_ptr<CGridEditDlg>(dynamic_cast<CGridEditDlg*>(dlg.release()));
+}
+
+// A column of numbers takes a number, and refuses a word.
+bool IsNumberColumn(const DialogMaker& make, int col, int row) {
+  bool takesNumber = false;
+  for (const char* number : {"1", "0.5", "10"}) {
+    std::unique_ptr<CGridEditDlg> dlg = OpenedGrid(make);
+    CapturedMessages messages;
+    takesNumber = takesNumber || TypeIntoCell(*dlg, col, row, number, messages);
+  }
+  std::unique_ptr<CGridEditDlg> dlg = OpenedGrid(make);
+  CapturedMessages messages;
+  return takesNumber && !TypeIntoCell(*dlg, col, row, "abc", messages);
+}
+
+void ExpectColumnRefuses(const DialogCase& c, int col, int row, const NumberRange& r, const std::string& label) {
+  for (const std::string& typed : OutsideTexts(r)) {
+    SCOPED_TRACE(label + " <- " + typed);
+    std::unique_ptr<CGridEditDlg> dlg = OpenedGrid(c.make);
+    const CString former = dlg->m_grid.GetTextMatrix(row, col);
+    CapturedMessages messages;
+    EXPECT_FALSE(TypeIntoCell(*dlg, col, row, typed.c_str(), messages)) << "taken";
+    EXPECT_EQ(dlg->m_grid.GetTextMatrix(row, col), former) << "the cell does not keep its value";
+  }
+}
+
+class NumberFields : public ::testing::TestWithParam<DialogCase> {
+protected:
+  void SetUp() override {
+    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+    // The data the build ships, whatever folder an earlier test made stand for it.
+    platform::SetShippedDataFolder(CString());
+    ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
+  }
+  TempFolder home;
+  ScopedHome scopedHome{home.Path()};
+};
+
+TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
+  const DialogCase& c = GetParam();
+  const std::string page = ShippedPage(c.page);
+  ASSERT_FALSE(page.empty()) << c.page << " is not shipped";
+  const WindowFields window = FieldsOfWindow(c.make);
+  std::unique_ptr<CDialog> surveyed = OpenedHeadless(c.make);
+  const std::vector<NumberField> numbers = SurveyNumbers(*surveyed);
+  std::set<int> gridEdits;
+  if (auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get())) gridEdits.insert(grid->Settings().editId);
+
+  for (const auto& [id, label] : window.boxes) {
+    if (gridEdits.count(id)) continue;
+    SCOPED_TRACE(std::string(c.name) + ": box " + std::to_string(id) + " \"" + label + "\"");
+    const NumberField* field = nullptr;
+    for (const NumberField& f : numbers)
+      if (f.id == id) field = &f;
+    if (!field) {
+      EXPECT_FALSE(IsNumberText(surveyed->GetDlgItemText(id))) << "a number box outside the data exchange";
+      continue;
+    }
+    ASSERT_TRUE(field->range.has_value()) << "a number box without a range";
+    ExpectStated(page, c.page, *field->range, label, numbers);
+    ExpectBoxRefuses(c, *field, label);
+  }
+
+  auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get());
+  if (window.grids.empty() || !grid) return;
+  const int row = grid->m_nFixedRows;
+  for (int col = grid->Settings().firstEditCol; col <= grid->Settings().lastEditCol; ++col) {
+    const std::string label = Utf8(grid->m_grid.GetTextMatrix(0, col));
+    SCOPED_TRACE(std::string(c.name) + ": column " + std::to_string(col) + " \"" + label + "\"");
+    if (!IsNumberColumn(c.make, col, row)) continue;
+    const cellrange::Range* range = grid->ColumnRange(col);
+    ASSERT_NE(range, nullptr) << "a number column without a range";
+    const NumberRange r{range->lo, range->hi};
+    ExpectStated(page, c.page, r, label, {});
+    ExpectColumnRefuses(c, col, row, r, label);
+  }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, NumberFields, ::testing::ValuesIn(kDialogs), CaseName);
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The one reader of decimal numbers: what it takes and what it refuses, whatever the locale.
+#include "DecimalNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Case {
+  const char* text;
+  bool taken;
+  double value;
+};
+
+const Case kCases[] = {
+    {"26", true, 26.0},
+    {"  -3.5 ", true, -3.5},
+    {"+0.25", true, 0.25},
+    {".5", true, 0.5},
+    {"5.", true, 5.0},
+    {"1e3", true, 1000.0},
+    {"2.5E-1", true, 0.25},
+    {"1e308", true, 1e308},
+    {"-1e308", true, -1e308},
+    {"1234567890123456789012345678901234567890", true, 1234567890123456789012345678901234567890.0},
+    {"nan", false, 0},
+    {"NaN", false, 0},
+    {"-nan", false, 0},
+    {"inf", false, 0},
+    {"-Infinity", false, 0},
+    {"0x10", false, 0},
+    {"0x1p3", false, 0},
+    {"1e309", false, 0},
+    {"-1e400", false, 0},
+    {"12abc", false, 0},
+    {"1,000", false, 0},
+    {"1.2.3", false, 0},
+    {"", false, 0},
+    {"   ", false, 0},
+    {"-", false, 0},
+    {".", false, 0},
+    {"e5", false, 0},
+    {"1e", false, 0},
+    {"1 2", false, 0},
+};
+
+TEST(DecimalNumber, TakesOnlyOneFiniteDecimalNumber) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    double v = -7;
+    EXPECT_EQ(platform::ReadDecimal(c.text, v), c.taken);
+    if (c.taken) EXPECT_DOUBLE_EQ(v, c.value);
+    else EXPECT_EQ(v, -7) << "a refused text leaves the value alone";
+  }
+}
+
+// As atof reads a fixed-width field: the number at the start, 0 where there is none; never a
+// value that is not finite, never hexadecimal.
+TEST(DecimalNumber, LeadingNumberIsDecimalAndFinite) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"26.0", 26.0}, {" 12.5 next", 12.5}, {"-3", -3.0}, {"7e2x", 700.0}, {"1e", 1.0},
+               {"abc", 0.0}, {"", 0.0}, {"nan", 0.0}, {"inf", 0.0}, {"-infinity", 0.0},
+               {"0x10", 0.0}, {"1e999", 0.0}, {"1,5", 1.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const double v = platform::LeadingDecimal(c.text);
+    EXPECT_TRUE(std::isfinite(v));
+    EXPECT_DOUBLE_EQ(v, c.value);
+  }
+  EXPECT_EQ(platform::LeadingDecimal(nullptr), 0.0);
+}
+
+// A data file's field: no number there is 0; what the C library reads besides a decimal number,
+// or a number that overflows, is refused.
+TEST(DecimalNumber, LeadingNumberOfAFieldRefusesOnlyAnOverflow) {
+  const struct {
+    const char* text;
+    bool read;
+    double value;
+  } cases[] = {{"26.5 ", true, 26.5}, {"", true, 0.0}, {"  ", true, 0.0}, {"abc", true, 0.0}, {"1e", true, 1.0},
+               {"-", true, 0.0}, {"nan", false, 0.0}, {"-INF ", false, 0.0}, {"0x10", false, 0.0},
+               {"1e999", false, 0.0}, {"-2e400,", false, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    double v = -7;
+    EXPECT_EQ(platform::ReadLeadingDecimal(c.text, v), c.read);
+    if (c.read) EXPECT_DOUBLE_EQ(v, c.value);
+  }
+}
+
+// A window layer that sets a locale with a decimal comma does not change what is read.
+TEST(DecimalNumber, ReadsThePointWhateverTheLocale) {
+  const char* set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  double v = 0;
+  EXPECT_TRUE(platform::ReadDecimal("1.5", v));
+  EXPECT_DOUBLE_EQ(v, 1.5);
+  EXPECT_DOUBLE_EQ(platform::LeadingDecimal("2.25"), 2.25);
+  if (set) std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
