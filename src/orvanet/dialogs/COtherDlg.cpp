@@ -96,7 +96,7 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
 void COtherDlg::DoDataExchange(CDataExchange* pDX) {
   CLoadInputDlg::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ACTIVITY, m_ActivityCombo);
-  for (int id : {IDC_MACHINE_KW, IDC_MACHINE_WATT, IDC_DIVERSITY, IDC_LIGHT_WATT, IDC_OA_PER_PERSON, IDC_PERSONS,
+  for (int id : std::initializer_list<int>{IDC_MACHINE_KW, IDC_MACHINE_WATT, IDC_DIVERSITY, IDC_LIGHT_WATT, IDC_OA_PER_PERSON, IDC_PERSONS,
                  IDC_INFILTRATION, IDC_EXHAUST, IDC_OA_TOTAL, IDC_PERSON_SENSIBLE, IDC_PERSON_LATENT})
     DDX_Field(pDX, id);
   DDX_Radio(pDX, IDC_LIGHT_SIMPLE, m_Work.m_nLightMode);

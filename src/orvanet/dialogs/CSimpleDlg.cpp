@@ -101,7 +101,7 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
 void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
   CLoadInputDlg::DoDataExchange(pDX);
   for (int i = 0; i < 7; ++i) DDX_Control(pDX, kUnitIds[i], m_UnitStatic[i]);
-  for (int id : {IDC_SKIN_LOAD, IDC_LIGHT_WATT, IDC_PERSONS, IDC_PERSON_SENSIBLE, IDC_PERSON_LATENT, IDC_DIVERSITY,
+  for (int id : std::initializer_list<int>{IDC_SKIN_LOAD, IDC_LIGHT_WATT, IDC_PERSONS, IDC_PERSON_SENSIBLE, IDC_PERSON_LATENT, IDC_DIVERSITY,
                  IDC_MACHINE_WATT, IDC_MACHINE_KW, IDC_INFILTRATION, IDC_EXHAUST, IDC_OA_PER_AREA, IDC_OA_TOTAL})
     DDX_Field(pDX, id);
 }
