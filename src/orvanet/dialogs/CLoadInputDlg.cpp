@@ -109,10 +109,11 @@ void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double va
   SetText(id, text);
 }
 
+// A text outside the box's range computes nothing: the figures stay those of the last one taken.
 double CLoadInputDlg::Typed(int id) {
   const CString typed = GetDlgItemText(id);
   if (WithinRange(typed, FieldRange(id))) m_accepted[id] = typed;
-  return CCheckData().atof_e(typed);
+  return CCheckData().atof_e(m_accepted[id]);
 }
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {

@@ -89,9 +89,11 @@ TEST_F(SelectBlkDlg, TheDayIsCheckedAsItIsTyped) {
   Day().Type("1x");
   Day().Type("7");
   EXPECT_EQ(dlg.m_nDay, 7);
-  box.Expect("1 から 25 までの整数を入力してください。").Expect("1 から 25 までの整数を入力してください。");
+  // A refused day gives way to the one taken before: the box and the member keep 7.
+  box.Expect("1 から 25 までの整数を入力してください。");
   Day().Type("0");
-  dlg.ClickButton(IDOK);
+  EXPECT_EQ(Day().GetWindowText(), "7");
+  EXPECT_EQ(dlg.m_nDay, 7);
   EXPECT_FALSE(dlg.IsEnded());
 }
 
