@@ -62,6 +62,23 @@ void FailWith(CDataExchange* pDX, UINT id) {
   pDX->Fail();
 }
 
+// Shows value in its box (false: nothing to take), or, when the box is to be taken, arms the
+// restore of value and box on a refusal (true).
+template <class T, class Show>
+bool ShowOrArmRestore(CDataExchange* pDX, int id, T& value, Show show) {
+  if (!pDX->m_bSaveAndValidate) {
+    NoteNumber(pDX, id);
+    if (!pDX->m_survey) show(value);
+    return false;
+  }
+  const T former = value;
+  pDX->m_restoreLast = [&value, former, show](bool box) {
+    value = former;
+    if (box) show(former);
+  };
+  return true;
+}
+
 template <class T>
 void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, long hi, UINT message) {
   CWnd* w = pDX->PrepareEditCtrl(id);
@@ -71,16 +88,7 @@ void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, l
     else t.Format("%lu", static_cast<unsigned long>(v));
     w->SetWindowText(t);
   };
-  if (!pDX->m_bSaveAndValidate) {
-    NoteNumber(pDX, id);
-    if (!pDX->m_survey) show(value);
-    return;
-  }
-  const T former = value;
-  pDX->m_restoreLast = [&value, former, show](bool box) {
-    value = former;
-    if (box) show(former);
-  };
+  if (!ShowOrArmRestore(pDX, id, value, show)) return;
   long v = 0;
   if (!ParseLong(w->GetWindowText(), isSigned, v) || v < lo || v > hi) {
     if (pDX->m_bQuiet) return;
@@ -97,16 +105,7 @@ void TextReal(CDataExchange* pDX, int id, T& value, int digits) {
     t.Format("%.*g", digits, static_cast<double>(v));
     w->SetWindowText(t);
   };
-  if (!pDX->m_bSaveAndValidate) {
-    NoteNumber(pDX, id);
-    if (!pDX->m_survey) show(value);
-    return;
-  }
-  const T former = value;
-  pDX->m_restoreLast = [&value, former, show](bool box) {
-    value = former;
-    if (box) show(former);
-  };
+  if (!ShowOrArmRestore(pDX, id, value, show)) return;
   double v = 0;
   // A float holds less: what it cannot hold is no number for it.
   if (!ParseDouble(w->GetWindowText(), v) || !std::isfinite(static_cast<T>(v))) {

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,22 @@ void PutCutTokyoFile(long long bytes) {
   cut.Close();
 }
 
+// The user picks Tokyo, ticks the given boxes with real clicks and presses OK.
+void AskForTokyo(CSunCalDlg& dlg, std::initializer_list<int> boxes) {
+  auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY)->GetWx());
+  ASSERT_NE(places, nullptr);
+  const int tokyo = places->FindString(gui::ToWx("日本-東京"));
+  ASSERT_NE(tokyo, wxNOT_FOUND);
+  PickItem(*dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY), tokyo);
+  for (int id : boxes) {
+    auto* box = dynamic_cast<wxCheckBox*>(dlg.GetDlgItem(id)->GetWx());
+    ASSERT_NE(box, nullptr);
+    RealClick(box, wxPoint(8, box->GetClientSize().y / 2));
+    ASSERT_TRUE(box->IsChecked());
+  }
+  RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+}
+
 TEST(DamagedYearFile, SolarGainProgramRefusesAFileCutShort) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   FreshUser user;
@@ -55,17 +72,8 @@ TEST(DamagedYearFile, SolarGainProgramRefusesAFileCutShort) {
 
   // July with the equivalent temperature differences, as the user asks for them.
   WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) {
-    auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY)->GetWx());
-    ASSERT_NE(places, nullptr);
-    const int tokyo = places->FindString(gui::ToWx("日本-東京"));
-    ASSERT_NE(tokyo, wxNOT_FOUND);
-    PickItem(*dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY), tokyo);
     dlg.m_dtpSun.Pick(2023, 7, 15);
-    auto* etd = dynamic_cast<wxCheckBox*>(dlg.GetDlgItem(CSunCalDlg::IDC_ETD)->GetWx());
-    ASSERT_NE(etd, nullptr);
-    RealClick(etd, wxPoint(8, etd->GetClientSize().y / 2));
-    ASSERT_TRUE(etd->IsChecked());
-    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
+    AskForTokyo(dlg, {CSunCalDlg::IDC_ETD});
   });
   CBrisanetApp app;
   ASSERT_TRUE(app.InitInstance());
@@ -103,18 +111,7 @@ TEST(DamagedYearFile, AYearCutInAprilShowsOnlyWhatWasComputed) {
               IDOK, MB_ICONEXCLAMATION)
       .Expect("年間温湿度データファイル「日本-東京.kvd」を読めないため、相当温度差を計算できませんでした。\n（3 月まで計算しました。）",
               IDOK, MB_OK | MB_ICONEXCLAMATION);
-  WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) {
-    auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY)->GetWx());
-    ASSERT_NE(places, nullptr);
-    PickItem(*dlg.GetDlgItem(CSunCalDlg::IDC_COUNTRY), places->FindString(gui::ToWx("日本-東京")));
-    for (int id : {CSunCalDlg::IDC_ALLMONTH, CSunCalDlg::IDC_ETD}) {
-      auto* box = dynamic_cast<wxCheckBox*>(dlg.GetDlgItem(id)->GetWx());
-      ASSERT_NE(box, nullptr);
-      RealClick(box, wxPoint(8, box->GetClientSize().y / 2));
-      ASSERT_TRUE(box->IsChecked());
-    }
-    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
-  });
+  WhenOpen<CSunCalDlg>::Run([](CSunCalDlg& dlg) { AskForTokyo(dlg, {CSunCalDlg::IDC_ALLMONTH, CSunCalDlg::IDC_ETD}); });
   CBrisanetApp app;
   ASSERT_TRUE(app.InitInstance());
   CBrisanetDoc& doc = *app.GetDocument();
