@@ -2,8 +2,9 @@
 # Builds everything and runs every test twice: the normal build, then the same programs, windows
 # included, under AddressSanitizer and UndefinedBehaviorSanitizer. Between them the build without
 # windows is made and tested. Windows run under Xvfb when
-# there is no display. The slowest start-to-finish runs of whole programs, and the tests that time
-# the page view on hostile pages (the sanitizers slow parsing and layout several times), run only in the
+# there is no display. The slowest start-to-finish runs of whole programs, the tests that time
+# the page view on hostile pages (the sanitizers slow parsing and layout several times) and the
+# batch of thousands of rooms painted while it runs, run only in the
 # normal build (SLOW_UNDER_SANITIZERS); every other test runs in both. The page view's crafted pages
 # still meet the sanitizers through its fuzz corpus.
 set -euo pipefail
@@ -17,7 +18,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Every run below has a display (Xvfb when there is none): a window test that cannot open it fails
 # rather than skipping itself.
 export WINDOW_TESTS_NEED_DISPLAY=1
-SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|MainWindow\.(APageBeyondTheViewsBounds|HostilePagesComeAtOnce))'
+SLOW_UNDER_SANITIZERS='^(ProgramEndToEnd\.|MainProgram\.|MainWindow\.(APageBeyondTheViewsBounds|HostilePagesComeAtOnce)|BatchReport\.ABatchRunningPaintsOnlyPublishedFigures)'
 
 # A test that hangs fails after ten minutes instead of holding the whole run. Each run has a home
 # folder of its own: the programs the tests start neither read nor change the user's settings, data
