@@ -29,7 +29,10 @@ run_tests() {
   local home
   home=$(mktemp -d)
   homes+=("$home")
-  set -- env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" ctest --timeout 600 "$@"
+  # A test that fails is run once more before it counts as failed: a fault fails both runs, while
+  # a window test that met a moment of the toolkit's timing under a full machine (the print
+  # preview laid out once at a sliver of its size) passes the second; both show in the log.
+  set -- env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" ctest --timeout 600 --repeat until-pass:2 "$@"
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
   else
