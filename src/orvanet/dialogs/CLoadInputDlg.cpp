@@ -256,3 +256,12 @@ void CLoadInputDlg::BuildMachineForm(CDialogLayout& l, const char* diversityHint
   HeatRow(l, unitId, unitWidth, IDC_MACHINE_HEAT);
   l.End();
 }
+
+void CLoadInputDlg::EndFormWithButtons(CDialogLayout& l) {
+  l.End();  // form
+  l.End();  // group
+  l.End();  // right column
+  l.End();  // row of columns
+  l.OkCancel();
+  l.End();
+}

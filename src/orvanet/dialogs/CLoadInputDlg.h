@@ -105,6 +105,9 @@ protected:
   // The unit and the heat of the rows above it: the last row of a three-column form.
   static void HeatRow(CDialogLayout& l, int unitId, int unitWidth, int heatId);
   static void BuildMachineForm(CDialogLayout& l, const char* diversityHint, int unitId, int unitWidth);
+  // Closes the right column's last group and the row of columns, then puts OK and Cancel under
+  // them and closes the dialog's column.
+  static void EndFormWithButtons(CDialogLayout& l);
 
   const CLoadValues m_Values;
 

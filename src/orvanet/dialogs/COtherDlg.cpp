@@ -85,12 +85,7 @@ void COtherDlg::BuildControls(CDialogLayout& l) {
   l.Label("");
   EditRow(l, "外気量 (CMH/人)", IDC_OA_PER_PERSON, "");
   EditRow(l, "外気量 (CMH)", IDC_OA_TOTAL, "");
-  l.End();
-  l.End();
-  l.End();
-  l.End();
-  l.OkCancel();
-  l.End();
+  EndFormWithButtons(l);
 }
 
 void COtherDlg::DoDataExchange(CDataExchange* pDX) {

@@ -90,12 +90,7 @@ void CSimpleDlg::BuildControls(CDialogLayout& l) {
   l.Edit(IDC_OA_PER_AREA, 8);
   l.Label("CMH");
   l.Edit(IDC_OA_TOTAL, 8);
-  l.End();
-  l.End();
-  l.End();
-  l.End();
-  l.OkCancel();
-  l.End();
+  EndFormWithButtons(l);
 }
 
 void CSimpleDlg::DoDataExchange(CDataExchange* pDX) {
