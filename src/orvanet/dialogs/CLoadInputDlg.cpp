@@ -15,27 +15,27 @@ namespace {
 constexpr int kKwDecimals = 2;
 }  // namespace
 
-CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CLoadValues values)
+CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValues& values)
     : CDialog(idd, parent), m_nUnit(unit), m_Values(values) {
   Input(IDC_LIGHT_WATT, &CLoadInputDlg::OnLightWatt);
   Input(IDC_PERSONS, &CLoadInputDlg::OnPersons);
   OnCommand(IDC_PERSON_SENSIBLE, EN_UPDATE, [this] {
-    if (!m_bShowing) OnPerPerson(m_Values.personSensible, IDC_PERSON_SENSIBLE);
+    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonSensible, IDC_PERSON_SENSIBLE);
   });
   OnCommand(IDC_PERSON_LATENT, EN_UPDATE, [this] {
-    if (!m_bShowing) OnPerPerson(m_Values.personLatent, IDC_PERSON_LATENT);
+    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonLatent, IDC_PERSON_LATENT);
   });
   Input(IDC_MACHINE_WATT, &CLoadInputDlg::OnMachineWatt);
   Input(IDC_MACHINE_KW, &CLoadInputDlg::OnMachineKw);
   Input(IDC_DIVERSITY, &CLoadInputDlg::OnDiversity);
   OnCommand(IDC_INFILTRATION, EN_UPDATE, [this] {
-    if (!m_bShowing) *m_Values.infiltration = Typed(IDC_INFILTRATION);
+    if (!m_bShowing) m_Values.m_dInfiltration = Typed(IDC_INFILTRATION);
   });
   OnCommand(IDC_EXHAUST, EN_UPDATE, [this] {
-    if (!m_bShowing) *m_Values.exhaust = Typed(IDC_EXHAUST);
+    if (!m_bShowing) m_Values.m_dExhaust = Typed(IDC_EXHAUST);
   });
   OnCommand(IDC_OA_TOTAL, EN_UPDATE, [this] {
-    if (!m_bShowing) *m_Values.oaTotal = Typed(IDC_OA_TOTAL);
+    if (!m_bShowing) m_Values.m_dOaTotal = Typed(IDC_OA_TOTAL);
   });
   OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
 }
@@ -130,36 +130,36 @@ void CLoadInputDlg::ShowRoom(int areaDigits, const char* areaFormat) {
 
 void CLoadInputDlg::ShowSharedValues() {
   const CCheckData cd;
-  const CLoadValues& v = m_Values;
-  SetText(IDC_LIGHT_WATT, cd.nci(0, *v.lightWatt));
+  const CInternalLoadValues& v = m_Values;
+  SetText(IDC_LIGHT_WATT, cd.nci(0, v.m_dLightWatt));
   ShowLightHeat();
-  SetText(IDC_PERSONS, cd.nci(0, *v.persons));
+  SetText(IDC_PERSONS, cd.nci(0, v.m_nPersons));
   ShowPerPerson();
-  SetText(IDC_DIVERSITY, cd.nci(0, *v.diversity));
-  SetText(IDC_MACHINE_KW, cd.nci(kKwDecimals, *v.machineKw));
-  SetText(IDC_MACHINE_WATT, *v.machineWatt == 0 ? CString() : cd.nci(0, *v.machineWatt));
+  SetText(IDC_DIVERSITY, cd.nci(0, v.m_dDiversity));
+  SetText(IDC_MACHINE_KW, cd.nci(kKwDecimals, v.m_dMachineKw));
+  SetText(IDC_MACHINE_WATT, v.m_dMachineWatt == 0 ? CString() : cd.nci(0, v.m_dMachineWatt));
   ShowMachineHeat();
-  SetText(IDC_INFILTRATION, cd.nci(0, *v.infiltration));
-  SetText(IDC_EXHAUST, cd.nci(0, *v.exhaust));
-  SetText(IDC_OA_TOTAL, cd.nci(0, *v.oaTotal));
+  SetText(IDC_INFILTRATION, cd.nci(0, v.m_dInfiltration));
+  SetText(IDC_EXHAUST, cd.nci(0, v.m_dExhaust));
+  SetText(IDC_OA_TOTAL, cd.nci(0, v.m_dOaTotal));
 }
 
 // Heat typed in W is held in kcal/h; shown again it is what was typed, not a hair below it.
 void CLoadInputDlg::ShowPerPerson() {
-  SetText(IDC_PERSON_SENSIBLE, report::CleanNci(0, *m_Values.personSensible * Factor()));
-  SetText(IDC_PERSON_LATENT, report::CleanNci(0, *m_Values.personLatent * Factor()));
+  SetText(IDC_PERSON_SENSIBLE, report::CleanNci(0, m_Values.m_dPersonSensible * Factor()));
+  SetText(IDC_PERSON_LATENT, report::CleanNci(0, m_Values.m_dPersonLatent * Factor()));
   ShowPeopleHeat();
 }
 
 // Each heat is the calculation's own figure in kcal/h, shown in the display unit.
 void CLoadInputDlg::ShowLightHeat() {
-  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(loadcalc::LightHeat(m_dArea, *m_Values.lightWatt, 1.0) * Factor()));
+  ShowNumber(IDC_LIGHT_HEAT, "%8s", 0, report::Clean(loadcalc::LightHeat(m_dArea, m_Values.m_dLightWatt, 1.0) * Factor()));
 }
 
 void CLoadInputDlg::ShowPeopleHeat() {
-  const CLoadValues& v = m_Values;
-  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(*v.persons, *v.personSensible, 1.0) * Factor()));
-  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(*v.persons, *v.personLatent, 1.0) * Factor()));
+  const CInternalLoadValues& v = m_Values;
+  ShowNumber(IDC_SENSIBLE_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(v.m_nPersons, v.m_dPersonSensible, 1.0) * Factor()));
+  ShowNumber(IDC_LATENT_HEAT, "%6s", 0, report::Clean(loadcalc::PeopleHeat(v.m_nPersons, v.m_dPersonLatent, 1.0) * Factor()));
 }
 
 void CLoadInputDlg::ShowMachineHeat() {
@@ -167,12 +167,12 @@ void CLoadInputDlg::ShowMachineHeat() {
 }
 
 void CLoadInputDlg::OnLightWatt() {
-  *m_Values.lightWatt = Typed(IDC_LIGHT_WATT);
+  m_Values.m_dLightWatt = Typed(IDC_LIGHT_WATT);
   ShowLightHeat();
 }
 
 void CLoadInputDlg::OnPersons() {
-  *m_Values.persons = static_cast<int>(Typed(IDC_PERSONS));
+  m_Values.m_nPersons = static_cast<int>(Typed(IDC_PERSONS));
   ShowPeopleHeat();
   PersonsTyped();
 }
@@ -186,20 +186,20 @@ void CLoadInputDlg::OnPerPerson(double* value, int id) {
 // The total is taken as shown, to the hundredth of a kW.
 void CLoadInputDlg::OnMachineWatt() {
   const CCheckData cd;
-  *m_Values.machineWatt = Typed(IDC_MACHINE_WATT);
-  const CString kw = cd.nci(kKwDecimals, m_dArea * *m_Values.machineWatt / 1000);
-  *m_Values.machineKw = cd.atof_e(kw);
-  ShowNumber(IDC_MACHINE_KW, "%6s", kKwDecimals, *m_Values.machineKw);
+  m_Values.m_dMachineWatt = Typed(IDC_MACHINE_WATT);
+  const CString kw = cd.nci(kKwDecimals, m_dArea * m_Values.m_dMachineWatt / 1000);
+  m_Values.m_dMachineKw = cd.atof_e(kw);
+  ShowNumber(IDC_MACHINE_KW, "%6s", kKwDecimals, m_Values.m_dMachineKw);
   ShowMachineHeat();
 }
 
 void CLoadInputDlg::OnMachineKw() {
-  *m_Values.machineKw = Typed(IDC_MACHINE_KW);
+  m_Values.m_dMachineKw = Typed(IDC_MACHINE_KW);
   ShowMachineHeat();
 }
 
 void CLoadInputDlg::OnDiversity() {
-  *m_Values.diversity = Typed(IDC_DIVERSITY);
+  m_Values.m_dDiversity = Typed(IDC_DIVERSITY);
   ShowMachineHeat();
 }
 
@@ -207,7 +207,7 @@ void CLoadInputDlg::OnDiversity() {
 // total shown stays, selected, until the user types another one over it.
 void CLoadInputDlg::OnMachineTotalFocus() {
   MachineTotalEntered();
-  *m_Values.machineWatt = 0.0;
+  m_Values.m_dMachineWatt = 0.0;
   SetText(IDC_MACHINE_WATT, "");
   static_cast<CEdit*>(GetDlgItem(IDC_MACHINE_KW))->SetSel(0, -1);
 }

@@ -7,28 +7,9 @@
 
 #include "CDialog.h"
 #include "DataExchange.h"
+#include "InternalLoadValues.h"
 
 class CDialogLayout;
-
-// The working copy's values that both records hold under the same names.
-struct CLoadValues {
-  double* lightWatt;       // W/m2
-  int* persons;
-  double* personSensible;  // kcal/h per person
-  double* personLatent;
-  double* machineWatt;     // W/m2
-  double* machineKw;
-  double* diversity;       // %
-  double* infiltration;    // m3/h
-  double* exhaust;
-  double* oaTotal;
-
-  template <class Record>
-  static CLoadValues Of(Record& r) {
-    return {&r.m_dLightWatt, &r.m_nPersons, &r.m_dPersonSensible, &r.m_dPersonLatent, &r.m_dMachineWatt,
-            &r.m_dMachineKw, &r.m_dDiversity, &r.m_dInfiltration, &r.m_dExhaust, &r.m_dOaTotal};
-  }
-};
 
 class CLoadInputDlg : public CDialog {
 public:
@@ -46,7 +27,7 @@ public:
   CString m_strRoom;
   CString m_strFloor;
 
-  CLoadInputDlg(UINT idd, CWnd* parent, int unit, CLoadValues values);
+  CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValues& values);
 
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
@@ -109,7 +90,8 @@ protected:
   // them and closes the dialog's column.
   static void EndFormWithButtons(CDialogLayout& l);
 
-  const CLoadValues m_Values;
+  // The working copy's values that both records hold under the same names.
+  CInternalLoadValues& m_Values;
 
 private:
   void OnLightWatt();

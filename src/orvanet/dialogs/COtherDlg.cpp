@@ -8,7 +8,7 @@
 #include "InputDlgStrings.h"
 #include "LoadComponents.h"
 
-COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent, 1, CLoadValues::Of(m_Work)) {
+COtherDlg::COtherDlg(CWnd* parent) : CLoadInputDlg(IDD, parent, 1, m_Work) {
   SetHelpPath("Orvanet.chm::/other.htm");
   RegisterInputDlgStrings();
   Input(IDC_OA_PER_PERSON, &COtherDlg::OnOaPerPerson);

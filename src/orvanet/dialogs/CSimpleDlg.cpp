@@ -23,7 +23,7 @@ constexpr Defaults kSiDefaults{"70.0", "75.0", "54.0"};
 constexpr char kLightDefault[] = "20.0";
 }  // namespace
 
-CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent, 0, CLoadValues::Of(m_Work)) {
+CSimpleDlg::CSimpleDlg(CWnd* parent) : CLoadInputDlg(IDD, parent, 0, m_Work) {
   SetHelpPath("Orvanet.chm::/simple.htm");
   RegisterInputDlgStrings();
   Input(IDC_SKIN_LOAD, &CSimpleDlg::OnSkinLoad);

@@ -1,8 +1,9 @@
 #pragma once
 // Internal loads, air and the 24-hour usage patterns of a room's detailed calculation.
 #include "CObject.h"
+#include "InternalLoadValues.h"
 
-class COtherData : public CObject {
+class COtherData : public CObject, public CInternalLoadValues {
   DECLARE_DYNAMIC(COtherData)
 public:
   COtherData() = default;
@@ -10,18 +11,8 @@ public:
   COtherData& operator=(const COtherData& src) = default;
   ~COtherData() override = default;
 
-  double m_dLightWatt = 20.0;      // W/m²
-  int m_nPersons = 0;
   int m_nActivity = -1;            // 0..3 activity of the per-person formulas; -1: typed values
-  double m_dPersonSensible = 0.0;  // kcal/h per person
-  double m_dPersonLatent = 0.0;    // kcal/h per person
-  double m_dDiversity = 50.0;      // %
-  double m_dMachineWatt = 0.0;     // W/m²
-  double m_dMachineKw = 0.0;       // kW
-  double m_dInfiltration = 0.0;    // m³/h
-  double m_dExhaust = 0.0;         // m³/h
   double m_dOaPerPerson = 0.0;     // m³/h per person
-  double m_dOaTotal = 0.0;         // m³/h
   int m_nLightMode = 0;            // 1: scaled by the lighting pattern
   int m_nPeopleMode = 0;           // 1: scaled by the people pattern
   int m_nMachineMode = 0;          // 1: scaled by the machine pattern
