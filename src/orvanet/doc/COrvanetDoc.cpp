@@ -1,6 +1,5 @@
 #include "COrvanetDoc.h"
 
-#include "FileErrorMessage.h"
 #include "Folders.h"
 #include "Ports.h"
 #include "ProjectFile.h"
@@ -49,21 +48,6 @@ BOOL COrvanetDoc::OnOpenDocument(const char* path)
     if (m_ReplacedValues.empty()) return TRUE;
     AfxMessageBox(orvanet::ReplacedValuesMessage(m_ReplacedValues), MB_ICONEXCLAMATION);
     SetModifiedFlag(TRUE);
-    return TRUE;
-}
-
-BOOL COrvanetDoc::OnSaveDocument(const char* path)
-{
-    try {
-        SaveProjectFile(path);
-    } catch (const CFileException& e) {
-        platform::ReportSaveFailure(e);
-        return FALSE;
-    } catch (const CException&) {
-        AfxMessageBox(CString(path) + " に保存できません。", MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    SetModifiedFlag(FALSE);
     return TRUE;
 }
 

@@ -29,8 +29,6 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;
-    // Writes through a temporary file, so a failed save leaves the former file whole.
-    BOOL OnSaveDocument(const char* path) override;
 
     CView* GetTreeView() const;
 

@@ -74,6 +74,8 @@ public:
   virtual BOOL OnNewDocument();
   // Reads the file through the archive and Serialize; a failure is reported and gives FALSE.
   virtual BOOL OnOpenDocument(const char* path);
+  // Writes Serialize through a temporary file, so a failed save leaves the former file whole; a
+  // failure is reported and gives FALSE.
   virtual BOOL OnSaveDocument(const char* path);
   // Asks whether to save a modified document: TRUE to go on (saved or not), FALSE to stay.
   virtual BOOL SaveModified();
