@@ -213,16 +213,11 @@ BOOL CCountryDlg::OnHelpInfo(HELPINFO* info)
 
 void CCountryDlg::OnSelendokCountryCombo()
 {
-    const int index = m_cmbCountry.GetCurSel();
-    if (index < 0 || index >= m_arrCountryData.GetSize()) return;
-    m_nIndex = index;
     CItems place;
-    place.GetCountryData(m_arrCountryData[index]);
+    if (!heliodex::ReadPickedPlace(m_cmbCountry, m_arrCountryData, place)) return;
+    m_nIndex = m_cmbCountry.GetCurSel();
     m_strCountry = place.m_strCountryName;
-    m_nIdod = place.m_nIdod;
-    m_nIdof = place.m_nIdof;
-    m_nKeidod = place.m_nKeidod;
-    m_nKeidof = place.m_nKeidof;
+    heliodex::TakePosition(*this, place);
     m_dTimeDiff = place.m_dTimeDiff;
     m_dOaDb = place.m_dOaDb;
     m_dOaWb = place.m_dOaWb;

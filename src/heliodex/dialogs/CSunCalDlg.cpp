@@ -185,15 +185,11 @@ void CSunCalDlg::AddToolTips() {
 }
 
 void CSunCalDlg::OnSelendokCountry() {
-  const int index = m_cmbCountry.GetCurSel();
-  if (index < 0 || index >= m_arrCountryData.GetSize()) return;
   CItems place;
-  place.GetCountryData(m_arrCountryData[index]);
+  if (!heliodex::ReadPickedPlace(m_cmbCountry, m_arrCountryData, place)) return;
+  const int index = m_cmbCountry.GetCurSel();
   m_strCountry = place.m_strCountryName;
-  m_nIdod = place.m_nIdod;
-  m_nIdof = place.m_nIdof;
-  m_nKeidod = place.m_nKeidod;
-  m_nKeidof = place.m_nKeidof;
+  heliodex::TakePosition(*this, place);
   m_dTimeDiff = place.m_dTimeDiff;
   m_nZone = place.m_nZone;
   // Only the place's own controls are refreshed, so whatever else was typed (the altitude among

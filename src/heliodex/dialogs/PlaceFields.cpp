@@ -23,4 +23,11 @@ void AddPositionEdits(CDialogLayout& layout, const int (&ids)[4], int widthChars
   }
 }
 
+bool ReadPickedPlace(const CComboBox& combo, const CStringArray& records, CItems& place) {
+  const int index = combo.GetCurSel();
+  if (index < 0 || index >= records.GetSize()) return false;
+  place.GetCountryData(records[index]);
+  return true;
+}
+
 }  // namespace heliodex

@@ -2,7 +2,9 @@
 // Pieces the place dialogs share: the position's four edits and the tooltips of the controls.
 #include <cstddef>
 
+#include "CArray.h"
 #include "CDialog.h"
+#include "CItems.h"
 #include "Controls.h"
 
 class CDialogLayout;
@@ -30,5 +32,18 @@ void RelayToolTip(CToolTipCtrl& tip, MSG* msg);
 // Latitude and longitude in degrees and minutes (ids in that order): four label and edit pairs of
 // a form of four columns.
 void AddPositionEdits(CDialogLayout& layout, const int (&ids)[4], int widthChars, bool readOnly);
+
+// The record picked in combo (whose items are records, in order) read into place; false when
+// nothing, or an item without a record, is picked.
+bool ReadPickedPlace(const CComboBox& combo, const CStringArray& records, CItems& place);
+
+// Copies place's latitude and longitude into the dialog's members of the same names.
+template <class Dlg>
+void TakePosition(Dlg& dlg, const CItems& place) {
+  dlg.m_nIdod = place.m_nIdod;
+  dlg.m_nIdof = place.m_nIdof;
+  dlg.m_nKeidod = place.m_nKeidod;
+  dlg.m_nKeidof = place.m_nKeidof;
+}
 
 }  // namespace heliodex
