@@ -180,7 +180,9 @@ void ExpectFittedPages(ReportProject& p, int hint, const char* pdfName, bool foo
       const std::string number = " - Page " + std::to_string(page);
       EXPECT_EQ(footer.substr(footer.size() - std::min(footer.size(), number.size())), number) << footer;
       EXPECT_EQ(footer.find(printed_pages::Utf8("南側第一営業部")) != std::string::npos, footerNamesRoom) << footer;
-      if (footerNamesRoom) EXPECT_NE(footer.find(printed_pages::Utf8("… - 3 ]")), std::string::npos) << footer;
+      if (footerNamesRoom) {
+        EXPECT_NE(footer.find(printed_pages::Utf8("… - 3 ]")), std::string::npos) << footer;
+      }
     }
     // The room's name appears cut, never whole, wherever it is printed.
     bool cut = false;

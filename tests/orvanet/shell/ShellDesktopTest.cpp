@@ -189,7 +189,9 @@ TEST_F(ShellDesktop, SendMailRemovesCopiesOlderThanADay) {
   EXPECT_EQ(Read(platform::FromNativePath(young + "/plan.air")), "earlier");
   EXPECT_EQ(Read(platform::FromNativePath(target + "/plan.air")), "earlier");
   EXPECT_TRUE(std::filesystem::is_symlink(native + "/send-mail-Lnk001"));
-  if (!others.empty()) EXPECT_EQ(Read(platform::FromNativePath(others + "/plan.air")), "earlier");
+  if (!others.empty()) {
+    EXPECT_EQ(Read(platform::FromNativePath(others + "/plan.air")), "earlier");
+  }
 }
 
 }  // namespace

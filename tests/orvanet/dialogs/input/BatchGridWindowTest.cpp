@@ -113,7 +113,9 @@ TEST(BatchGridWindow, AMonthOutsideOneToTwelveLeavesTheMonthAsItWas) {
       EXPECT_EQ(g->GetCellValue(1, col).Strip(wxString::both), wxString::Format("%d", col == CAlloadDlg::kStartMonthCol ? c.start : c.end));
       EXPECT_EQ(dlg.m_arrList[0].m_nStartMonth, c.start);
       EXPECT_EQ(dlg.m_arrList[0].m_nEndMonth, c.end);
-      if (c.rightKeys == 0 && c.typed[1]) EXPECT_TRUE(Screenshot(dlg, "batch-month-refused.png", 300));
+      if (c.rightKeys == 0 && c.typed[1]) {
+        EXPECT_TRUE(Screenshot(dlg, "batch-month-refused.png", 300));
+      }
       ClickButton(dlg, IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -203,7 +203,9 @@ TEST(RoomFieldEdges, TheBatchGridsElevationTakesTheRoomsOwnRange) {
       ASSERT_NE(g, nullptr);
       // Shown as "%2.0d": 0 is a blank cell.
       EXPECT_EQ(std::atoi(g->GetCellValue(1, CAlloadDlg::kAltCol).utf8_str()), c.alt);
-      if (c.refused && c.typed[1] == '0') EXPECT_TRUE(Screenshot(dlg, "batch-elevation-refused.png", 300));
+      if (c.refused && c.typed[1] == '0') {
+        EXPECT_TRUE(Screenshot(dlg, "batch-elevation-refused.png", 300));
+      }
       ClickButton(dlg, IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);

@@ -54,9 +54,10 @@ void ExpectNameCut(CDialog& dlg, int id) {
   EXPECT_LE(label->GetTextExtent(shown).x, label->GetSize().x) << Utf8(shown);
   ASSERT_NE(label->GetToolTip(), nullptr);
   EXPECT_EQ(label->GetToolTip()->GetTip(), whole);
-  if (wxWindow* next = label->GetNextSibling())
-    if (next->GetPosition().y == label->GetPosition().y)
-      EXPECT_LE(label->GetRect().GetRight(), next->GetRect().GetLeft()) << "runs into " << Utf8(next->GetLabel());
+  wxWindow* next = label->GetNextSibling();
+  if (next && next->GetPosition().y == label->GetPosition().y) {
+    EXPECT_LE(label->GetRect().GetRight(), next->GetRect().GetLeft()) << "runs into " << Utf8(next->GetLabel());
+  }
   // What the dialog keeps is the whole name.
   EXPECT_EQ(dlg.GetDlgItem(id)->GetWindowText(), CString(kLongName));
 }
