@@ -1,10 +1,15 @@
 #include "RoomLoadPeak.h"
 
+#include <iterator>
+
+#include "LoadComponentTable.h"
+
 double RoomTotalLoad(const CResultData& r, int hour, int month) {
-    int h = hour - 1, m = month - 1;
-    return r.m_dWall[h][m] + r.m_dGlass[h][m] + r.m_dInfiltSensible[h][m] +
-           r.m_dInfiltLatent[h][m] + r.m_dOaSensible[h][m] + r.m_dOaLatent[h][m] + r.m_dLight[h] +
-           r.m_dPeopleSensible[h] + r.m_dPeopleLatent[h] + r.m_dMachine[h];
+    const int h = hour - 1, m = month - 1;
+    // From the first component on, not from 0: a total of -0 stays -0, as the room showed it.
+    double total = kLoadComponents[0].table.At(r, h, m);
+    for (auto c = std::begin(kLoadComponents) + 1; c != std::end(kLoadComponents); ++c) total += c->table.At(r, h, m);
+    return total;
 }
 
 double RoomSensibleLoad(const CResultData& r, int hour, int month) {
