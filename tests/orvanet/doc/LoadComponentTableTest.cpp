@@ -2,7 +2,6 @@
 // the peak searches of both; a building of one room adds as the room does.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -56,19 +55,31 @@ TEST(LoadComponentTable, EveryComponentCountsInTheRoomTheBuildingAndTheirPeaks) 
     }
 }
 
-// The ten tables whose sum is a room's load at an hour, each listed once.
-TEST(LoadComponentTable, HoldsEachOfTheTenLoadTablesOnce) {
-    const CLoadTableRef<CResultData> tables[] = {
-        {&CResultData::m_dWall, nullptr},          {&CResultData::m_dGlass, nullptr},
-        {&CResultData::m_dInfiltSensible, nullptr}, {&CResultData::m_dInfiltLatent, nullptr},
-        {&CResultData::m_dOaSensible, nullptr},     {&CResultData::m_dOaLatent, nullptr},
-        {nullptr, &CResultData::m_dLight},          {nullptr, &CResultData::m_dPeopleSensible},
-        {nullptr, &CResultData::m_dPeopleLatent},   {nullptr, &CResultData::m_dMachine},
-    };
-    ASSERT_EQ(std::size(kLoadComponents), std::size(tables));
-    for (const auto& t : tables) {
-        const auto same = [&](const CLoadComponent& c) { return c.table.byMonth == t.byMonth && c.table.byHour == t.byHour; };
-        EXPECT_EQ(std::count_if(std::begin(kLoadComponents), std::end(kLoadComponents), same), 1);
+// A room's ten load tables in the order its load adds them, each with its building column.
+struct CTable {
+    CLoadTableRef<CResultData> table;
+    CBuildingColumn column;
+};
+const CTable kTenTables[] = {
+    {{&CResultData::m_dWall, nullptr}, CBuildingColumn::skin},
+    {{&CResultData::m_dGlass, nullptr}, CBuildingColumn::skin},
+    {{&CResultData::m_dInfiltSensible, nullptr}, CBuildingColumn::infilt},
+    {{&CResultData::m_dInfiltLatent, nullptr}, CBuildingColumn::infilt},
+    {{&CResultData::m_dOaSensible, nullptr}, CBuildingColumn::oa},
+    {{&CResultData::m_dOaLatent, nullptr}, CBuildingColumn::oa},
+    {{nullptr, &CResultData::m_dLight}, CBuildingColumn::light},
+    {{nullptr, &CResultData::m_dPeopleSensible}, CBuildingColumn::peopleSensible},
+    {{nullptr, &CResultData::m_dPeopleLatent}, CBuildingColumn::peopleLatent},
+    {{nullptr, &CResultData::m_dMachine}, CBuildingColumn::machine},
+};
+
+TEST(LoadComponentTable, ListsTheTenTablesInTheirOrderWithTheirBuildingColumns) {
+    ASSERT_EQ(std::size(kLoadComponents), std::size(kTenTables));
+    for (std::size_t i = 0; i < std::size(kTenTables); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(kLoadComponents[i].table.byMonth, kTenTables[i].table.byMonth);
+        EXPECT_EQ(kLoadComponents[i].table.byHour, kTenTables[i].table.byHour);
+        EXPECT_EQ(kLoadComponents[i].column, kTenTables[i].column);
     }
 }
 
@@ -78,11 +89,30 @@ CResultData RandomRoom(unsigned seed) {
     std::uniform_real_distribution<double> digits(0.0, 1.0);
     CResultData r;
     r.m_nStatus = 1;
-    for (const CLoadComponent& c : kLoadComponents)
+    for (const CTable& t : kTenTables)
         for (int h = 0; h < 24; ++h)
             for (int m = 0; m < 12; ++m)
-                c.table.At(r, h, m) = (digits(random) - 0.3) * std::pow(10.0, static_cast<int>(digits(random) * 7));
+                t.table.At(r, h, m) = (digits(random) - 0.3) * std::pow(10.0, static_cast<int>(digits(random) * 7));
     return r;
+}
+
+// The room's load at an hour is its ten tables added in their order, bit for bit: the order the
+// room has always added them in, which its peak hour depends on.
+TEST(LoadComponentTable, ARoomsLoadAddsItsTenTablesInTheirOrder) {
+    const CResultData room = RandomRoom(4);
+    int otherBitsBackwards = 0;
+    for (int h = 0; h < 24; ++h)
+        for (int m = 0; m < 12; ++m) {
+            double forward = kTenTables[0].table.At(room, h, m), backward = kTenTables[9].table.At(room, h, m);
+            for (int k = 1; k < 10; ++k) {
+                forward += kTenTables[k].table.At(room, h, m);
+                backward += kTenTables[9 - k].table.At(room, h, m);
+            }
+            const double total = RoomTotalLoad(room, h + 1, m + 1);
+            ASSERT_EQ(std::memcmp(&total, &forward, sizeof total), 0) << h + 1 << "/" << m + 1;
+            if (backward != forward) ++otherBitsBackwards;
+        }
+    EXPECT_GT(otherBitsBackwards, 50) << "the loads are such that another order shows";
 }
 
 TEST(LoadComponentTable, ABuildingOfOneRoomHasTheRoomsTotalsAndPeakBitForBit) {
