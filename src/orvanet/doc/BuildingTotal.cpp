@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "RoomLoadPeak.h"
 
 namespace {
 
@@ -23,14 +22,12 @@ void AddRoom(CBuildingCell& c, const CResultData& r, int h, int m) {
     if (r.m_nStatus != 1) return;
     double part[kBuildingColumnCount] = {};
     bool begun[kBuildingColumnCount] = {};
-    for (const CLoadComponent& k : kLoadComponents) {
+    c.load += WalkLoadComponents(r, h, m, [&](const CLoadComponent& k, double v) {
         const auto i = static_cast<std::size_t>(k.column);
-        const double v = k.table.At(r, h, m);
         part[i] = begun[i] ? part[i] + v : v;
         begun[i] = true;
-    }
+    });
     for (std::size_t i = 0; i < kBuildingColumnCount; ++i) c.column[i] += part[i];
-    c.load += RoomTotalLoad(r, h + 1, m + 1);
 }
 
 CBuildingCell SumCell(const CResultArray& results, int count, int h, int m) {

@@ -2,6 +2,8 @@
 // The components of a room's load, listed once: the room's total, the building total and the
 // peak searches walk this list, so a component added here counts in all of them.
 #include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "CResultData.h"
 
@@ -39,3 +41,28 @@ inline constexpr CLoadComponent kLoadComponents[] = {
     {{nullptr, &CResultData::m_dPeopleLatent}, false, CBuildingColumn::peopleLatent},
     {{nullptr, &CResultData::m_dMachine}, true, CBuildingColumn::machine},
 };
+
+namespace loadcalc::detail {
+
+// Each component a constant of its own, so the tables are read as directly as by name.
+template <class Part, std::size_t... I>
+double WalkComponents(const CResultData& r, int h, int m, Part& part, std::index_sequence<I...>) {
+  double total = 0;
+  auto add = [&](const CLoadComponent& c, bool first) {
+    const double v = c.table.At(r, h, m);
+    part(c, v);
+    // From the first component on, not from 0: a total of -0 stays -0, as the room showed it.
+    total = first ? v : total + v;
+  };
+  (add(kLoadComponents[I], I == 0), ...);
+  return total;
+}
+
+}  // namespace loadcalc::detail
+
+// Calls part(component, value) for each component of r at hour h and month m (from 0) in the
+// list's order, and returns their sum in that order: the room's load there.
+template <class Part>
+double WalkLoadComponents(const CResultData& r, int h, int m, Part part) {
+  return loadcalc::detail::WalkComponents(r, h, m, part, std::make_index_sequence<std::size(kLoadComponents)>());
+}

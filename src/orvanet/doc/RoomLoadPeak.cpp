@@ -1,15 +1,9 @@
 #include "RoomLoadPeak.h"
 
-#include <iterator>
-
 #include "LoadComponentTable.h"
 
 double RoomTotalLoad(const CResultData& r, int hour, int month) {
-    const int h = hour - 1, m = month - 1;
-    // From the first component on, not from 0: a total of -0 stays -0, as the room showed it.
-    double total = kLoadComponents[0].table.At(r, h, m);
-    for (auto c = std::begin(kLoadComponents) + 1; c != std::end(kLoadComponents); ++c) total += c->table.At(r, h, m);
-    return total;
+    return WalkLoadComponents(r, hour - 1, month - 1, [](const CLoadComponent&, double) {});
 }
 
 double RoomSensibleLoad(const CResultData& r, int hour, int month) {
