@@ -7,7 +7,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace {
 
 // The included rooms' sums at one hour and month, unrounded: by column of the sheet, and the
@@ -21,11 +20,8 @@ struct CBuildingCell {
 void AddRoom(CBuildingCell& c, const CResultData& r, int h, int m) {
     if (r.m_nStatus != 1) return;
     double part[kBuildingColumnCount] = {};
-    bool begun[kBuildingColumnCount] = {};
     c.load += WalkLoadComponents(r, h, m, [&](const CLoadComponent& k, double v) {
-        const auto i = static_cast<std::size_t>(k.column);
-        part[i] = begun[i] ? part[i] + v : v;
-        begun[i] = true;
+        part[static_cast<std::size_t>(k.column)] += v;
     });
     for (std::size_t i = 0; i < kBuildingColumnCount; ++i) c.column[i] += part[i];
 }
