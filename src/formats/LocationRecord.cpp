@@ -1,7 +1,6 @@
 #include "LocationRecord.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "BoundedRead.h"
 #include "Cp932.h"
+#include "DecimalNumber.h"
 #include "TextLines.h"
 #include "ToldOnce.h"
 
@@ -47,7 +47,7 @@ CString NumberFault(int field, const CString& text) {
   const size_t begin = s.find_first_not_of(' ');
   const CString word = FirstWord(text);
   double value = 0;
-  const bool number = begin != std::string::npos && ReadNumberWord(word, value) &&
+  const bool number = begin != std::string::npos && platform::ReadDecimal(word, value) &&
                       IsBlankText(s.substr(begin + static_cast<size_t>(word.GetLength())));
   if (number && (!kWholeNumber[field] || (value == std::floor(value) && word.Find('.') < 0))) return CString();
   CString why;
@@ -165,27 +165,6 @@ int WordToInt(const CString& word) {
   return static_cast<int>(v);
 }
 
-// Independent of the process's locale, so a decimal point is always '.'.
-bool ReadNumberWord(const CString& word, double& value) {
-  const char* first = word.GetString();
-  const char* last = first + word.GetLength();
-  if (first != last && *first == '+') ++first;
-  if (first != last && (*first == '+' || *first == '-') && first != word.GetString()) return false;
-  double v = 0;
-  auto [ptr, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || ptr != last || !std::isfinite(v)) return false;
-  value = v;
-  return true;
-}
-
-double WordToDouble(const CString& word) {
-  const char* first = word.GetString();
-  const char* last = first + word.GetLength();
-  if (first != last && *first == '+') ++first;
-  double v = 0;
-  auto [ptr, ec] = std::from_chars(first, last, v);
-  (void)ptr;
-  return ec == std::errc() && std::isfinite(v) ? v : 0.0;
-}
+double WordToDouble(const CString& word) { return platform::LeadingDecimal(word); }
 
 }  // namespace heliodex

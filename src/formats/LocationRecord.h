@@ -49,8 +49,6 @@ bool ReadLocationBytes(CFile& file, std::string& bytes);
 std::vector<CString> SplitFields(const CString& record);
 // The first blank-delimited word of a field ("" when there is none).
 CString FirstWord(const CString& field);
-// Whether word is one finite number and nothing else; value gets it.
-bool ReadNumberWord(const CString& word, double& value);
 // Text-to-number conversions of a word; what does not convert to a finite number is 0.
 int WordToInt(const CString& word);
 double WordToDouble(const CString& word);

@@ -229,7 +229,7 @@ CString Trimmed(const std::string& s) {
 
 bool ToTemperature(const CString& s, double& value) {
   double v = 0;
-  if (!heliodex::ReadNumberWord(s, v) || v < kLowestTemperature || v > kHighestTemperature) return false;
+  if (!platform::ReadDecimal(s, v) || v < kLowestTemperature || v > kHighestTemperature) return false;
   value = v;
   return true;
 }
@@ -242,7 +242,7 @@ bool IsWholeNumber(const std::string& s) {
 
 bool ToHumidity(const CString& s, int& value) {
   double v = 0;
-  if (!IsWholeNumber(s.str()) || !heliodex::ReadNumberWord(s, v) || v < kLowestHumidity || v > kHighestHumidity)
+  if (!IsWholeNumber(s.str()) || !platform::ReadDecimal(s, v) || v < kLowestHumidity || v > kHighestHumidity)
     return false;
   value = static_cast<int>(v);
   return true;

@@ -504,3 +504,42 @@ TEST(OutdoorDataFileTest, EditingOneBlockOfAFileWithOtherLineEndsKeepsTheOther) 
     }
   }
 }
+
+namespace {
+
+// A zero byte after the number of any field of either block: that value is refused, by its line
+// and hour, and its month is not read; the other block's month still is.
+TEST(OutdoorDataFileTest, AZeroByteInAnyFieldRefusesThatValue) {
+  TempFolder tmp;
+  const Year y = SampleYear(0.35);
+  ASSERT_TRUE(WriteWhole("z.kvd", y, SampleHeader("z")));
+  const std::string whole = Contents("z.kvd");
+  constexpr size_t kLineBytes = 74;
+  for (int line = 2; line <= 49; ++line) {
+    const bool humidity = line >= 26;
+    const int month = (line - (humidity ? 26 : 2)) / 2 + 1;
+    const int half = (line - (humidity ? 26 : 2)) % 2;
+    const size_t start = static_cast<size_t>(line - 1) * kLineBytes;
+    size_t comma = start - 1;
+    for (int k = 0; k < 12; ++k) {
+      comma = whole.find(',', comma + 1);
+      ASSERT_LT(comma, start + kLineBytes);
+      std::string bytes = whole;
+      bytes.insert(comma, 1, '\0');
+      SCOPED_TRACE(testing::Message() << "line " << line << ", field " << k + 1);
+      const kvd::Lines lines = kvd::SplitLines(bytes);
+      double t[24];
+      int h[24];
+      kvd::RefusedValue refused;
+      const bool tRead = kvd::ReadTemperatureMonth(lines, month, t, LineCheck::twelveValues, humidity ? nullptr : &refused);
+      const bool hRead = kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues, humidity ? &refused : nullptr);
+      EXPECT_EQ(tRead, humidity);
+      EXPECT_EQ(hRead, !humidity);
+      EXPECT_EQ(refused.fault, kvd::RefusedValue::value);
+      EXPECT_EQ(refused.line, line);
+      EXPECT_EQ(refused.hour, half * 12 + k + 1);
+    }
+  }
+}
+
+}  // namespace

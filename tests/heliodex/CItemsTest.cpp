@@ -320,3 +320,25 @@ TEST(ItemsFile, AnOversizedFileIsNamedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every number of a record goes through the one decimal reader: a word it does not take as one
+// finite decimal number is refused in any field, by the field's name and the word.
+TEST(ItemsRecordFields, AWordThatIsNoDecimalNumberIsRefusedInEveryField) {
+  const char* fieldNames[] = {"緯度（度）", "緯度（分）", "経度（度）", "経度（分）",
+                              "時差",       "設計外気乾球温度", "設計外気湿球温度", "ゾーン"};
+  const std::vector<CString> fields = heliodex::SplitFields(Record(kTokyo));
+  for (const char* word : {"nan", "inf", "-inf", "0x1A", "1e999", "+-5", "1e5e", "1.2.3"}) {
+    for (int f = 1; f <= 8; ++f) {
+      SCOPED_TRACE(testing::Message() << word << " in field " << f);
+      CString line;
+      for (int k = 0; k < 9; ++k) line += (k == f ? CString(word) : fields[static_cast<size_t>(k)]) + ",";
+      const CString why = heliodex::RecordFault(line.str());
+      EXPECT_EQ(why.Find(fieldNames[f - 1]), 0) << why.GetString();
+      EXPECT_NE(why.Find(CString("「") + word + "」"), -1) << why.GetString();
+    }
+  }
+}
+
+}  // namespace

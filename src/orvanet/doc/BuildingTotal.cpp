@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <execution>
 #include <iterator>
 #include <memory>
@@ -10,21 +9,21 @@
 
 namespace {
 
-// The included rooms' sums at one hour and month, unrounded.
+// The included rooms' sums at one hour and month, unrounded: by column of the sheet, and the
+// building's load as the sum of the rooms' totals, so a building of one room is that room.
 struct CBuildingCell {
-    double skin = 0, light = 0, peopleSensible = 0, peopleLatent = 0, machine = 0, infilt = 0, oa = 0;
+    double column[kBuildingColumnCount] = {};
+    double load = 0;
 };
 
-// Adds room r to the sums at (h, m) when it is included.
+// Adds room r to the sums at (h, m) when it is included; each column gets the room's part at once.
 void AddRoom(CBuildingCell& c, const CResultData& r, int h, int m) {
     if (r.m_nStatus != 1) return;
-    c.skin += r.m_dGlass[h][m] + r.m_dWall[h][m];
-    c.light += r.m_dLight[h];
-    c.peopleSensible += r.m_dPeopleSensible[h];
-    c.peopleLatent += r.m_dPeopleLatent[h];
-    c.machine += r.m_dMachine[h];
-    c.infilt += r.m_dInfiltSensible[h][m] + r.m_dInfiltLatent[h][m];
-    c.oa += r.m_dOaSensible[h][m] + r.m_dOaLatent[h][m];
+    double part[kBuildingColumnCount] = {};
+    c.load += WalkLoadComponents(r, h, m, [&](const CLoadComponent& k, double v) {
+        part[static_cast<std::size_t>(k.column)] += v;
+    });
+    for (std::size_t i = 0; i < kBuildingColumnCount; ++i) c.column[i] += part[i];
 }
 
 CBuildingCell SumCell(const CResultArray& results, int count, int h, int m) {
@@ -35,14 +34,11 @@ CBuildingCell SumCell(const CResultArray& results, int count, int h, int m) {
 
 // Writes the building tables at (h, m) and returns the building's load there.
 double StoreCell(COrvanetDocData& doc, const CBuildingCell& c, int h, int m) {
-    doc.m_dTotalSkin[h][m] = c.skin;
-    doc.m_dTotalLight[h] = c.light;
-    doc.m_dTotalPeopleSensible[h] = c.peopleSensible;
-    doc.m_dTotalPeopleLatent[h] = c.peopleLatent;
-    doc.m_dTotalMachine[h] = c.machine;
-    doc.m_dTotalInfilt[h][m] = std::floor(c.infilt);
-    doc.m_dTotalOa[h][m] = std::floor(c.oa);
-    return c.skin + c.light + c.peopleSensible + c.peopleLatent + c.machine + c.infilt + c.oa;
+    for (std::size_t i = 0; i < kBuildingColumnCount; ++i) {
+        const CBuildingColumnTable& column = kBuildingColumns[i];
+        column.table.At(doc, h, m) = column.bFloored ? std::floor(c.column[i]) : c.column[i];
+    }
+    return c.load;
 }
 
 // The sums of the start and of every hour and month of the period (a valid one). Each hour is
@@ -83,13 +79,9 @@ void ResetBuildingTotal(COrvanetDocData& doc) {
     doc.m_dEquipOaDb = doc.m_dEquipOaWb = 0.0;
     doc.m_nTotalPeakMonth = doc.m_nTotalPeakHour = 0;
     doc.m_nTotalMinMonth = doc.m_nTotalMinHour = 0;
-    std::memset(doc.m_dTotalSkin, 0, sizeof doc.m_dTotalSkin);
-    std::memset(doc.m_dTotalLight, 0, sizeof doc.m_dTotalLight);
-    std::memset(doc.m_dTotalPeopleSensible, 0, sizeof doc.m_dTotalPeopleSensible);
-    std::memset(doc.m_dTotalPeopleLatent, 0, sizeof doc.m_dTotalPeopleLatent);
-    std::memset(doc.m_dTotalMachine, 0, sizeof doc.m_dTotalMachine);
-    std::memset(doc.m_dTotalInfilt, 0, sizeof doc.m_dTotalInfilt);
-    std::memset(doc.m_dTotalOa, 0, sizeof doc.m_dTotalOa);
+    for (const CBuildingColumnTable& column : kBuildingColumns)
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 12; ++m) column.table.At(doc, h, m) = 0.0;
 }
 
 namespace {

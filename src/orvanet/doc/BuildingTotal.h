@@ -4,9 +4,28 @@
 #include "CArray.h"
 #include "COrvanetDocData.h"
 #include "CResultData.h"
+#include "LoadComponentTable.h"
 #include "LoadPeriod.h"
 
 using CResultArray = CArray<CResultData, CResultData>;
+
+// A column of the building total: its table in the document and whether it is kept in whole
+// kcal/h (the air loads, whose fractions the sheet never showed).
+struct CBuildingColumnTable {
+    CLoadTableRef<COrvanetDocData> table;
+    bool bFloored;
+};
+
+// Indexed by CBuildingColumn.
+inline constexpr CBuildingColumnTable kBuildingColumns[kBuildingColumnCount] = {
+    {{&COrvanetDocData::m_dTotalSkin, nullptr}, false},
+    {{nullptr, &COrvanetDocData::m_dTotalLight}, false},
+    {{nullptr, &COrvanetDocData::m_dTotalPeopleSensible}, false},
+    {{nullptr, &COrvanetDocData::m_dTotalPeopleLatent}, false},
+    {{nullptr, &COrvanetDocData::m_dTotalMachine}, false},
+    {{&COrvanetDocData::m_dTotalInfilt, nullptr}, true},
+    {{&COrvanetDocData::m_dTotalOa, nullptr}, true},
+};
 
 // Fills the building tables of doc at (hour, month) from the first count results with status 1
 // and returns the building's load there; with count < 1 the tables there are 0 and so is the

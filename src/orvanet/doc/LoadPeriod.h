@@ -1,5 +1,6 @@
 #pragma once
 // The operating period of a room calculation and the order in which its months are visited.
+#include <type_traits>
 
 // Start hour, end hour (1 to 24), start month, end month (1 to 12), in this order. The start
 // month may lie after the end month: the period then runs over the year end.
@@ -35,11 +36,37 @@ bool PassComputes(int pass, const CLoadPeriod& period);
 
 namespace loadcalc {
 
-// Calls fn(month) for the months of the period in pass order.
+namespace detail {
+
+// fn(month, pass) or fn(month); true unless fn returns false.
 template <class Fn>
-void ForEachPeriodMonth(const CLoadPeriod& period, Fn fn) {
-    for (int pass = 0; pass < 12; ++pass)
-        if (PassComputes(pass, period)) fn(PassMonth(pass, period));
+bool VisitMonth(Fn& fn, int month, int pass) {
+    if constexpr (std::is_invocable_v<Fn&, int, int>) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Fn&, int, int>>) fn(month, pass);
+        else return fn(month, pass);
+    } else {
+        if constexpr (std::is_void_v<std::invoke_result_t<Fn&, int>>) fn(month);
+        else return fn(month);
+    }
+    return true;
+}
+
+struct NoPassStep {
+    void operator()(int) const {}
+};
+
+}  // namespace detail
+
+// Calls fn(month) or fn(month, pass) for the months of the period in pass order, and
+// afterPass(pass) after every pass, whether it computes a month or not. A fn that returns false
+// stops the walk there, before that pass's afterPass; the result is then false.
+template <class Fn, class AfterPass = detail::NoPassStep>
+bool ForEachPeriodMonth(const CLoadPeriod& period, Fn fn, AfterPass afterPass = {}) {
+    for (int pass = 0; pass < 12; ++pass) {
+        if (PassComputes(pass, period) && !detail::VisitMonth(fn, PassMonth(pass, period), pass)) return false;
+        afterPass(pass);
+    }
+    return true;
 }
 
 }  // namespace loadcalc

@@ -21,13 +21,12 @@ const loadcalc::CSunTables& CLoadRun::SunFor(int elevation, const CLoadPeriod& p
     CSunEntry& entry = m_sun[elevation];
     CItems place(m_location);
     place.SetAlt(elevation);
-    for (int pass = 0; pass <= lastPass && pass < 12; ++pass) {
-        if (!PassComputes(pass, period)) continue;
-        const int month = PassMonth(pass, period);
-        if (entry.done[month - 1]) continue;
-        loadcalc::CalcSunMonth(place, m_nYear, month, *entry.tables);
+    loadcalc::ForEachPeriodMonth(period, [&](int month, int pass) {
+        if (pass > lastPass) return false;
+        if (!entry.done[month - 1]) loadcalc::CalcSunMonth(place, m_nYear, month, *entry.tables);
         entry.done[month - 1] = true;
-    }
+        return true;
+    });
     return *entry.tables;
 }
 
@@ -75,18 +74,12 @@ CRoomLoadJob CLoadRun::Prepare(const CAirconData& room, const CLoadSettings& set
     job.outdoor = &Outdoor();
     // The sun is worked out up to the first month without temperatures, as far as the room gets.
     int lastPass = 11;
-    for (int pass = 0; pass < 12; ++pass) {
-        if (PassComputes(pass, settings.period) &&
-            m_outdoor.tempRead[PassMonth(pass, settings.period) - 1] != loadcalc::MonthRead::ok) {
-            lastPass = pass;
-            break;
-        }
-    }
-    job.sun = &SunFor(settings.nElevation, settings.period, lastPass);
-    bool complete = true;
-    loadcalc::ForEachPeriodMonth(settings.period, [&](int month) {
-        if (m_outdoor.tempRead[month - 1] != loadcalc::MonthRead::ok) complete = false;
+    const bool complete = loadcalc::ForEachPeriodMonth(settings.period, [&](int month, int pass) {
+        if (m_outdoor.tempRead[month - 1] == loadcalc::MonthRead::ok) return true;
+        lastPass = pass;
+        return false;
     });
+    job.sun = &SunFor(settings.nElevation, settings.period, lastPass);
     if (complete) job.air = &Air(room, settings.period);
     return job;
 }

@@ -38,19 +38,22 @@ BOOL CRoomLoadCalc<Doc>::ApplyOutcome(CLoadRun& run, int r, const CLoadSettings&
     m_doc.m_strFloor = m_doc.m_RoomArray[r].m_strFloor;
     if (!out.bWallTypesFound) m_doc.m_bWallTypesFound = 0;
     if (out.bGlassUSet) m_doc.m_dGlassU = out.dGlassU;
-    for (int pass = 0; pass < 12; ++pass) {
-        if (PassComputes(pass, p)) {
+    const bool complete = loadcalc::ForEachPeriodMonth(
+        p,
+        [&](int month, int pass) {
             const bool failed = pass == out.nFailedPass;
-            ApplyMonth(run, s.nElevation, PassMonth(pass, p), failed);
-            if (failed) {
-                AfxMessageBoxWithHelp("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION,
-                                      kOutdoorDataHelpPath);
-                m_doc.RepaintViews();
-                if (progress) progress->EndProgress();
-                return FALSE;
-            }
-        }
-        if (progress) progress->SetProgressPos(pass);
+            ApplyMonth(run, s.nElevation, month, failed);
+            return !failed;
+        },
+        [&](int pass) {
+            if (progress) progress->SetProgressPos(pass);
+        });
+    if (!complete) {
+        AfxMessageBoxWithHelp("外気温度データがないか破損しています、計算を中断します。", MB_ICONEXCLAMATION,
+                              kOutdoorDataHelpPath);
+        m_doc.RepaintViews();
+        if (progress) progress->EndProgress();
+        return FALSE;
     }
     if (progress) progress->EndProgress();
     if (!batch && m_doc.m_bWallTypesFound == 0)

@@ -291,16 +291,15 @@ void RunRoomLoadJob(const CRoomLoadJob& job, CRoomLoadOutcome& out) {
     const loadcalc::CRoomRows rows(room, *job.components);
     const CLoadTableView view = ViewOf(*job.sun, job.outdoor->temp, *job.components, job.nWinter);
     bool computed = false;
-    for (int pass = 0; pass < 12; ++pass) {
-        if (!PassComputes(pass, p)) continue;
-        const int month = PassMonth(pass, p);
+    ForEachPeriodMonth(p, [&](int month, int pass) {
         if (job.outdoor->tempRead[month - 1] != MonthRead::ok) {
             out.nFailedPass = pass;
-            break;
+            return false;
         }
         computed = true;
         MonthLoad(view, rows, s, month, result);
-    }
+        return true;
+    });
     if (computed) {
         out.bWallTypesFound = rows.walls.empty() || rows.bAllFound;
         out.bGlassUSet = !rows.windows.empty() && p.nStartHour <= p.nEndHour;

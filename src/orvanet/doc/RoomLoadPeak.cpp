@@ -1,10 +1,9 @@
 #include "RoomLoadPeak.h"
 
+#include "LoadComponentTable.h"
+
 double RoomTotalLoad(const CResultData& r, int hour, int month) {
-    int h = hour - 1, m = month - 1;
-    return r.m_dWall[h][m] + r.m_dGlass[h][m] + r.m_dInfiltSensible[h][m] +
-           r.m_dInfiltLatent[h][m] + r.m_dOaSensible[h][m] + r.m_dOaLatent[h][m] + r.m_dLight[h] +
-           r.m_dPeopleSensible[h] + r.m_dPeopleLatent[h] + r.m_dMachine[h];
+    return WalkLoadComponents(r, hour - 1, month - 1, [](const CLoadComponent&, double) {});
 }
 
 double RoomSensibleLoad(const CResultData& r, int hour, int month) {

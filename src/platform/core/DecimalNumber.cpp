@@ -4,30 +4,36 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <string>
+
+#include "CString.h"
 
 namespace platform {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+constexpr std::string_view kBlanks = " \t\r\n";
+
+bool IsBlank(char c) { return kBlanks.find(c) != std::string_view::npos; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The length of the decimal number at p (0: none): sign, digits and one point, an exponent
-// only when digits follow its letter.
-std::size_t DecimalLength(const char* p) {
+// The length of the decimal number at the start of text (0: none): sign, digits and one point,
+// an exponent only when digits follow its letter.
+std::size_t DecimalLength(std::string_view text) {
+  auto at = [&](std::size_t i) { return i < text.size() ? text[i] : '\0'; };
   std::size_t i = 0;
-  if (p[i] == '+' || p[i] == '-') ++i;
+  if (at(i) == '+' || at(i) == '-') ++i;
   std::size_t digits = 0;
-  while (IsDigit(p[i])) ++i, ++digits;
-  if (p[i] == '.') {
+  while (IsDigit(at(i))) ++i, ++digits;
+  if (at(i) == '.') {
     ++i;
-    while (IsDigit(p[i])) ++i, ++digits;
+    while (IsDigit(at(i))) ++i, ++digits;
   }
   if (digits == 0) return 0;
-  if (p[i] == 'e' || p[i] == 'E') {
+  if (at(i) == 'e' || at(i) == 'E') {
     std::size_t j = i + 1;
-    if (p[j] == '+' || p[j] == '-') ++j;
-    if (IsDigit(p[j])) {
-      while (IsDigit(p[j])) ++j;
+    if (at(j) == '+' || at(j) == '-') ++j;
+    if (IsDigit(at(j))) {
+      while (IsDigit(at(j))) ++j;
       i = j;
     }
   }
@@ -45,18 +51,20 @@ double Convert(const char* p, const char** end = nullptr) {
 
 }  // namespace
 
-bool ReadDecimal(const char* text, double& out) {
-  if (!text) return false;
-  while (IsBlank(*text)) ++text;
-  const std::size_t n = DecimalLength(text);
-  if (n == 0) return false;
-  for (const char* rest = text + n; *rest; ++rest)
-    if (!IsBlank(*rest)) return false;
-  const double v = Convert(text);
+bool ReadDecimal(std::string_view text, double& out) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return false;
+  const std::string_view number = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+  if (DecimalLength(number) != number.size()) return false;
+  const double v = Convert(std::string(number).c_str());
   if (!std::isfinite(v)) return false;
   out = v;
   return true;
 }
+
+bool ReadDecimal(const char* text, double& out) { return text && ReadDecimal(std::string_view(text), out); }
+
+bool ReadDecimal(const CString& text, double& out) { return ReadDecimal(std::string_view(text.str()), out); }
 
 bool ReadLeadingDecimal(const char* text, double& out) {
   out = 0.0;

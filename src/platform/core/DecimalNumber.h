@@ -5,10 +5,18 @@
 // read (nan, inf, hexadecimal, an exponent that overflows) and anything left after the number,
 // whatever locale the window layer has set.
 
+#include <string_view>
+
+class CString;
+
 namespace platform {
 
-// Whether text is exactly one finite decimal number; its value then in out.
+// Whether text, all of its bytes, is exactly one finite decimal number; its value then in out.
+// A zero byte is a byte like any other: a field that holds one is no number.
+bool ReadDecimal(std::string_view text, double& out);
+// The same for a string as far as its terminating zero, and for all of a CString's bytes.
 bool ReadDecimal(const char* text, double& out);
+bool ReadDecimal(const CString& text, double& out);
 
 // The number at the start of text, as atof reads it, but decimal only: 0 where text starts with
 // no number. For the fixed-width fields of data files, where a number is followed by the next

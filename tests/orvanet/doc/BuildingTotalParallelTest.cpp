@@ -41,13 +41,12 @@ CResultArray Results(int rooms) {
 }
 
 void ExpectSameTotals(const LoadTestDoc& a, const LoadTestDoc& b) {
-    EXPECT_EQ(std::memcmp(a.m_dTotalSkin, b.m_dTotalSkin, sizeof a.m_dTotalSkin), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalLight, b.m_dTotalLight, sizeof a.m_dTotalLight), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalPeopleSensible, b.m_dTotalPeopleSensible, sizeof a.m_dTotalPeopleSensible), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalPeopleLatent, b.m_dTotalPeopleLatent, sizeof a.m_dTotalPeopleLatent), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalMachine, b.m_dTotalMachine, sizeof a.m_dTotalMachine), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalInfilt, b.m_dTotalInfilt, sizeof a.m_dTotalInfilt), 0);
-    EXPECT_EQ(std::memcmp(a.m_dTotalOa, b.m_dTotalOa, sizeof a.m_dTotalOa), 0);
+    for (std::size_t i = 0; i < kBuildingColumnCount; ++i)
+        for (int h = 0; h < 24; ++h)
+            for (int m = 0; m < 12; ++m) {
+                const double x = kBuildingColumns[i].table.At(a, h, m), y = kBuildingColumns[i].table.At(b, h, m);
+                ASSERT_EQ(std::memcmp(&x, &y, sizeof x), 0) << "column " << i << ", " << h + 1 << "/" << m + 1;
+            }
     EXPECT_EQ(a.m_nTotalPeakMonth, b.m_nTotalPeakMonth);
     EXPECT_EQ(a.m_nTotalPeakHour, b.m_nTotalPeakHour);
     EXPECT_EQ(a.m_nTotalMinMonth, b.m_nTotalMinMonth);

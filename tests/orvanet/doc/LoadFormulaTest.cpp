@@ -32,6 +32,44 @@ TEST(LoadPeriod, PassesVisitThePeriodInCalendarOrderOverTheYearEnd) {
               (std::vector<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2}));
 }
 
+// The one walk of the period's months: each month with its pass, every pass stepped after
+// (the progress bar moves through all twelve), and a month that answers false ends the walk.
+TEST(LoadPeriod, WalkGivesMonthsWithPassesStepsEveryPassAndStopsWhereAsked) {
+    struct Case {
+        CLoadPeriod period;
+        int stopAt;  // the month that answers false; 0: none
+        std::vector<std::pair<int, int>> visited;
+        std::vector<int> stepped;
+        bool complete;
+    };
+    const std::vector<int> all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const Case cases[] = {
+        {{8, 18, 11, 2}, 0, {{11, 0}, {12, 1}, {1, 2}, {2, 3}}, all, true},
+        {{8, 18, 11, 2}, 1, {{11, 0}, {12, 1}, {1, 2}}, {0, 1}, false},
+        {{8, 18, 5, 9}, 5, {{5, 0}}, {}, false},
+        {{8, 18, 5, 9}, 9, {{5, 0}, {6, 1}, {7, 2}, {8, 3}, {9, 4}}, {0, 1, 2, 3}, false},
+        {{12, 12, 7, 7}, 0, {{7, 0}}, all, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.period.nStartMonth << "-" << c.period.nEndMonth << " stop " << c.stopAt);
+        std::vector<std::pair<int, int>> visited;
+        std::vector<int> stepped;
+        const bool complete = loadcalc::ForEachPeriodMonth(
+            c.period,
+            [&](int month, int pass) {
+                visited.emplace_back(month, pass);
+                return month != c.stopAt;
+            },
+            [&](int pass) { stepped.push_back(pass); });
+        EXPECT_EQ(visited, c.visited);
+        EXPECT_EQ(stepped, c.stepped);
+        EXPECT_EQ(complete, c.complete);
+        std::vector<int> months;
+        EXPECT_TRUE(loadcalc::ForEachPeriodMonth(c.period, [&](int month) { months.push_back(month); }));
+        EXPECT_EQ(months, ComputedMonths(c.period));
+    }
+}
+
 TEST(LoadPeriod, MonthSpanOfAPeriodOverTheYearEnd) {
     CLoadPeriod p{8, 18, 11, 2};
     CLoadPeriod first = GetMonthSpan(1, p);   // December: still the first year

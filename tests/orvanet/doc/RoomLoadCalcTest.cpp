@@ -388,6 +388,8 @@ TEST_F(MonthRunTest, AnElevenValueLineStopsTheCalculationWithBothMessages) {
     EXPECT_EQ(r.m_nStatus, 0);
     EXPECT_NEAR(r.m_dWall[9][5], 2 * 10 * 5.0, 1e-9);  // June kept
     EXPECT_EQ(r.m_dWall[9][6], 0.0);
+    EXPECT_EQ(r.m_dWall[9][7], 0.0);  // the months after it never reached
+    EXPECT_EQ(r.m_dWall[9][8], 0.0);
     EXPECT_EQ(r.m_dLight[9], 0.0);  // internal loads never reached
 }
 

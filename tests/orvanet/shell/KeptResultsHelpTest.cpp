@@ -17,6 +17,7 @@ TEST(HelpBook, PagesStateWhatIsKeptAfterCancelAndFailedSaves) {
       {"Orvanet.chm", "method.htm", "その部屋のガラスの値です"},
       {"Orvanet.chm", "method.htm", "床面積が 0 の部屋の「チェック」"},
       {"Orvanet.chm", "method.htm", "前の計算結果をそのまま表示します"},
+      {"Orvanet.chm", "method.htm", "部屋の計算書と同じ順に足した値の合計で探します"},
       {"Orvanet.chm", "total.htm", "表示していた総合シミュレーションはそのまま残ります"},
       {"Orvanet.chm", "roomlist.htm", "計算結果を残します"},
       {"Orvanet.chm", "wallcomp.htm", "画面は閉じずに"},

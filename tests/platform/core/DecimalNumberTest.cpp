@@ -6,6 +6,9 @@
 #include <clocale>
 #include <cmath>
 #include <string>
+#include <string_view>
+
+#include "CString.h"
 
 namespace {
 
@@ -101,6 +104,32 @@ TEST(DecimalNumber, ReadsThePointWhateverTheLocale) {
   EXPECT_DOUBLE_EQ(v, 1.5);
   EXPECT_DOUBLE_EQ(platform::LeadingDecimal("2.25"), 2.25);
   if (set) std::setlocale(LC_NUMERIC, "C");
+}
+
+}  // namespace
+
+namespace {
+
+// Every form reads the same texts; the forms that know their length refuse a zero byte anywhere
+// in the field, where the C-string form stops at it.
+TEST(DecimalNumber, EveryFormReadsAlikeAndTheSizedFormsRefuseAZeroByte) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    double fromView = -7, fromString = -7;
+    EXPECT_EQ(platform::ReadDecimal(std::string_view(c.text), fromView), c.taken);
+    EXPECT_EQ(platform::ReadDecimal(CString(c.text), fromString), c.taken);
+    if (c.taken) EXPECT_DOUBLE_EQ(fromView, c.value);
+    else EXPECT_EQ(fromView, -7);
+    EXPECT_EQ(fromString, fromView);
+  }
+  using namespace std::string_literals;
+  for (const std::string& bytes : {"12\0"s, "\0"s "12", "1\0"s "2", "12 \0"s, " \0"s, "12\0"s "abc", "-\0"s "5"}) {
+    SCOPED_TRACE(testing::Message() << "bytes " << testing::PrintToString(bytes));
+    double v = -7;
+    EXPECT_FALSE(platform::ReadDecimal(std::string_view(bytes), v));
+    EXPECT_FALSE(platform::ReadDecimal(CString(bytes), v));
+    EXPECT_EQ(v, -7);
+  }
 }
 
 }  // namespace
