@@ -153,7 +153,8 @@ TEST_F(HelpOverChartDialogs, ReheatDialogStaysInSightInFrontAndTakesTheKeysBesid
       wxWindow* viewer = PressF1();
       viewerUp = viewer != nullptr;
       if (!viewer) return reheat.EndDialog(IDCANCEL);
-      beside = !Overlap(OnServer(viewer), OnServer(dialog));
+      beside = !Overlap(OnServer(viewer), OnServer(dialog)) &&
+               Settled([&] { return StandsAbove(viewer, chart.GetWxDialog()); });
       inFront = Settled([&] { return StandsAbove(dialog, viewer) && StandsAbove(dialog, chart.GetWxDialog()); });
       keys = Settled([&] { return Active(GtkWindowOf(dialog)); });
       // The keys go where the dialog put them: its supply temperature box, text selected.
@@ -176,7 +177,7 @@ TEST_F(HelpOverChartDialogs, ReheatDialogStaysInSightInFrontAndTakesTheKeysBesid
   EXPECT_EQ(question, hyxtext::kReheatNeeded);
   ASSERT_TRUE(reheatOpened);
   ASSERT_TRUE(viewerUp);
-  EXPECT_TRUE(beside) << "the viewer covers the reheat dialog";
+  EXPECT_TRUE(beside) << "the viewer covers the reheat dialog or is hidden behind the chart";
   EXPECT_TRUE(inFront) << "the reheat dialog is not in front";
   EXPECT_TRUE(keys) << "the reheat dialog does not have the keys";
   EXPECT_EQ(typed, "18") << "the typed keys went elsewhere";
@@ -188,13 +189,15 @@ TEST_F(HelpOverChartDialogs, ReheatDialogStaysInSightInFrontAndTakesTheKeysBesid
 // dialog's box.
 TEST_F(HelpOverChartDialogs, RefusedPointsMessageInFrontTakesEnterAndTheBoxTakesTheNextKeys) {
   bool opened = false, viewerUp = false, messageSeen = false, messageAbove = false, messageKeys = false;
-  bool messageClosed = false, dialogKeysBack = false;
+  bool messageClosed = false, dialogKeysBack = false, viewerInSight = false;
   CString shownText, typed;
   WithChart([&](CHyxDlg& chart) {
     WhenOpen<CCalPointDlg>::Run([&](CCalPointDlg& cp) {
       wxWindow* viewer = PressF1();
       viewerUp = viewer != nullptr;
       if (!viewer) return;
+      // In sight: not behind the chart that opened the dialog.
+      viewerInSight = Settled([&] { return StandsAbove(viewer, chart.GetWxDialog()); });
       WhenShown::Run([&] { return ShownMessage() ? main : nullptr; }, [&](wxWindow*) {
         messageSeen = true;
         GtkWidget* message = ShownMessage();
@@ -225,6 +228,7 @@ TEST_F(HelpOverChartDialogs, RefusedPointsMessageInFrontTakesEnterAndTheBoxTakes
   });
   ASSERT_TRUE(opened);
   ASSERT_TRUE(viewerUp);
+  EXPECT_TRUE(viewerInSight) << "the viewer opened hidden behind the chart";
   ASSERT_TRUE(messageSeen);
   EXPECT_EQ(shownText, "有効でないポイント番号を指定しました　！");
   EXPECT_TRUE(messageAbove) << "the message opened under the viewer";
