@@ -114,8 +114,13 @@ BOOL CGridEditDlg::OnInitDialog() {
   PlaceEditBox(m_grid, m_nCurCol, m_nCurRow);
   // The edit box lies over the current cell: a right click on it is one on that cell (not the
   // edit box's own menu).
-  if (wxWindow* edit = m_edit.GetWx())
+  if (wxWindow* edit = m_edit.GetWx()) {
     edit->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { m_grid.MouseDownAt(m_nCurRow, m_nCurCol, flexRightButton); });
+    edit->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+      OnEditKey(e.GetKeyCode());
+      e.Skip();
+    });
+  }
   return FALSE;
 }
 
@@ -175,9 +180,10 @@ bool CGridEditDlg::MoveEditBoxOver(CMSFlexGrid& grid, int col, int row) {
   const int x0 = static_cast<int>(grid.GetColPos(col) * px / 1440);
   const int w = static_cast<int>(grid.GetColWidth(col) * px / 1440);
   if (IsOutsideShownRows(y0, h)) {
-    m_edit.ShowWindow(SW_HIDE);
+    PutEditBoxAway();
     return false;
   }
+  m_editAway = false;
   // The grid's place in the dialog's client area (window layer coordinates need no frame
   // correction).
   CRect gridRect;
@@ -186,6 +192,29 @@ bool CGridEditDlg::MoveEditBoxOver(CMSFlexGrid& grid, int col, int row) {
   m_edit.MoveWindow(x0 + gridRect.left, y0 + gridRect.top, w - 1, h - 1);
   m_edit.ShowWindow(SW_SHOW);
   return true;
+}
+
+void CGridEditDlg::PutEditBoxAway() {
+  wxWindow* edit = m_edit.GetWx();
+  // Hidden, the box would lose the keys to no window at all.
+  m_editAway = edit && GetFocus() == &m_edit;
+  if (!m_editAway) return (void)m_edit.ShowWindow(SW_HIDE);
+  const wxSize size = edit->GetSize();
+  edit->Move(-4 * size.x, -4 * size.y);
+}
+
+void CGridEditDlg::OnEditKey(int wxKeyCode) {
+  if (!m_editAway) return;
+  // Keys that type nothing into the box leave the view where the user scrolled it.
+  switch (wxKeyCode) {
+    case WXK_SHIFT: case WXK_CONTROL: case WXK_ALT: case WXK_WINDOWS_LEFT: case WXK_WINDOWS_RIGHT:
+    case WXK_CAPITAL: case WXK_NUMLOCK: case WXK_SCROLL: case WXK_TAB: case WXK_ESCAPE:
+      return;
+    default:
+      if (wxKeyCode >= WXK_F1 && wxKeyCode <= WXK_F24) return;
+  }
+  ScrollToRow(m_nCurRow);
+  MoveEditBoxOver(m_grid, m_nCurCol, m_nCurRow);
 }
 
 // Placing the edit box is not typing: the cell's own text is neither checked nor stored again
@@ -260,7 +289,7 @@ void CGridEditDlg::OnScrollGrid() {
     m_edit.SetFocus();
     m_edit.ShowWindow(SW_SHOW);
   } else {
-    m_edit.ShowWindow(SW_HIDE);
+    PutEditBoxAway();
   }
 }
 

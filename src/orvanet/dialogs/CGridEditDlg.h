@@ -130,11 +130,19 @@ private:
   void OnPagingKey(UINT vk, bool control);
   // Scrolls the grid, if need be, so that row shows (with its edit box).
   void ScrollToRow(int row);
-  // Lays the edit box over the cell when the cell shows; false (the box hidden) when it does not.
+  // Lays the edit box over the cell when the cell shows; false (the box out of sight) when it
+  // does not.
   bool MoveEditBoxOver(CMSFlexGrid& grid, int col, int row);
+  // The box out of sight with its cell. A box that has the keys keeps them there, so that the next
+  // key brings the cell back (OnEditKey) rather than going nowhere or into a box nobody sees.
+  void PutEditBoxAway();
+  // A key in the edit box while its cell is scrolled out of view: the cell comes back into view
+  // with the box before the key lands, as in a spreadsheet.
+  void OnEditKey(int wxKeyCode);
   // Writes text into the current cell with its column's alignment.
   void WriteCell(const CString& text);
   GridEditSettings m_settings;
   bool m_settingText = false;
   CString m_entryText;  // the current cell's text when the edit box was laid over it
+  bool m_editAway = false;  // the box keeps the keys out of sight, its cell scrolled away
 };

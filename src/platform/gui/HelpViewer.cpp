@@ -223,6 +223,7 @@ public:
     if (m_fitter) m_fitter->Refit();
     const bool shown = page.empty() ? m_helpWindow->DisplayContents() : m_helpWindow->Display(page);
     if (shown && m_fitter) m_fitter->Fit();
+    if (!m_wanted.IsEmpty()) g_timeout_add(150, KeepBesideOnceShown, this);
     // The viewer raised itself to show the page; the dialog the user is filling in keeps the keys.
     FrontToNewestModal();
     return shown;
@@ -251,10 +252,27 @@ private:
   void StandBeside(wxHtmlHelpFrame* frame) {
     const wxRect beside = PlaceBeside(frame, m_asker);
     if (m_fitter) m_fitter->KeepClear(beside);
+    m_wanted = beside.IsEmpty() ? wxRect() : frame->GetRect();
+    m_keepClear = beside;
+  }
+  // A window manager may place a new window by its own rule (over the top-left corner of the
+  // screen, over a dialog without a title bar) whatever place it was given: once shown where it
+  // covers the dialog, as the X server has it, the viewer is moved beside it again.
+  static gboolean KeepBesideOnceShown(gpointer self) {
+    auto* c = static_cast<HelpController*>(self);
+    wxHtmlHelpFrame* frame = c->GetFrame();
+    GdkWindow* gdk = frame && frame->IsShown() ? gtk_widget_get_window(frame->GetHandle()) : nullptr;
+    if (!gdk || c->m_wanted.IsEmpty()) return G_SOURCE_REMOVE;
+    GdkRectangle shown;
+    gdk_window_get_frame_extents(gdk, &shown);
+    if (wxRect(shown.x, shown.y, shown.width, shown.height).Intersects(c->m_keepClear)) frame->SetSize(c->m_wanted);
+    c->m_wanted = wxRect();
+    return G_SOURCE_REMOVE;
   }
 
   std::shared_ptr<PageFitter> m_fitter;
   wxTopLevelWindow* m_asker = nullptr;  // during a request
+  wxRect m_wanted, m_keepClear;         // where the viewer was put, beside the dialog kept clear
 };
 
 // One viewer per book, kept for the life of the program as the help window is.

@@ -36,6 +36,13 @@ bool AsideShown() {
   return false;
 }
 
+// How many parents stand under w.
+int ParentsOf(GtkWindow* w) {
+  int n = 0;
+  for (GtkWindow* p = gtk_window_get_transient_for(w); p && n < 16; p = gtk_window_get_transient_for(p)) ++n;
+  return n;
+}
+
 // The window the modal window w stands on: the end of its chain of parents.
 GtkWindow* RootOf(GtkWindow* w) {
   for (int i = 0; i < 16; ++i) {
@@ -56,13 +63,21 @@ void KeepOwnGroup(GtkWindow* a) {
   g_object_unref(own);  // the window keeps it
 }
 
-// While a modal window is up an aside window is a transient window of the one the modal windows
-// stand on: the window manager raises it with them above a maximised main window, keeps the modal
-// window clicked above it, and raises it above them when it is clicked itself. With no modal
-// window it is a window of its own, which a click on the main window covers.
+// The window an aside window stands on while modal windows are up: the modal window opened before
+// the newest one, else the one the modal windows stand on.
+GtkWindow* UnderNewest() {
+  const Windows& k = Kept();
+  if (k.modals.empty()) return nullptr;
+  return k.modals.size() > 1 ? k.modals[k.modals.size() - 2] : RootOf(k.modals.back());
+}
+
+// While a modal window is up an aside window is a transient window of the one under the newest:
+// the window manager raises it with them above a maximised main window, keeps the modal window
+// clicked above it, and raises it above them when it is clicked itself. With no modal window it is
+// a window of its own, which a click on the main window covers.
 void PlaceAsides() {
   Windows& k = Kept();
-  GtkWindow* root = k.modals.empty() ? nullptr : RootOf(k.modals.back());
+  GtkWindow* root = UnderNewest();
   for (GtkWindow* a : k.asides) {
     if (a != root && gtk_window_get_transient_for(a) != root) gtk_window_set_transient_for(a, root);
     KeepOwnGroup(a);
@@ -89,6 +104,14 @@ gboolean FrontNow(gpointer) {
   if (!AsideShown()) return G_SOURCE_REMOVE;
   GtkWindow* front = k.modals.empty() ? MainWindow() : k.modals.back();
   if (front) gtk_window_present_with_time(front, Now(front));
+  // A window manager maps a window that does not take the keys under the one that has them and
+  // the windows that one stands on, and raises a modal window together with those, keeping the
+  // others where they were: the viewer asked for from a dialog opened from a dialog would stay
+  // hidden behind the opener. It goes right under the newest.
+  GdkWindow* newest = front && !k.modals.empty() ? gtk_widget_get_window(GTK_WIDGET(front)) : nullptr;
+  for (GtkWindow* a : k.asides)
+    if (newest && gtk_widget_get_mapped(GTK_WIDGET(a)) && a != front)
+      gdk_window_restack(gtk_widget_get_window(GTK_WIDGET(a)), newest, FALSE);
   return G_SOURCE_REMOVE;
 }
 
@@ -161,6 +184,11 @@ void HookOnce() {
     Changed(GTK_WINDOW(t->data), gtk_widget_get_mapped(GTK_WIDGET(t->data)));
   }
   g_list_free(tops);
+  // The toolkit lists them in no particular order: a dialog opened from a dialog is newer than the
+  // one it stands on (else the first viewer asked for from it would put the opener in front).
+  std::stable_sort(k.modals.begin(), k.modals.end(),
+                   [](GtkWindow* a, GtkWindow* b) { return ParentsOf(a) < ParentsOf(b); });
+  PlaceAsides();
 }
 
 void ForgetAside(GtkWidget* widget, gpointer) {

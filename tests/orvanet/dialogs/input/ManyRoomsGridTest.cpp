@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "CAlloadDlg.h"
 #include "CRoomDataDlg.h"
 #include "ScriptedPorts.h"
+#include "WheelNotch.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -119,6 +121,68 @@ TEST_P(ManyRoomsGrid, CurrentCellStaysInViewAndTakesWhatIsTyped) {
     EXPECT_EQ(d.m_grid.GetTextMatrix(kRooms, 0), CString("1000"));
     EXPECT_GT(view->GetColSize(0), numberWidth + 4) << "row numbers from 1000 are cut";
     Screenshot(d, (std::string("many-rooms-") + (GetParam().typed[1] ? "room-list" : "batch") + ".png").c_str());
+    d.EndDialog(IDCANCEL);
+  });
+  dlg->DoModal();
+  EXPECT_TRUE(ran);
+}
+
+// The view scrolled away from the current cell with the scroll bar or the wheel, as a user who
+// looks further down the list: the edit box hides with its cell, and a key typed then brings the
+// cell back into view with its edit box and lands there, as in a spreadsheet.
+TEST_P(ManyRoomsGrid, KeyTypedWithTheCellScrolledAwayBringsItBackAndLandsThere) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  std::unique_ptr<CGridEditDlg> dlg = GetParam().make();
+  ScriptedMessageBox noMessages;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    CGridEditDlg& d = *dlg;
+    gui::WaitForWindows(300);
+    FocusWindow(d.m_edit.GetWx());
+    const int first = d.Settings().firstEditCol;
+    auto* view = dynamic_cast<wxGrid*>(d.m_grid.GetWx());
+    ASSERT_NE(view, nullptr);
+    const wxSize inside = view->GetClientSize();
+    // Away by a click in the scroll bar's trough (halfway down) and by wheel notches.
+    const std::function<void()> scrollAways[] = {
+        [&] {
+          // The toolkit's scroll bar lies over the grid's right edge and widens under the pointer.
+          const wxPoint trough(inside.x - 4, inside.y / 2);
+          wxUIActionSimulator().MouseMove(view->ClientToScreen(trough - wxPoint(20, 0)));
+          gui::WaitForWindows(100);
+          wxUIActionSimulator().MouseMove(view->ClientToScreen(trough));
+          gui::WaitForWindows(400);
+          RealClick(view, trough);
+        },
+        [&] {
+          wheel_notch::Wheel wheel;
+          EXPECT_TRUE(wheel.Ready());
+          wheel.MoveTo(view->GetGridWindow(), wxPoint(40, 40));
+          gui::WaitForWindows(60);
+          for (int i = 0; i < 8; ++i) {
+            wheel.Notch(true);
+            gui::WaitForWindows(60);
+          }
+        }};
+    for (int way = 0; way < 2; ++way) {
+      SCOPED_TRACE(way == 0 ? "scroll bar" : "wheel");
+      RealKey(WXK_HOME, wxMOD_CONTROL);
+      const int row = d.m_nCurRow;
+      EXPECT_TRUE(CurrentCellShows(d));
+      scrollAways[way]();
+      gui::WaitForWindows(300);
+      EXPECT_GT(d.m_grid.GetTopRow(), row + d.m_nVisibleRows) << "the view did not scroll away";
+      wxWindow* edit = d.m_edit.GetWx();
+      EXPECT_FALSE(edit->IsShown() && edit->GetScreenRect().Intersects(d.GetWxDialog()->GetScreenRect()))
+          << "the edit box shows away from its cell";
+      RealType(GetParam().typed);
+      EXPECT_EQ(d.m_nCurRow, row);
+      EXPECT_TRUE(CurrentCellShows(d)) << "the typed key left its cell out of view";
+      EXPECT_EQ(d.m_grid.GetTextMatrix(row, first).Trim(), CString(GetParam().typed)) << "the typed text was lost";
+      EXPECT_EQ(gui::FromWx(dynamic_cast<wxTextCtrl*>(d.m_edit.GetWx())->GetValue()), CString(GetParam().typed));
+    }
+    Screenshot(d, (std::string("scrolled-away-typed-") + (GetParam().typed[1] ? "room-list" : "batch") + ".png").c_str());
     d.EndDialog(IDCANCEL);
   });
   dlg->DoModal();

@@ -128,7 +128,7 @@ protected:
 // The chart's case: a wrong number in a dialog, its message while the viewer is up.
 TEST_F(HelpAmongWindows, MessageComesUpInFrontOfTheViewerTakesTheKeysAndGivesThemBack) {
   bool opened = false, messageSeen = false, messageAbove = false, messageAboveDialog = false;
-  bool viewerAboveMain = false, messageActive = false;
+  bool viewerAboveMain = false, messageActive = false, enterClosed = false;
   wxString typed;
   program_steps::WhenOpen<BoxDlg>::Run([&](BoxDlg& dlg) {
     Help();
@@ -139,7 +139,16 @@ TEST_F(HelpAmongWindows, MessageComesUpInFrontOfTheViewerTakesTheKeysAndGivesThe
           messageAbove = Settled([&] { return StandsAbove(ShownMessage(), GtkWindowOf(ShownViewer())); });
           messageAboveDialog = StandsAbove(ShownMessage(), GtkWindowOf(dlg.GetWxDialog()));
           messageActive = Settled([] { return gtk_window_is_active(GTK_WINDOW(ShownMessage())) != FALSE; });
-          if (GtkWidget* m = ShownMessage()) gtk_dialog_response(GTK_DIALOG(m), GTK_RESPONSE_OK);
+          // Enter, as the user closes it; the box goes once this step has returned to its loop.
+          GtkWidget* m = ShownMessage();
+          int answer = GTK_RESPONSE_NONE;
+          const gulong heard = g_signal_connect(m, "response", G_CALLBACK(+[](GtkDialog*, int r, gpointer to) {
+            *static_cast<int*>(to) = r;
+          }), &answer);
+          RealKey(WXK_RETURN);
+          enterClosed = Settled([&] { return answer != GTK_RESPONSE_NONE; });
+          g_signal_handler_disconnect(m, heard);
+          if (!enterClosed) gtk_dialog_response(GTK_DIALOG(m), GTK_RESPONSE_OK);
         });
     AfxMessageBox("有効でないポイント番号を指定しました　！", MB_OK | MB_ICONEXCLAMATION);
     gui::WaitForWindows(300);
@@ -155,6 +164,7 @@ TEST_F(HelpAmongWindows, MessageComesUpInFrontOfTheViewerTakesTheKeysAndGivesThe
   EXPECT_TRUE(messageAbove) << "the message opened under the help viewer";
   EXPECT_TRUE(messageAboveDialog);
   EXPECT_TRUE(messageActive) << "the message did not take the keys";
+  EXPECT_TRUE(enterClosed) << "Enter did not reach the message";
   EXPECT_EQ(typed, "99") << "the keys did not come back to the dialog";
   EXPECT_TRUE(viewerAboveMain);
 }
@@ -163,7 +173,7 @@ TEST_F(HelpAmongWindows, MessageComesUpInFrontOfTheViewerTakesTheKeysAndGivesThe
 TEST_F(HelpAmongWindows, ClosingADialogFromADialogGivesTheKeysBackAndLeavesTheViewer) {
   bool opened = false, innerOpened = false, innerAboveViewer = false;
   bool viewerAboveMain = false, dialogAboveViewerOnClick = false, viewerAboveOnClick = false;
-  wxString typed;
+  wxString typed, clickedTyped;
   program_steps::WhenOpen<BoxDlg>::Run([&](BoxDlg& dlg) {
     Help();
     program_steps::WhenOpen<InnerDlg>::Run([&](InnerDlg& inner) {
@@ -190,6 +200,9 @@ TEST_F(HelpAmongWindows, ClosingADialogFromADialogGivesTheKeysBackAndLeavesTheVi
     RealClick(dlg.Box(), wxPoint(4, dlg.Box()->GetClientSize().y / 2));
     dialogAboveViewerOnClick = Settled([&] { return StandsAbove(dlg.GetWxDialog(), viewer); }) &&
                                StandsAbove(viewer, main);
+    RealKey(WXK_END);
+    RealType("3");
+    clickedTyped = dlg.Box()->GetValue();
     program_steps::Screenshot(main, "platform", "help-among-windows");
     dlg.EndDialog(IDCANCEL);
   }, &opened);
@@ -208,6 +221,7 @@ TEST_F(HelpAmongWindows, ClosingADialogFromADialogGivesTheKeysBackAndLeavesTheVi
   EXPECT_TRUE(viewerAboveMain) << "the viewer went behind the main window";
   EXPECT_TRUE(viewerAboveOnClick) << "a click on the viewer did not bring it in front";
   EXPECT_TRUE(dialogAboveViewerOnClick) << "a click on the dialog did not bring it in front of the viewer";
+  EXPECT_EQ(clickedTyped, "123") << "the keys did not follow the click into the dialog's box";
 }
 
 }  // namespace
