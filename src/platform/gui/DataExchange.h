@@ -75,6 +75,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 struct NumberRange {
   double lo;
   double hi;
+  bool whole = false;  // a count or a number of a list: no fraction
 };
 // A number box of a dialog as its exchange holds it: the control and the range (none: any
 // finite number).
@@ -90,6 +91,10 @@ std::vector<NumberField> SurveyNumbers(CDialog& dlg);
 // only when it is a finite decimal number within range; else the standard message and the text
 // kept as it was.
 void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range);
+// The same, a refusal told by the dialog's own message (refuse shows it) in place of the standard
+// one.
+void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range,
+                const std::function<void()>& refuse);
 // A number member held to range, in one call.
 void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& range);
 void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi);
