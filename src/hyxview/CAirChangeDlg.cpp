@@ -81,8 +81,9 @@ BOOL CAirChangeDlg::OnInitDialog() {
   limit.Format("%6.2f", m_dCoilOutMin);
   SetDlgItemText(IDC_COIL_OUT_MIN, limit);
   const CCheckData check;
-  SetDlgItemText(IDC_HEAT, check.nci(0, check.atof_e(m_strHeat) * DisplayFactor()));
-  SetDlgItemText(IDC_VOLUME, check.nci(0, check.atof_e(m_strVolume)));
+  // Nothing preset shows nothing: a 0 would be a value the box's own range refuses.
+  if (!m_strHeat.IsEmpty()) SetDlgItemText(IDC_HEAT, check.nci(0, check.atof_e(m_strHeat) * DisplayFactor()));
+  if (!m_strVolume.IsEmpty()) SetDlgItemText(IDC_VOLUME, check.nci(0, check.atof_e(m_strVolume)));
   m_dVolume = check.atof_e(m_strVolume);
   m_dHeat = check.atof_e(m_strHeat);
   m_dAirChange = check.atof_e(m_strAirChange);

@@ -42,6 +42,13 @@ inline constexpr Box kCalcAirVolume{{0, 10000000}, 0};
 inline constexpr Box kCalcEnthalpy{{0, 500}, 0};
 inline constexpr Box kCalcTempDiff{{0, 150}, 0};
 
+// Air as the point entry takes it: dry and wet bulb degC, relative humidity %.
+inline constexpr NumberRange kAirTemp{-50, 100};
+inline constexpr NumberRange kAirHumidity{0, 100};
+// The chart's atmospheric pressure, hPa (mb): from well below the sea to over 5,000 m, as the host
+// hands it over for its place.
+inline constexpr NumberRange kPressure{500, 1100};
+
 // A point of the current system: 1 to the number of points (error 1).
 Box Points(int count);
 // The reheat's supply temperature: not below the coil's lowest outlet temperature (error 2).
