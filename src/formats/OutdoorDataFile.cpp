@@ -215,9 +215,6 @@ namespace {
 constexpr UINT kReadBytes = 64 * 1024;
 constexpr size_t kLongestLine = 1024;
 
-// What air outdoors can be and the field's five characters hold.
-constexpr double kLowestTemperature = -99.9, kHighestTemperature = 99.9;
-constexpr int kLowestHumidity = 0, kHighestHumidity = 100;
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -229,7 +226,7 @@ CString Trimmed(const std::string& s) {
 
 bool ToTemperature(const CString& s, double& value) {
   double v = 0;
-  if (!heliodex::ReadNumberWord(s, v) || v < kLowestTemperature || v > kHighestTemperature) return false;
+  if (!heliodex::ReadNumberWord(s, v) || v < kTemperatureRange.lo || v > kTemperatureRange.hi) return false;
   value = v;
   return true;
 }
@@ -242,7 +239,7 @@ bool IsWholeNumber(const std::string& s) {
 
 bool ToHumidity(const CString& s, int& value) {
   double v = 0;
-  if (!IsWholeNumber(s.str()) || !heliodex::ReadNumberWord(s, v) || v < kLowestHumidity || v > kHighestHumidity)
+  if (!IsWholeNumber(s.str()) || !heliodex::ReadNumberWord(s, v) || v < kHumidityRange.lo || v > kHumidityRange.hi)
     return false;
   value = static_cast<int>(v);
   return true;

@@ -87,6 +87,17 @@ struct NumberField {
 // its controls: the one place each box's range is kept.
 std::vector<NumberField> SurveyNumbers(CDialog& dlg);
 
+// A dialog whose grid takes numbers typed into the edit box over its cells, each column held to
+// a range outside the exchange: what a walk of the dialog's numbers takes besides its boxes.
+class CNumberGrid {
+public:
+  virtual ~CNumberGrid() = default;
+  virtual int NumberGridId() const = 0;
+  virtual int CellEditId() const = 0;
+  // The range of the cells of column col (none: not a column of numbers).
+  virtual std::optional<NumberRange> CellRange(long col) const = 0;
+};
+
 // A number held as the text its box shows (thousands commas allowed, an empty box is 0): taken
 // only when it is a finite decimal number within range; else the standard message and the text
 // kept as it was.

@@ -37,6 +37,7 @@
 #include "CTypeDlg.h"
 #include "CWallCompDlg.h"
 #include "CWallDlg.h"
+#include "CYearTempDlg.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DataFolder.h"
@@ -90,6 +91,7 @@ const DialogCase kDialogs[] = {
     {"component picker", Make<CTypeDlg>(), "Orvanet/wallcomp.htm"},
     {"location editor", Make<CCountryDlg>(), "Heliodex/country.htm"},
     {"solar dialog", Make<CSunCalDlg>(), "Heliodex/index.htm"},
+    {"yearly temperatures", Make<CYearTempDlg>(), "Heliodex/yeartemp.htm", CYearTempDlg::IDC_SAVE},
 };
 
 // Types text into a cell of a fresh grid dialog as the user does (the cell clicked, the text typed
@@ -129,6 +131,50 @@ void ExpectColumnRefuses(const DialogCase& c, int col, int row, const NumberRang
   }
 }
 
+// Types text into a cell of a dialog's number grid as the user does (the cell clicked, the text
+// typed into the edit box over it); whether it was taken.
+bool TypeIntoNumberCell(CDialog& dlg, long col, long row, const char* text, CapturedMessages& messages) {
+  auto& numbers = dynamic_cast<CNumberGrid&>(dlg);
+  dynamic_cast<CMSFlexGrid&>(*dlg.GetDlgItem(numbers.NumberGridId())).MouseDownAt(row, col);
+  static_cast<CEdit*>(dlg.GetDlgItem(numbers.CellEditId()))->Type(text);
+  return messages.texts.empty();
+}
+
+CString CellText(CDialog& dlg, long col, long row) {
+  auto& numbers = dynamic_cast<CNumberGrid&>(dlg);
+  return dynamic_cast<CMSFlexGrid&>(*dlg.GetDlgItem(numbers.NumberGridId())).GetTextMatrix(row, col);
+}
+
+// A grid that is no grid edit dialog's: each column the user can type into holds its cells to its
+// range, stated on the page, or is a column of words.
+void WalkNumberGrid(const DialogCase& c, const std::string& page) {
+  std::unique_ptr<CDialog> dlg = OpenedHeadless(c.make);
+  auto* numbers = dynamic_cast<CNumberGrid*>(dlg.get());
+  ASSERT_NE(numbers, nullptr) << "a grid outside the walk of numbers";
+  auto& grid = dynamic_cast<CMSFlexGrid&>(*dlg->GetDlgItem(numbers->NumberGridId()));
+  const long row = grid.GetFixedRows();
+  for (long col = grid.GetFixedCols(); col < grid.GetCols(); ++col) {
+    const std::string label = Utf8(grid.GetTextMatrix(0, col));
+    SCOPED_TRACE(std::string(c.name) + ": column " + std::to_string(col) + " \"" + label + "\"");
+    const std::optional<NumberRange> range = numbers->CellRange(col);
+    if (!range) {
+      std::unique_ptr<CDialog> fresh = OpenedHeadless(c.make);
+      CapturedMessages messages;
+      EXPECT_TRUE(TypeIntoNumberCell(*fresh, col, row, "abc", messages)) << "a number column without a range";
+      continue;
+    }
+    ExpectStated(page, c.page, *range, label, {});
+    for (const std::string& typed : OutsideTexts(*range)) {
+      SCOPED_TRACE(label + " <- " + typed);
+      std::unique_ptr<CDialog> fresh = OpenedHeadless(c.make);
+      const CString former = CellText(*fresh, col, row);
+      CapturedMessages messages;
+      EXPECT_FALSE(TypeIntoNumberCell(*fresh, col, row, typed.c_str(), messages)) << "taken";
+      EXPECT_EQ(CellText(*fresh, col, row), former) << "the cell does not keep its value";
+    }
+  }
+}
+
 class NumberFields : public ::testing::TestWithParam<DialogCase> {
 protected:
   void SetUp() override {
@@ -149,10 +195,12 @@ TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
   std::unique_ptr<CDialog> surveyed = OpenedHeadless(c.make);
   std::vector<int> gridEdits;
   if (auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get())) gridEdits.push_back(grid->Settings().editId);
+  if (auto* numbers = dynamic_cast<CNumberGrid*>(surveyed.get())) gridEdits.push_back(numbers->CellEditId());
   WalkBoxes(c.name, c.make, c.page, c.commitId, window, gridEdits);
 
   auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get());
-  if (window.grids.empty() || !grid) return;
+  if (window.grids.empty()) return;
+  if (!grid) return WalkNumberGrid(c, page);
   const int row = grid->m_nFixedRows;
   for (int col = grid->Settings().firstEditCol; col <= grid->Settings().lastEditCol; ++col) {
     const std::string label = Utf8(grid->m_grid.GetTextMatrix(0, col));
