@@ -239,11 +239,12 @@ void CHyxDlg::OnChartClick(int x, int y, int width, int height) {
   Get_MousePoint(at.x, at.y);
 }
 
-void CHyxDlg::ReadControls() {
-  if (m_inExchange) return;
+bool CHyxDlg::ReadControls() {
+  if (m_inExchange) return true;
   m_inExchange = true;
-  UpdateData(TRUE);
+  const BOOL taken = UpdateData(TRUE);
   m_inExchange = false;
+  return taken != FALSE;
 }
 
 void CHyxDlg::WriteControls() {
