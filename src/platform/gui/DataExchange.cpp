@@ -317,7 +317,8 @@ void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& ra
   bare.Remove(',');
   bare.Trim();
   double v = 0;
-  const bool number = bare.IsEmpty() || platform::ReadDecimal(bare, v);
+  // A whole number (a count, a number of a list) is read as a plain integer would be: no commas.
+  const bool number = (bare.IsEmpty() || platform::ReadDecimal(bare, v)) && !(range.whole && typed.Find(',') >= 0);
   if (number && v >= range.lo && v <= range.hi && (!range.whole || v == std::floor(v))) {
     text = typed;
     return;

@@ -75,7 +75,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 struct NumberRange {
   double lo;
   double hi;
-  bool whole = false;  // a count or a number of a list: no fraction
+  bool whole = false;  // a count or a number of a list: no fraction, no thousands commas
 };
 // A number box of a dialog as its exchange holds it: the control and the range (none: any
 // finite number).

@@ -1,5 +1,6 @@
 // A number its box refuses computes nothing: the calculator and the coil capacity dialog, which
 // show their results inside themselves, show none for it, and the box keeps what it had.
+#include "CCalPointDlg.h"
 #include "CCoilCapDlg.h"
 #include "CGeneralDlg.h"
 #include "ToolDlgTestSupport.h"
@@ -52,6 +53,22 @@ TEST(RefusedComputesNothing, CoilCapacityShowsNoPartsForARefusedAirVolume) {
     EXPECT_EQ(dlg.GetDlgItemText(C::IDC_AIR_QTY), "");
     EXPECT_TRUE(FocusedAndSelected(dlg, C::IDC_AIR_QTY));
   }
+}
+
+// A point number is read whole, as the chart reads it: "1,0" would pass as 10 and show point 1.
+TEST(RefusedComputesNothing, APointNumberWithACommaIsRefused) {
+  ToolChart t(0);
+  for (int n = 4; n <= 10; ++n) EnterPoint(t.chart, "25", "", "50", "P");
+  ASSERT_EQ(t.chart.GetDataSize(), 10);
+  CCalPointDlg dlg(&t.chart);
+  Open(dlg);
+  Type(dlg, CCalPointDlg::IDC_POINT, "1,0");
+  ScriptedMessageBox box;
+  ExpectError(box, 1);
+  dlg.ClickButton(CCalPointDlg::IDC_CALC);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(dlg.GetDlgItemText(CCalPointDlg::IDC_POINT), "");
 }
 
 }  // namespace
