@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kFieldBytes = 6;
 
-long long MonthOffset(long long block, int month) { return block + (month - 1) * kMonthBytes; }
-
 CString PadTitle(const CString& title) {
   std::string cut = cp932::CutBytes(title.str(), kTitleBytes);
   cut.resize(kTitleBytes, ' ');
@@ -215,9 +213,6 @@ namespace {
 constexpr UINT kReadBytes = 64 * 1024;
 constexpr size_t kLongestLine = 1024;
 
-// What air outdoors can be and the field's five characters hold.
-constexpr double kLowestTemperature = -99.9, kHighestTemperature = 99.9;
-constexpr int kLowestHumidity = 0, kHighestHumidity = 100;
 
 bool IsBlank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
@@ -229,7 +224,7 @@ CString Trimmed(const std::string& s) {
 
 bool ToTemperature(const CString& s, double& value) {
   double v = 0;
-  if (!platform::ReadDecimal(s, v) || v < kLowestTemperature || v > kHighestTemperature) return false;
+  if (!platform::ReadDecimal(s, v) || v < kTemperatureRange.lo || v > kTemperatureRange.hi) return false;
   value = v;
   return true;
 }
@@ -242,7 +237,7 @@ bool IsWholeNumber(const std::string& s) {
 
 bool ToHumidity(const CString& s, int& value) {
   double v = 0;
-  if (!IsWholeNumber(s.str()) || !platform::ReadDecimal(s, v) || v < kLowestHumidity || v > kHighestHumidity)
+  if (!IsWholeNumber(s.str()) || !platform::ReadDecimal(s, v) || v < kHumidityRange.lo || v > kHumidityRange.hi)
     return false;
   value = static_cast<int>(v);
   return true;

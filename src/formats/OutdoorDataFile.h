@@ -70,6 +70,16 @@ WriteResult WriteTemperatureFile(CFile& file, const Header& header, const Temper
 // The humidity dialog's save: the humidity block only; the header and temperatures stay.
 WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities);
 
+// What air outdoors can be and a value's field holds: the readers take only these, and the
+// editors of the file hold what is typed to them.
+struct ValueRange {
+  double lo;
+  double hi;
+  bool whole;
+};
+inline constexpr ValueRange kTemperatureRange{-99.9, 99.9, false};  // degC
+inline constexpr ValueRange kHumidityRange{0, 100, true};           // %
+
 // What a reader asks of a month's two lines. Every line there must hold twelve values, each
 // followed by a comma, that read as numbers outdoor air can have (-99.9 to 99.9 degC; whole
 // numbers 0 to 100 %); a line that does not is refused, named in RefusedValue. The checks differ

@@ -56,9 +56,10 @@ void CAirChangeDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_GRID, m_grid);
   DDX_Control(pDX, IDC_TRIAL, m_btnTrial);
-  DDX_Text(pDX, IDC_VOLUME, m_strVolume);
-  DDX_Text(pDX, IDC_HEAT, m_strHeat);
-  DDX_Text(pDX, IDC_AIR_CHANGE, m_strAirChange);
+  // In the order of the checks: heat, volume, air changes.
+  DDX_ChartNumber(pDX, IDC_HEAT, m_strHeat, chartrange::kHeat);
+  DDX_ChartNumber(pDX, IDC_VOLUME, m_strVolume, chartrange::kRoomVolume);
+  DDX_ChartNumber(pDX, IDC_AIR_CHANGE, m_strAirChange, chartrange::kAirChanges);
 }
 
 double CAirChangeDlg::DisplayFactor() const { return HeatUnitFactor(*m_pChart); }
@@ -80,8 +81,9 @@ BOOL CAirChangeDlg::OnInitDialog() {
   limit.Format("%6.2f", m_dCoilOutMin);
   SetDlgItemText(IDC_COIL_OUT_MIN, limit);
   const CCheckData check;
-  SetDlgItemText(IDC_HEAT, check.nci(0, check.atof_e(m_strHeat) * DisplayFactor()));
-  SetDlgItemText(IDC_VOLUME, check.nci(0, check.atof_e(m_strVolume)));
+  // Nothing preset shows nothing: a 0 would be a value the box's own range refuses.
+  if (!m_strHeat.IsEmpty()) SetDlgItemText(IDC_HEAT, check.nci(0, check.atof_e(m_strHeat) * DisplayFactor()));
+  if (!m_strVolume.IsEmpty()) SetDlgItemText(IDC_VOLUME, check.nci(0, check.atof_e(m_strVolume)));
   m_dVolume = check.atof_e(m_strVolume);
   m_dHeat = check.atof_e(m_strHeat);
   m_dAirChange = check.atof_e(m_strAirChange);
@@ -95,8 +97,8 @@ BOOL CAirChangeDlg::OnInitDialog() {
   return FALSE;
 }
 
-void CAirChangeDlg::ReadFields() {
-  UpdateData(TRUE);
+bool CAirChangeDlg::ReadFields() {
+  if (!UpdateData(TRUE)) return false;
   const CCheckData check;
   // The heat is written back as typed, so reading it again never drifts.
   const double typedHeat = check.atof_e(m_strHeat);
@@ -109,24 +111,16 @@ void CAirChangeDlg::ReadFields() {
   SetDlgItemText(IDC_HEAT, m_strHeat);
   SetDlgItemText(IDC_VOLUME, m_strVolume);
   SetDlgItemText(IDC_AIR_CHANGE, m_strAirChange);
+  return true;
 }
 
 bool CAirChangeDlg::CheckFields() {
-  ReadFields();
-  const CCheckData check;
-  if (!check.Inspect_nData(m_strHeat) || m_dHeat <= 0) {
-    Refuse(8, IDC_HEAT);
+  // The exchange took each given text within its range; what is left is whether it was given.
+  if (!UpdateData(TRUE)) return false;
+  if (!Given(m_strHeat, 8, IDC_HEAT) || !Given(m_strVolume, 11, IDC_VOLUME) ||
+      !Given(m_strAirChange, 12, IDC_AIR_CHANGE))
     return false;
-  }
-  if (!check.Inspect_nData(m_strVolume) || m_dVolume <= 0) {
-    Refuse(11, IDC_VOLUME);
-    return false;
-  }
-  if (!check.Inspect_nData(m_strAirChange) || m_dAirChange <= 0) {
-    Refuse(12, IDC_AIR_CHANGE);
-    return false;
-  }
-  return true;
+  return ReadFields();
 }
 
 void CAirChangeDlg::ClearTable() {
@@ -184,7 +178,7 @@ void CAirChangeDlg::OnSetfocusEdit(int index) {
 
 void CAirChangeDlg::OnOK() {
   // What is handed back is what the edits show.
-  ReadFields();
+  if (!ReadFields()) return;
   if (m_dHeat > 0 && m_dVolume > 0 && m_dAirChange > 0) {
     EndDialog(IDOK);
     return;

@@ -24,7 +24,7 @@ public:
   void OnClickGrid();
   void OnSetfocusEdit(int index);
   // Takes the three texts, converts them and writes them back with thousands commas.
-  void ReadFields();
+  bool ReadFields();
 
   CBitmapButton m_btnTrial;  // up, pressed and focused pictures
   double m_dCoilOutMin = 0;  // deg C

@@ -6,6 +6,7 @@
 #include "CHyxmathApp.h"
 #include "ChartDlgTexts.h"
 #include "ChartHelp.h"
+#include "ChartRanges.h"
 #include "DataExchange.h"
 #include "DecimalNumber.h"
 #include "DialogLayout.h"
@@ -151,12 +152,13 @@ void CAutoEQCDlg::BuildControls(CDialogLayout& layout) {
 void CAutoEQCDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_TYPE, m_comboType);
-  DDX_Text(pDX, IDC_OA_DB, m_strOaDb);
-  DDX_Text(pDX, IDC_OA_WB, m_strOaWb);
-  DDX_Text(pDX, IDC_OA_RH, m_strOaRh);
-  DDX_Text(pDX, IDC_ROOM_DB, m_strRoomDb);
-  DDX_Text(pDX, IDC_ROOM_WB, m_strRoomWb);
-  DDX_Text(pDX, IDC_ROOM_RH, m_strRoomRh);
+  using namespace chartrange;
+  DDX_Number(pDX, IDC_OA_DB, m_strOaDb, kAirTemp);
+  DDX_Number(pDX, IDC_OA_WB, m_strOaWb, kAirTemp);
+  DDX_Number(pDX, IDC_OA_RH, m_strOaRh, kAirHumidity);
+  DDX_Number(pDX, IDC_ROOM_DB, m_strRoomDb, kAirTemp);
+  DDX_Number(pDX, IDC_ROOM_WB, m_strRoomWb, kAirTemp);
+  DDX_Number(pDX, IDC_ROOM_RH, m_strRoomRh, kAirHumidity);
   DDX_Text(pDX, IDC_NAME, m_strName);
   DDX_Number(pDX, IDC_FLOOR_AREA, m_dFloorArea, NumberRange{0, 100000});
   DDX_Number(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, NumberRange{0, 50});
@@ -250,18 +252,38 @@ void CAutoEQCDlg::SetWbTyped(int wbId, int rhId, bool wb) {
 
 bool CAutoEQCDlg::TakeFields() {
   if (m_bShowing) return false;
+  // While typing, a text not yet in its range leaves its value as it was; OK names the range.
+  SetTyping(true);
   UpdateData(TRUE);
+  SetTyping(false);
   return true;
 }
 
 bool CAutoEQCDlg::TakeTypedNumber(int id, const CString& text, double& value) {
   if (!TakeFields()) return false;
-  if (!CCheckData().Inspect_nData(GetDlgItemText(id))) {
+  const CString typed = GetDlgItemText(id);
+  if (IsNumberStart(typed)) return false;
+  if (!CCheckData().Inspect_nData(typed)) {
+    // A text that is no number goes back to the value the box had; an emptied box stays empty.
+    if (!typed.IsEmpty()) {
+      m_bShowing = true;
+      SetDlgItemText(id, text);
+      m_bShowing = false;
+    }
     SelectAndWarn(id, hyxdlgtext::kPositiveNumber);
     return false;
   }
+  // A number outside its range computes nothing; OK names the range.
+  if (text != typed) return false;
   value = CCheckData().atof_e(text);
   return true;
+}
+
+// A sign or a point alone: a number being typed key by key, not yet one.
+bool CAutoEQCDlg::IsNumberStart(const CString& typed) {
+  CString t = typed;
+  t.Trim();
+  return t == "-" || t == "+" || t == "." || t == "-." || t == "+.";
 }
 
 void CAutoEQCDlg::SelectAndWarn(int id, const char* text) {

@@ -82,6 +82,7 @@ private:
   // Takes the fields and the number typed into edit id (its text member: text); false (message
   // shown) when it is not a number or while the dialog itself writes the fields.
   bool TakeTypedNumber(int id, const CString& text, double& value);
+  static bool IsNumberStart(const CString& typed);
   // Selects the text of edit id and shows the message.
   void SelectAndWarn(int id, const char* text);
   // The other of wet bulb and humidity at the dry bulb, with its two-decimal text.

@@ -21,7 +21,7 @@ void CCalPointDlg::BuildControls(CDialogLayout& layout) {
 
 void CCalPointDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_POINT, m_strPoint);
+  DDX_ChartNumber(pDX, IDC_POINT, m_strPoint, PointRange());
 }
 
 BOOL CCalPointDlg::OnInitDialog() {
@@ -32,11 +32,5 @@ BOOL CCalPointDlg::OnInitDialog() {
 }
 
 void CCalPointDlg::OnCalculate() {
-  UpdateData(TRUE);
-  if (ValidPoint(m_strPoint)) {
-    EndDialog(IDOK);
-    return;
-  }
-  Refuse(1, IDC_POINT);
-  UpdateData(TRUE);
+  if (UpdateData(TRUE) && Given(m_strPoint, 1, IDC_POINT)) EndDialog(IDOK);
 }

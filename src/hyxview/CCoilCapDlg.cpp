@@ -49,8 +49,8 @@ void CCoilCapDlg::BuildControls(CDialogLayout& layout) {
 
 void CCoilCapDlg::DoDataExchange(CDataExchange* pDX) {
   CPointPairDlg::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
-  DDX_Text(pDX, IDC_HEAT, m_strHeat);
+  DDX_ChartNumber(pDX, IDC_AIR_QTY, m_strAirQty, chartrange::kAirVolume);
+  DDX_ChartNumber(pDX, IDC_HEAT, m_strHeat, chartrange::kHeat);
   DDX_Text(pDX, IDC_SENSIBLE, m_strSensible);
   DDX_Text(pDX, IDC_LATENT, m_strLatent);
 }
@@ -80,7 +80,7 @@ void CCoilCapDlg::OnSetfocusHeat() {
 }
 
 void CCoilCapDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadPoints();
   ReadQuantity();
   if (!CheckPoints()) return;
@@ -100,16 +100,8 @@ void CCoilCapDlg::ReadQuantity() {
 }
 
 bool CCoilCapDlg::CheckQuantity() {
-  const CCheckData check;
-  if (m_nMode == 1 && (!check.Inspect_nData(m_strAirQty) || m_dAirQty <= 0)) {
-    Refuse(7, IDC_AIR_QTY);
-    return false;
-  }
-  if (m_nMode == 0 && (!check.Inspect_nData(m_strHeat) || m_dHeat <= 0)) {
-    Refuse(8, IDC_HEAT);
-    return false;
-  }
-  return true;
+  if (m_nMode == 1) return Given(m_strAirQty, 7, IDC_AIR_QTY);
+  return Given(m_strHeat, 8, IDC_HEAT);
 }
 
 void CCoilCapDlg::Calculate() {

@@ -20,7 +20,7 @@ void CDeltaDlg::BuildControls(CDialogLayout& layout) {
 }
 
 void CDeltaDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadPoints();
   if (CheckPoints()) EndDialog(IDOK);
 }

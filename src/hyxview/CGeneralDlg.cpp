@@ -74,11 +74,11 @@ void CGeneralDlg::BuildControls(CDialogLayout& layout) {
 
 void CGeneralDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_TEMP_DIFF, m_strTempDiff);
-  DDX_Text(pDX, IDC_HI_DIFF, m_strEnthalpyDiff);
-  DDX_Text(pDX, IDC_HEAT, m_strHeat);
-  DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
-  DDX_Text(pDX, IDC_SHF, m_strShf);
+  DDX_ChartNumber(pDX, IDC_HEAT, m_strHeat, chartrange::kCalcHeat);
+  DDX_ChartNumber(pDX, IDC_AIR_QTY, m_strAirQty, chartrange::kCalcAirVolume);
+  DDX_ChartNumber(pDX, IDC_HI_DIFF, m_strEnthalpyDiff, chartrange::kCalcEnthalpy);
+  DDX_ChartNumber(pDX, IDC_TEMP_DIFF, m_strTempDiff, chartrange::kCalcTempDiff);
+  DDX_ChartNumber(pDX, IDC_SHF, m_strShf, chartrange::kShf);
 }
 
 BOOL CGeneralDlg::OnInitDialog() {
@@ -93,8 +93,9 @@ BOOL CGeneralDlg::OnInitDialog() {
   return FALSE;
 }
 
+// The fields are taken, each held to its range, by the calculation; leaving a box only beeps
+// at a text that is no number.
 void CGeneralDlg::OnKillfocusQuantity(int id) {
-  UpdateData(TRUE);
   const CString text = GetDlgItemText(id);
   if (text.IsEmpty() || CCheckData().Inspect_nData(text)) return;
   Beep();
@@ -151,8 +152,9 @@ bool CGeneralDlg::Solve(Quantities& q, double S) const {
 
 void CGeneralDlg::OnCalculate() {
   GotoDlgCtrl(GetDlgItem(IDC_CALC));
+  // A refused entry stays in view, focused, and nothing is computed.
+  if (!UpdateData(TRUE)) return;
   ShowResults(true);
-  UpdateData(TRUE);
   const CCheckData check;
   Quantities q{check.atof_e(m_strHeat) / m_uQ, check.atof_e(m_strAirQty),
                check.atof_e(m_strEnthalpyDiff) / m_uH, check.atof_e(m_strTempDiff)};

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "DataExchange.h"
 #include "DecimalNumber.h"
 #include "DialogLayout.h"
@@ -37,7 +36,7 @@ void CHHDlg::BuildControls(CDialogLayout& layout) {
 void CHHDlg::DoDataExchange(CDataExchange* pDX) {
   CPointPairDlg::DoDataExchange(pDX);
   DDX_Radio(pDX, IDC_STEAM, m_nMode);
-  DDX_Text(pDX, IDC_WATER_TEMP, m_strHotWaterTemp);
+  DDX_ChartNumber(pDX, IDC_WATER_TEMP, m_strHotWaterTemp, chartrange::kWaterTemp);
   DDX_Check(pDX, IDC_HOT_WATER, m_bHotWater);
 }
 
@@ -56,13 +55,10 @@ void CHHDlg::OnHotWater() {
 }
 
 void CHHDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadPoints();
   if (m_bHotWater) m_dHotWaterTemp = platform::LeadingDecimal(m_strHotWaterTemp);
   if (!CheckPoints()) return;
-  if (m_nMode == 1 && m_bHotWater && !CCheckData().Inspect_nData(m_strHotWaterTemp)) {
-    Refuse(14, IDC_WATER_TEMP);
-    return;
-  }
+  if (m_nMode == 1 && m_bHotWater && !Given(m_strHotWaterTemp, 14, IDC_WATER_TEMP)) return;
   EndDialog(IDOK);
 }

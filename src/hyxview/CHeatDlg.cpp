@@ -44,11 +44,11 @@ void CHeatDlg::BuildControls(CDialogLayout& layout) {
 
 void CHeatDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_TEMP_DIFF, m_strTempDiff);
-  DDX_Text(pDX, IDC_SHF, m_strShf);
-  DDX_Text(pDX, IDC_HEAT, m_strHeat);
-  DDX_Text(pDX, IDC_AIR_QTY, m_strAirQty);
-  DDX_Text(pDX, IDC_POINT, m_strPoint);
+  DDX_ChartNumber(pDX, IDC_POINT, m_strPoint, PointRange());
+  DDX_ChartNumber(pDX, IDC_HEAT, m_strHeat, chartrange::kHeatingHeat);
+  DDX_ChartNumber(pDX, IDC_AIR_QTY, m_strAirQty, chartrange::kAirVolume);
+  DDX_ChartNumber(pDX, IDC_SHF, m_strShf, chartrange::kShf);
+  DDX_ChartNumber(pDX, IDC_TEMP_DIFF, m_strTempDiff, chartrange::kTempRise);
   DDX_Radio(pDX, IDC_MODE_HEAT, m_nMode);
 }
 
@@ -80,7 +80,7 @@ void CHeatDlg::EnableModeEdits() {
 }
 
 void CHeatDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadNumbers();
   if (Check()) {
     EndDialog(IDOK);
@@ -109,27 +109,9 @@ void CHeatDlg::ReadNumbers() {
 }
 
 bool CHeatDlg::Check() {
-  const CCheckData check;
-  if (!ValidPoint(m_strPoint)) {
-    Refuse(1, IDC_POINT);
-    return false;
-  }
-  if (m_nMode == 1) {
-    if (check.Inspect_nData(m_strTempDiff) && m_dTempDiff >= 0) return true;
-    Refuse(2, IDC_TEMP_DIFF);
-    return false;
-  }
-  if (!check.Inspect_nData(m_strHeat) || m_dHeat < 0) {
-    Refuse(8, IDC_HEAT);
-    return false;
-  }
-  if (!check.Inspect_nData(m_strAirQty) || m_dAirQty <= 0) {
-    Refuse(7, IDC_AIR_QTY);
-    return false;
-  }
-  if (!check.Inspect_nData(m_strShf) || m_dShf < kMinShf || m_dShf > 1.0) {
-    Refuse(3, IDC_SHF);
-    return false;
-  }
-  return true;
+  // The exchange took each given text within its range; what is left is whether it was given.
+  if (!Given(m_strPoint, 1, IDC_POINT)) return false;
+  if (m_nMode == 1) return Given(m_strTempDiff, 2, IDC_TEMP_DIFF);
+  return Given(m_strHeat, 8, IDC_HEAT) && Given(m_strAirQty, 7, IDC_AIR_QTY) &&
+         Given(m_strShf, 3, IDC_SHF);
 }

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "ChartHelp.h"
+#include "ChartRanges.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
@@ -94,7 +95,6 @@ void CHyxDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_RANGE, m_comboRange);
   DDX_Control(pDX, IDC_AUTO, m_btnAuto);
   DDX_Control(pDX, IDC_EQC, m_btnEqc);
-  DDX_Text(pDX, IDC_PRESSURE, m_strPressure);
   DDX_Text(pDX, IDC_SYSTEM, m_strSystem);
   DDX_Text(pDX, IDC_POINT_NAME, m_strPointName);
   DDX_Text(pDX, IDC_DB, m_strDb);
@@ -104,6 +104,8 @@ void CHyxDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Text(pDX, IDC_HI, m_strHi);
   DDX_Text(pDX, IDC_XI, m_strXi);
   DDX_Text(pDX, IDC_DN, m_strDn);
+  // Last: a refused pressure stops no other box from being read.
+  DDX_Number(pDX, IDC_PRESSURE, m_strPressure, chartrange::kPressure);
 }
 
 namespace {
@@ -237,11 +239,12 @@ void CHyxDlg::OnChartClick(int x, int y, int width, int height) {
   Get_MousePoint(at.x, at.y);
 }
 
-void CHyxDlg::ReadControls() {
-  if (m_inExchange) return;
+bool CHyxDlg::ReadControls() {
+  if (m_inExchange) return true;
   m_inExchange = true;
-  UpdateData(TRUE);
+  const BOOL taken = UpdateData(TRUE);
   m_inExchange = false;
+  return taken != FALSE;
 }
 
 void CHyxDlg::WriteControls() {

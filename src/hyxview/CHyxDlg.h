@@ -79,7 +79,8 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
 
-  void ReadControls() override;
+  // False when a box refused what it holds (it then shows its former value again).
+  bool ReadControls() override;
   void WriteControls() override;
   void OnInputBoxesChanged() override;
   void OnButtonsChanged() override;

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "DataExchange.h"
 #include "DecimalNumber.h"
 #include "DialogLayout.h"
@@ -29,7 +28,7 @@ void CMixDlg::BuildControls(CDialogLayout& layout) {
 
 void CMixDlg::DoDataExchange(CDataExchange* pDX) {
   CPointPairDlg::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_RATIO, m_strRatio);
+  DDX_ChartNumber(pDX, IDC_RATIO, m_strRatio, chartrange::kMixRatio);
 }
 
 BOOL CMixDlg::OnInitDialog() {
@@ -42,13 +41,8 @@ BOOL CMixDlg::OnInitDialog() {
 }
 
 void CMixDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadPoints();
   m_dRatio = platform::LeadingDecimal(m_strRatio);
-  if (!CheckPoints()) return;
-  if (!CCheckData().Inspect_nData(m_strRatio) || m_dRatio <= 0) {
-    Refuse(6, IDC_RATIO);
-    return;
-  }
-  EndDialog(IDOK);
+  if (CheckPoints() && Given(m_strRatio, 6, IDC_RATIO)) EndDialog(IDOK);
 }

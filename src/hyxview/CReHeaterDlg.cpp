@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "DataExchange.h"
 #include "DecimalNumber.h"
 #include "DialogLayout.h"
@@ -38,7 +37,7 @@ void CReHeaterDlg::BuildControls(CDialogLayout& layout) {
 
 void CReHeaterDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_SA_TEMP, m_strSaTemp);
+  DDX_ChartNumber(pDX, IDC_SA_TEMP, m_strSaTemp, chartrange::ReheatSupply(m_dCoilOutMin));
   DDX_Text(pDX, IDC_COIL_OUT_MIN, m_strCoilOutMin);
   DDX_Radio(pDX, IDC_MODE_SA, m_nMode);
 }
@@ -66,16 +65,11 @@ void CReHeaterDlg::OnModeAirChange() {
 }
 
 void CReHeaterDlg::OnButtonOk() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   if (m_nMode == 1) {
     EndDialog(IDOK);
     return;
   }
   m_dSaTemp = platform::LeadingDecimal(m_strSaTemp);
-  if (!CCheckData().Inspect_nData(m_strSaTemp) || m_dSaTemp < m_dCoilOutMin) {
-    Refuse(2, IDC_SA_TEMP);
-    UpdateData(TRUE);
-    return;
-  }
-  EndDialog(IDOK);
+  if (Given(m_strSaTemp, 2, IDC_SA_TEMP)) EndDialog(IDOK);
 }

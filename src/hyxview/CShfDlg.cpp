@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
 #include "DecimalNumber.h"
@@ -46,10 +45,10 @@ void CShfDlg::BuildControls(CDialogLayout& layout) {
 
 void CShfDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_CF, m_strCf);
-  DDX_Text(pDX, IDC_POINT, m_strPoint);
-  DDX_Text(pDX, IDC_SHF, m_strShf);
-  DDX_Text(pDX, IDC_SA_TEMP, m_strSaTemp);
+  DDX_ChartNumber(pDX, IDC_POINT, m_strPoint, PointRange());
+  DDX_ChartNumber(pDX, IDC_SHF, m_strShf, chartrange::kShf);
+  DDX_ChartNumber(pDX, IDC_CF, m_strCf, chartrange::kContactFactor);
+  DDX_ChartNumber(pDX, IDC_SA_TEMP, m_strSaTemp, chartrange::kSupplyTemp);
   DDX_Check(pDX, IDC_AUTO, m_bAuto);
   DDX_Check(pDX, IDC_REHEAT, m_bReheat);
 }
@@ -83,7 +82,7 @@ void CShfDlg::OnCheckReheat() {
 }
 
 void CShfDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   m_nPoint = std::atoi(m_strPoint);
   m_dShf = platform::LeadingDecimal(m_strShf);
   m_dCf = platform::LeadingDecimal(m_strCf);
@@ -92,23 +91,13 @@ void CShfDlg::OnCalculate() {
 }
 
 bool CShfDlg::Check() {
-  const CCheckData check;
-  if (!ValidPoint(m_strPoint)) {
-    Refuse(1, IDC_POINT);
-    return false;
-  }
+  // The exchange took each given text within its range; what is left is whether it was given.
+  if (!Given(m_strPoint, 1, IDC_POINT)) return false;
   m_dPointDb = m_pChart->Get_APoint(m_nPoint).Db;
-  // The range error 3 names: a sensible heat factor below 0.5 has no coil line on the chart.
-  if (!check.Inspect_nData(m_strShf) || m_dShf < kMinShf || m_dShf > 1.0) {
-    Refuse(3, IDC_SHF);
-    return false;
-  }
-  if (!check.Inspect_nData(m_strCf) || m_dCf < 0.7 || m_dCf > 1.0) {
-    Refuse(4, IDC_CF);
-    return false;
-  }
+  if (!Given(m_strShf, 3, IDC_SHF) || !Given(m_strCf, 4, IDC_CF)) return false;
   if (m_bAuto && m_bReheat) return true;
-  if (!check.Inspect_nData(m_strSaTemp) || m_dSaTemp >= m_dPointDb) {
+  if (!Given(m_strSaTemp, 2, IDC_SA_TEMP)) return false;
+  if (m_dSaTemp >= m_dPointDb) {
     Refuse(2, IDC_SA_TEMP);
     return false;
   }

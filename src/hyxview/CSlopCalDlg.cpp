@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "CCheckData.h"
 #include "CHyxmathFunction.h"
 #include "ChartDlgTexts.h"
 #include "DataExchange.h"
@@ -42,8 +41,8 @@ void CSlopCalDlg::BuildControls(CDialogLayout& layout) {
 
 void CSlopCalDlg::DoDataExchange(CDataExchange* pDX) {
   CPointPairDlg::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_DB_DIFF, m_strDbDiff);
-  DDX_Text(pDX, IDC_HI_DIFF, m_strHiDiff);
+  DDX_ChartNumber(pDX, IDC_DB_DIFF, m_strDbDiff, chartrange::kSlopeDb);
+  DDX_ChartNumber(pDX, IDC_HI_DIFF, m_strHiDiff, chartrange::kSlopeEnthalpy);
   DDX_Radio(pDX, IDC_MODE_DB, m_nMode);
 }
 
@@ -60,7 +59,7 @@ void CSlopCalDlg::SetMode(int mode) {
 }
 
 void CSlopCalDlg::OnCalculate() {
-  UpdateData(TRUE);
+  if (!UpdateData(TRUE)) return;
   ReadPoints();
   if (m_nMode == 0) {
     m_dDbDiff = platform::LeadingDecimal(m_strDbDiff);
@@ -73,7 +72,6 @@ void CSlopCalDlg::OnCalculate() {
 }
 
 bool CSlopCalDlg::CheckDistance() {
-  const CCheckData check;
   const _HYXMATH A = m_pChart->Get_APoint(m_nPointA);
   const _HYXMATH B = m_pChart->Get_APoint(m_nPointB);
   if (m_nMode == 0) {
@@ -81,7 +79,8 @@ bool CSlopCalDlg::CheckDistance() {
       Refuse(16, IDC_POINT_B);
       return false;
     }
-    if (!check.Inspect_nData(m_strDbDiff) || m_dDbDiff == 0) {
+    if (!Given(m_strDbDiff, 2, IDC_DB_DIFF)) return false;
+    if (m_dDbDiff == 0) {
       Refuse(2, IDC_DB_DIFF);
       return false;
     }
@@ -95,7 +94,8 @@ bool CSlopCalDlg::CheckDistance() {
     Refuse(16, IDC_POINT_B);
     return false;
   }
-  if (!check.Inspect_nData(m_strHiDiff) || m_dHiDiff <= 0 || m_dHiDiff > std::fabs(A.Hi - B.Hi)) {
+  if (!Given(m_strHiDiff, 5, IDC_HI_DIFF)) return false;
+  if (m_dHiDiff <= 0 || m_dHiDiff > std::fabs(A.Hi - B.Hi)) {
     Refuse(5, IDC_HI_DIFF);
     return false;
   }

@@ -73,10 +73,28 @@ void CChartToolDlg::TrackFocus(int id, int index) {
   OnCommand(id, EN_SETFOCUS, [this, index] { m_nFocus = index; });
 }
 
-bool CChartToolDlg::ValidPoint(const CString& text) const {
-  if (!CCheckData().Inspect_nData(text)) return false;
-  const int n = std::atoi(text);
-  return n >= 1 && n <= m_pChart->GetDataSize();
+void CChartToolDlg::DDX_ChartNumber(CDataExchange* pDX, int id, CString& text,
+                                    const chartrange::Box& box) {
+  if (pDX->m_bSaveAndValidate) {
+    auto* edit = dynamic_cast<CEdit*>(GetDlgItem(id));
+    CString typed = GetDlgItemText(id);
+    typed.Trim();
+    if (typed.IsEmpty() || !GetDlgItem(id)->IsWindowEnabled() || (edit && edit->IsReadOnly())) {
+      DDX_Text(pDX, id, text);
+      return;
+    }
+  }
+  if (box.code == 0) return DDX_Number(pDX, id, text, box.range);
+  DDX_Number(pDX, id, text, box.range, [this, code = box.code] { m_pChart->GeneralError(code); });
+}
+
+chartrange::Box CChartToolDlg::PointRange() const { return chartrange::Points(m_pChart->GetDataSize()); }
+
+bool CChartToolDlg::Given(const CString& text, int code, int editId) {
+  CString given = text;
+  if (!given.Trim().IsEmpty()) return true;
+  Refuse(code, editId);
+  return false;
 }
 
 void CChartToolDlg::Refuse(int code, int editId) {
@@ -88,11 +106,8 @@ void CChartToolDlg::Refuse(int code, int editId) {
 }
 
 bool CChartToolDlg::CheckPointPair(const CString& a, const CString& b, int idA, int idB) {
-  if (!ValidPoint(a)) {
-    Refuse(1, idA);
-    return false;
-  }
-  if (!ValidPoint(b) || std::atoi(a) == std::atoi(b)) {
+  if (!Given(a, 1, idA) || !Given(b, 1, idB)) return false;
+  if (std::atoi(a) == std::atoi(b)) {
     Refuse(1, idB);
     return false;
   }
@@ -124,8 +139,8 @@ CPointPairDlg::CPointPairDlg(UINT templateId, CHyxChart* chart, const char* help
 
 void CPointPairDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, m_idA, m_strPointA);
-  DDX_Text(pDX, m_idB, m_strPointB);
+  DDX_ChartNumber(pDX, m_idA, m_strPointA, PointRange());
+  DDX_ChartNumber(pDX, m_idB, m_strPointB, PointRange());
 }
 
 void CPointPairDlg::AddPointEdits(CDialogLayout& layout, const char* labelA, const char* labelB) {

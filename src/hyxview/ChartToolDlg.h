@@ -7,6 +7,7 @@
 
 #include "CDialog.h"
 #include "CHyxChart.h"
+#include "ChartRanges.h"
 
 class CDialogLayout;
 
@@ -16,10 +17,6 @@ CDialog* ChartWindowOf(CHyxChart* chart);
 void PlaceOnChart(CDialog& dlg, CHyxChart* chart);
 // The factor of the heat shown by the chart's unit selection (1.0 for kcal/h).
 double HeatUnitFactor(const CHyxChart& chart);
-
-// The lowest sensible heat factor the cooling and heating dialogs take, as their message (error 3)
-// names it: below it the process line leaves the chart.
-inline constexpr double kMinShf = 0.5;
 
 class CChartToolDlg : public CDialog {
 public:
@@ -43,11 +40,18 @@ protected:
   // Clicking into edit id sets the cycle index.
   void TrackFocus(int id, int index);
 
-  // A point number the chart has: a number from 1 to the number of points.
-  bool ValidPoint(const CString& text) const;
+  // A number box held to box's range and refused with box's message, the box keeping its former
+  // text. An empty box, or one the user cannot type into (disabled, read-only), is taken as it
+  // stands: whether it may be empty is the dialog's own check.
+  void DDX_ChartNumber(CDataExchange* pDX, int id, CString& text, const chartrange::Box& box);
+  // The range of a point number of the chart.
+  chartrange::Box PointRange() const;
+  // Whether the box's text was given (not blank); else refused with code. The exchange took only
+  // what lies in the box's range, so a given text needs no other check of its own.
+  bool Given(const CString& text, int code, int editId);
   // Focus and selection on the edit, then the chart's message of the code.
   void Refuse(int code, int editId);
-  // [A] a valid point, [B] a valid point other than [A]; false after refusing.
+  // [A] and [B] given, [B] other than [A]; false after refusing.
   bool CheckPointPair(const CString& a, const CString& b, int idA, int idB);
   // The window's beep (nothing without a window).
   void Beep();

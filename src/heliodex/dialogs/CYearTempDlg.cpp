@@ -4,6 +4,7 @@
 #include "CDate.h"
 #include "CItems.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "Folders.h"
 #include "LibraryHelp.h"
@@ -192,17 +193,35 @@ void CYearTempDlg::OnSelendokMonthCombo() {
   GotoDlgCtrl(&m_editTemp);
 }
 
-// A number (or an empty cell while the user retypes it) goes into the cell; anything else is
-// refused and the edit shows the cell's text again, so a refused text never reaches the file.
+std::optional<NumberRange> CYearTempDlg::CellRange(long col) const {
+  if (col < 1 || col >= m_nCols) return std::nullopt;
+  return NumberRange{kvd::kTemperatureRange.lo, kvd::kTemperatureRange.hi};
+}
+
+// A number within the cell's range (or an empty cell while the user retypes it) goes into the
+// cell; anything else is refused and the edit shows the cell's text again, so a refused text
+// never reaches the file.
 void CYearTempDlg::OnUpdateTemp() {
   if (m_bShowingCell) return;
   const CString text = m_editTemp.GetWindowText();
-  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) {
+  CString bare = text;
+  bare.Trim();
+  double v = 0;
+  const NumberRange range = *CellRange(m_nSelCol);
+  const bool number = CCheckData().Inspect_nData(text) && platform::ReadDecimal(bare, v);
+  if (text.IsEmpty() || (number && v >= range.lo && v <= range.hi)) {
     if (text != m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol)) m_bEdited = true;
     m_TempGrid.SetTextMatrix(m_nSelRow, m_nSelCol, text);
     return;
   }
-  AfxMessageBox(kNotNumber, MB_OK | MB_ICONEXCLAMATION);
+  if (number) {
+    CString lo, hi;
+    lo.Format("%.1f", range.lo);
+    hi.Format("%.1f", range.hi);
+    AfxFormatStringMessage(AFX_IDP_PARSE_REAL_RANGE, lo, hi);
+  } else {
+    AfxMessageBox(kNotNumber, MB_OK | MB_ICONEXCLAMATION);
+  }
   const CString kept = m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol);
   m_bShowingCell = true;
   m_editTemp.SetWindowText(kept);

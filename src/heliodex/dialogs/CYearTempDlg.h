@@ -4,9 +4,10 @@
 // temperature block (the humidities stay as they are).
 #include "CArray.h"
 #include "CDialog.h"
+#include "DataExchange.h"
 #include "FlexGrid.h"
 
-class CYearTempDlg : public CDialog {
+class CYearTempDlg : public CDialog, public CNumberGrid {
 public:
   enum { IDD = 231 };
   enum {
@@ -46,6 +47,10 @@ public:
 
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  int NumberGridId() const override { return IDC_TEMP_GRID; }
+  int CellEditId() const override { return IDC_TEMP_EDIT; }
+  // The hour columns: the temperatures the yearly file's reader takes.
+  std::optional<NumberRange> CellRange(long col) const override;
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnHelpInfo(HELPINFO* info) override;
   void OnSelendokCountryCombo();

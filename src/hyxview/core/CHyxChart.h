@@ -145,7 +145,7 @@ public:
 
 protected:
   // --- hooks of the window ---
-  virtual void ReadControls() {}
+  virtual bool ReadControls() { return true; }
   virtual void WriteControls() {}
   virtual void OnInputBoxesChanged() {}
   virtual void OnButtonsChanged() {}

@@ -12,7 +12,8 @@
 #include "Ports.h"
 
 void CHyxChart::PointCalc() {
-  ReadControls();
+  // A refused pressure computes no point.
+  if (!ReadControls()) return;
   PointCalc_Sub(platform::LeadingDecimal(m_strPressure));
   m_nFocus = kBoxSystem;
 }
@@ -65,7 +66,7 @@ void CHyxChart::CheckValueBox(int box) {
 
 void CHyxChart::SetConstantMode(int box) {
   if (box < kBoxDb || box > kBoxXi) return;
-  ReadControls();
+  if (!ReadControls()) return;
   for (int other = kBoxDb; other <= kBoxDn; ++other)
     if (other != box) BoxText(other).Empty();
   m_nPendingStyle = STYLE_POINT;

@@ -296,6 +296,11 @@ void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float
 }
 
 void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range) {
+  DDX_Number(pDX, id, text, range, nullptr);
+}
+
+void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range,
+                const std::function<void()>& refuse) {
   CWnd* w = pDX->PrepareEditCtrl(id);
   if (!pDX->m_bSaveAndValidate) {
     NoteNumber(pDX, id, range);
@@ -312,12 +317,28 @@ void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& ra
   bare.Remove(',');
   bare.Trim();
   double v = 0;
-  if (!bare.IsEmpty() && !platform::ReadDecimal(bare, v)) {
-    if (pDX->m_bQuiet) return;
-    FailWith(pDX, AFX_IDP_PARSE_REAL);
+  // A whole number (a count, a number of a list) is read as a plain integer would be: no commas.
+  const bool number = (bare.IsEmpty() || platform::ReadDecimal(bare, v)) && !(range.whole && typed.Find(',') >= 0);
+  if (number && v >= range.lo && v <= range.hi && (!range.whole || v == std::floor(v))) {
+    text = typed;
+    return;
   }
-  if (v < range.lo || v > range.hi) return FailRange(pDX, AFX_IDP_PARSE_REAL_RANGE, RealText(range.lo), RealText(range.hi));
-  text = typed;
+  if (pDX->m_bQuiet) {
+    if (number) pDX->m_restoreLast(false);
+    return;
+  }
+  if (refuse) {
+    refuse();
+    pDX->Fail();
+  }
+  if (!number) FailWith(pDX, AFX_IDP_PARSE_REAL);
+  if (range.whole) {
+    CString lo, hi;
+    lo.Format("%.0f", range.lo);
+    hi.Format("%.0f", range.hi);
+    FailRange(pDX, AFX_IDP_PARSE_INT_RANGE, lo, hi);
+  }
+  FailRange(pDX, AFX_IDP_PARSE_REAL_RANGE, RealText(range.lo), RealText(range.hi));
 }
 
 void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& range) {

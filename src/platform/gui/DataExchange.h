@@ -75,6 +75,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 struct NumberRange {
   double lo;
   double hi;
+  bool whole = false;  // a count or a number of a list: no fraction, no thousands commas
 };
 // A number box of a dialog as its exchange holds it: the control and the range (none: any
 // finite number).
@@ -86,10 +87,25 @@ struct NumberField {
 // its controls: the one place each box's range is kept.
 std::vector<NumberField> SurveyNumbers(CDialog& dlg);
 
+// A dialog whose grid takes numbers typed into the edit box over its cells, each column held to
+// a range outside the exchange: what a walk of the dialog's numbers takes besides its boxes.
+class CNumberGrid {
+public:
+  virtual ~CNumberGrid() = default;
+  virtual int NumberGridId() const = 0;
+  virtual int CellEditId() const = 0;
+  // The range of the cells of column col (none: not a column of numbers).
+  virtual std::optional<NumberRange> CellRange(long col) const = 0;
+};
+
 // A number held as the text its box shows (thousands commas allowed, an empty box is 0): taken
 // only when it is a finite decimal number within range; else the standard message and the text
 // kept as it was.
 void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range);
+// The same, a refusal told by the dialog's own message (refuse shows it) in place of the standard
+// one.
+void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range,
+                const std::function<void()>& refuse);
 // A number member held to range, in one call.
 void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& range);
 void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi);

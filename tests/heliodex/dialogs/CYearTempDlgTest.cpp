@@ -1,4 +1,5 @@
 #include "CYearTempDlg.h"
+#include "DecimalNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -314,8 +315,17 @@ TEST(YearTempDlg, ValuesTooWideForTheFileAreRefusedAndNothingIsLeft) {
       box.Expect("Can not find a file (日本-札幌.kvd Files ), Serch other folder ?", IDNO);
       e.dlg.m_cmbCountry.Choose(1);
     }
-    e.TypeCell(c.col, c.row, c.text);
+    // Typed, the value is refused at once with the range the file's reader takes, the cell kept.
+    const CString former = e.Cell(c.col, c.row);
+    {
+      ScriptedMessageBox box;
+      box.Expect("-99.9 から 99.9 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+      e.TypeCell(c.col, c.row, c.text);
+    }
+    EXPECT_EQ(e.Cell(c.col, c.row), former) << c.text;
+    // Should a value too wide reach the table all the same, the save still writes nothing.
     e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
+    e.dlg.m_dTemp[(c.col - 1) * 12 + c.row - 1][0] = platform::LeadingDecimal(c.text);
     const CString path = e.folder.File("日本-札幌.kvd");
     ScriptedFileDialog files;
     files.Answer(IDOK, path);

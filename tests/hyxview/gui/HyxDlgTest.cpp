@@ -5,6 +5,8 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
+#include <string>
+
 #include "CFile.h"
 #include "CHyxDlg.h"
 #include "CHyxmathApp.h"
@@ -83,6 +85,26 @@ TEST(HyxDlg, EnterCalculatesAndTheYKeyAddsWhereNoTextBoxHasTheFocus) {
   EXPECT_TRUE(c.Text(CHyxDlg::IDC_DB).IsEmpty());
   EXPECT_TRUE(c.dlg.SendKey(VK_ESCAPE));
   EXPECT_FALSE(c.dlg.IsEnded());
+}
+
+// A pressure outside what air on earth has is refused with its range, the box shows the pressure
+// it had, and no point is computed from it.
+TEST(HyxDlg, ARefusedPressureComputesNoPoint) {
+  for (const char* pressure : {"2000", "499", "1e308", "nan"}) {
+    SCOPED_TRACE(pressure);
+    HeadlessChart c;
+    c.Type(CHyxDlg::IDC_DB, "25");
+    c.Type(CHyxDlg::IDC_RH, "50");
+    c.Type(CHyxDlg::IDC_PRESSURE, pressure);
+    ScriptedMessageBox box;
+    box.Expect(std::string(pressure) == "nan" ? "数値を入力してください。"
+                                               : "500 から 1100 までの数値を入力してください。");
+    c.dlg.ClickButton(CHyxDlg::IDC_CAL);
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_EQ(c.Text(CHyxDlg::IDC_PRESSURE), "1013.25");
+    EXPECT_EQ(c.Text(CHyxDlg::IDC_DB), "25") << "a point was computed";
+    EXPECT_TRUE(c.Text(CHyxDlg::IDC_WB).IsEmpty()) << "a point was computed";
+  }
 }
 
 TEST(HyxDlg, UnitComboShowsTheEnthalpyInKilocalories) {

@@ -37,12 +37,14 @@
 #include "CTypeDlg.h"
 #include "CWallCompDlg.h"
 #include "CWallDlg.h"
+#include "CYearTempDlg.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "DataFolder.h"
 #include "DecimalNumber.h"
 #include "Folders.h"
 #include "HelpPageFields.h"
+#include "NumberFieldWalk.h"
 #include "ScopedHome.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
@@ -50,6 +52,7 @@
 namespace {
 
 using namespace help_fields;
+using namespace number_walk;
 
 struct DialogCase {
   const char* name;
@@ -88,118 +91,8 @@ const DialogCase kDialogs[] = {
     {"component picker", Make<CTypeDlg>(), "Orvanet/wallcomp.htm"},
     {"location editor", Make<CCountryDlg>(), "Heliodex/country.htm"},
     {"solar dialog", Make<CSunCalDlg>(), "Heliodex/index.htm"},
+    {"yearly temperatures", Make<CYearTempDlg>(), "Heliodex/yeartemp.htm", CYearTempDlg::IDC_SAVE},
 };
-
-// What no number box or number column may take, besides the values just outside its range.
-const char* const kNeverNumbers[] = {"nan", "inf", "-inf", "1e308", "-1e308", "0x1A",
-                                     "1234567890123456789012345678901234567890",
-                                     "-1234567890123456789012345678901234567890"};
-
-std::vector<std::string> OutsideTexts(const NumberRange& r) {
-  std::vector<std::string> texts(std::begin(kNeverNumbers), std::end(kNeverNumbers));
-  const double step = std::max(1e-3, 1e-6 * std::max(std::fabs(r.lo), std::fabs(r.hi)));
-  for (double v : {r.lo - 1, r.lo - step, r.hi + step, r.hi + 1}) texts.push_back(NumberText(v).GetString());
-  return texts;
-}
-
-// The boxes a user can type into, each with the label before it, and the grids, as the dialog's
-// window has them.
-struct WindowFields {
-  std::vector<std::pair<int, std::string>> boxes;
-  std::vector<int> grids;
-};
-
-void CollectFields(wxWindow* w, WindowFields& found) {
-  for (wxWindow* child : w->GetChildren()) {
-    if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && box->IsEditable() && box->IsEnabled()) {
-      wxWindow* before = box->GetPrevSibling();
-      found.boxes.emplace_back(gui::FromWxId(box->GetId()),
-                               before ? std::string(before->GetLabel().utf8_str()) : std::string());
-    } else if (dynamic_cast<wxGrid*>(child)) {
-      found.grids.push_back(gui::FromWxId(child->GetId()));
-    } else {
-      CollectFields(child, found);
-    }
-  }
-}
-
-WindowFields FieldsOfWindow(const DialogMaker& make) {
-  WindowFields found;
-  std::unique_ptr<CDialog> dlg = make();
-  bool ran = false;
-  wxTheApp->CallAfter([&] {
-    ran = true;
-    gui::WaitForWindows(200);
-    if (wxDialog* window = dlg->GetWxDialog()) CollectFields(window, found);
-    dlg->EndDialog(IDCANCEL);
-  });
-  dlg->DoModal();
-  EXPECT_TRUE(ran);
-  return found;
-}
-
-// Every "lo～hi" the page states.
-std::vector<Range> StatedRanges(const std::string& page) {
-  std::vector<Range> ranges;
-  std::string text;
-  for (const auto& row : TableRows(page))
-    for (const std::string& cell : row) text += cell + " ";
-  text += PlainText(page);
-  for (int n = 0;; ++n) {
-    const std::optional<Range> r = StatedRange(text, n);
-    if (!r) break;
-    ranges.push_back(*r);
-  }
-  return ranges;
-}
-
-// A range whose low end is another field's value ("開始時間 ～ 24") is stated by that field's name.
-bool StatesNamedLow(const std::string& page, double hi) {
-  const std::string text = PlainText(page), wave = "\xEF\xBD\x9E";  // ～
-  for (std::size_t at = text.find(wave); at != std::string::npos; at = text.find(wave, at + 1)) {
-    std::size_t before = at;
-    while (before > 0 && text[before - 1] == ' ') --before;
-    if (before > 0 && std::isdigit(static_cast<unsigned char>(text[before - 1]))) continue;
-    const std::string rest = Trimmed(text.substr(at + wave.size()));
-    const std::optional<double> high = LeadingNumber(rest);
-    if (high && SameNumber(*high, hi)) return true;
-  }
-  return false;
-}
-
-void ExpectStated(const std::string& page, const char* pageName, const NumberRange& r, const std::string& field,
-                  const std::vector<NumberField>& others) {
-  for (const Range& stated : StatedRanges(page))
-    if (SameNumber(stated.first, r.lo) && SameNumber(stated.second, r.hi)) return;
-  for (const NumberField& other : others)
-    if (other.range && StatesNamedLow(page, r.hi) && r.lo >= other.range->lo && r.lo <= other.range->hi) return;
-  ADD_FAILURE() << field << ": " << pageName << " does not state its range " << r.lo << "～" << r.hi;
-}
-
-bool IsNumberText(CString text) {
-  text.Remove(',');
-  text.Trim();
-  double v = 0;
-  return !text.IsEmpty() && platform::ReadDecimal(text, v);
-}
-
-// A box of the exchange: each text typed, then the dialog's commit button pressed, unless the
-// dialog refused the text as it was typed.
-void ExpectBoxRefuses(const DialogCase& c, const NumberField& field, const std::string& label) {
-  for (const std::string& typed : OutsideTexts(*field.range)) {
-    SCOPED_TRACE(label + " <- " + typed);
-    std::unique_ptr<CDialog> dlg = OpenedHeadless(c.make);
-    const CString former = dlg->GetDlgItemText(field.id);
-    CapturedMessages messages;
-    static_cast<CEdit*>(dlg->GetDlgItem(field.id))->Type(typed.c_str());
-    if (messages.texts.empty()) {
-      dlg->ClickButton(c.commitId);
-      EXPECT_FALSE(dlg->IsEnded()) << "taken";
-    }
-    ASSERT_FALSE(messages.texts.empty()) << "refused without a word";
-    EXPECT_EQ(dlg->GetDlgItemText(field.id), former) << "the box does not keep its value";
-  }
-}
 
 // Types text into a cell of a fresh grid dialog as the user does (the cell clicked, the text typed
 // into the edit box over it); whether it was taken.
@@ -238,6 +131,50 @@ void ExpectColumnRefuses(const DialogCase& c, int col, int row, const NumberRang
   }
 }
 
+// Types text into a cell of a dialog's number grid as the user does (the cell clicked, the text
+// typed into the edit box over it); whether it was taken.
+bool TypeIntoNumberCell(CDialog& dlg, long col, long row, const char* text, CapturedMessages& messages) {
+  auto& numbers = dynamic_cast<CNumberGrid&>(dlg);
+  dynamic_cast<CMSFlexGrid&>(*dlg.GetDlgItem(numbers.NumberGridId())).MouseDownAt(row, col);
+  static_cast<CEdit*>(dlg.GetDlgItem(numbers.CellEditId()))->Type(text);
+  return messages.texts.empty();
+}
+
+CString CellText(CDialog& dlg, long col, long row) {
+  auto& numbers = dynamic_cast<CNumberGrid&>(dlg);
+  return dynamic_cast<CMSFlexGrid&>(*dlg.GetDlgItem(numbers.NumberGridId())).GetTextMatrix(row, col);
+}
+
+// A grid that is no grid edit dialog's: each column the user can type into holds its cells to its
+// range, stated on the page, or is a column of words.
+void WalkNumberGrid(const DialogCase& c, const std::string& page) {
+  std::unique_ptr<CDialog> dlg = OpenedHeadless(c.make);
+  auto* numbers = dynamic_cast<CNumberGrid*>(dlg.get());
+  ASSERT_NE(numbers, nullptr) << "a grid outside the walk of numbers";
+  auto& grid = dynamic_cast<CMSFlexGrid&>(*dlg->GetDlgItem(numbers->NumberGridId()));
+  const long row = grid.GetFixedRows();
+  for (long col = grid.GetFixedCols(); col < grid.GetCols(); ++col) {
+    const std::string label = Utf8(grid.GetTextMatrix(0, col));
+    SCOPED_TRACE(std::string(c.name) + ": column " + std::to_string(col) + " \"" + label + "\"");
+    const std::optional<NumberRange> range = numbers->CellRange(col);
+    if (!range) {
+      std::unique_ptr<CDialog> fresh = OpenedHeadless(c.make);
+      CapturedMessages messages;
+      EXPECT_TRUE(TypeIntoNumberCell(*fresh, col, row, "abc", messages)) << "a number column without a range";
+      continue;
+    }
+    ExpectStated(page, c.page, *range, label, {});
+    for (const std::string& typed : OutsideTexts(*range)) {
+      SCOPED_TRACE(label + " <- " + typed);
+      std::unique_ptr<CDialog> fresh = OpenedHeadless(c.make);
+      const CString former = CellText(*fresh, col, row);
+      CapturedMessages messages;
+      EXPECT_FALSE(TypeIntoNumberCell(*fresh, col, row, typed.c_str(), messages)) << "taken";
+      EXPECT_EQ(CellText(*fresh, col, row), former) << "the cell does not keep its value";
+    }
+  }
+}
+
 class NumberFields : public ::testing::TestWithParam<DialogCase> {
 protected:
   void SetUp() override {
@@ -256,27 +193,14 @@ TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
   ASSERT_FALSE(page.empty()) << c.page << " is not shipped";
   const WindowFields window = FieldsOfWindow(c.make);
   std::unique_ptr<CDialog> surveyed = OpenedHeadless(c.make);
-  const std::vector<NumberField> numbers = SurveyNumbers(*surveyed);
-  std::set<int> gridEdits;
-  if (auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get())) gridEdits.insert(grid->Settings().editId);
-
-  for (const auto& [id, label] : window.boxes) {
-    if (gridEdits.count(id)) continue;
-    SCOPED_TRACE(std::string(c.name) + ": box " + std::to_string(id) + " \"" + label + "\"");
-    const NumberField* field = nullptr;
-    for (const NumberField& f : numbers)
-      if (f.id == id) field = &f;
-    if (!field) {
-      EXPECT_FALSE(IsNumberText(surveyed->GetDlgItemText(id))) << "a number box outside the data exchange";
-      continue;
-    }
-    ASSERT_TRUE(field->range.has_value()) << "a number box without a range";
-    ExpectStated(page, c.page, *field->range, label, numbers);
-    ExpectBoxRefuses(c, *field, label);
-  }
+  std::vector<int> gridEdits;
+  if (auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get())) gridEdits.push_back(grid->Settings().editId);
+  if (auto* numbers = dynamic_cast<CNumberGrid*>(surveyed.get())) gridEdits.push_back(numbers->CellEditId());
+  WalkBoxes(c.name, c.make, c.page, c.commitId, window, gridEdits);
 
   auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get());
-  if (window.grids.empty() || !grid) return;
+  if (window.grids.empty()) return;
+  if (!grid) return WalkNumberGrid(c, page);
   const int row = grid->m_nFixedRows;
   for (int col = grid->Settings().firstEditCol; col <= grid->Settings().lastEditCol; ++col) {
     const std::string label = Utf8(grid->m_grid.GetTextMatrix(0, col));
