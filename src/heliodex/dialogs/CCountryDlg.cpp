@@ -154,6 +154,7 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COUNTRY_COMBO, m_cmbCountry);
     DDX_Control(pDX, IDC_COUNT, m_stCount);
     DDX_CBString(pDX, IDC_COUNTRY_COMBO, m_strCountry);
+    DDV_Required(pDX, m_strCountry, "地点名", kNoName);
     CheckNameLength(pDX);
     DDX_Text(pDX, IDC_IDOD, m_nIdod);
     DDV_MinMaxInt(pDX, m_nIdod, -kMaxLatitude, kMaxLatitude);
@@ -234,10 +235,6 @@ void CCountryDlg::OnSelendokCountryCombo()
 void CCountryDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    if (m_strCountry.IsEmpty()) {
-        AfxMessageBox(kNoName, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     if (!platform::IsFileNameText(m_strCountry) || m_strCountry.Find(',') >= 0) {
         AfxMessageBox(kBadName, MB_OK | MB_ICONEXCLAMATION);
         GotoDlgCtrl(&m_cmbCountry);
