@@ -154,7 +154,6 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_COUNTRY_COMBO, m_cmbCountry);
     DDX_Control(pDX, IDC_COUNT, m_stCount);
     DDX_CBString(pDX, IDC_COUNTRY_COMBO, m_strCountry);
-    DDV_Required(pDX, m_strCountry, "地点名", kNoName);
     CheckNameLength(pDX);
     DDX_Text(pDX, IDC_IDOD, m_nIdod);
     DDV_MinMaxInt(pDX, m_nIdod, -kMaxLatitude, kMaxLatitude);
@@ -174,6 +173,7 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     }
     DDX_Text(pDX, IDC_ZONE, m_nZone);
     DDV_MinMaxUInt(pDX, m_nZone, 0, 10);
+    DDV_Required(pDX, IDC_COUNTRY_COMBO, m_strCountry, "地点名", kNoName);
 }
 
 BOOL CCountryDlg::OnInitDialog()

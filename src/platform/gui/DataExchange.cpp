@@ -284,8 +284,9 @@ bool IsBlankText(const CString& text) {
   return true;
 }
 
-void DDV_Required(CDataExchange* pDX, const CString& value, const char* label, const char* message) {
+void DDV_Required(CDataExchange* pDX, int id, const CString& value, const char* label, const char* message) {
   if (!pDX->m_bSaveAndValidate || pDX->m_bQuiet || pDX->m_survey || !IsBlankText(value)) return;
+  pDX->PrepareEditCtrl(id);
   if (message) AfxMessageBox(message, MB_ICONEXCLAMATION);
   else AfxFormatStringMessage(AFX_IDP_PARSE_REQUIRED, label);
   pDX->Fail();

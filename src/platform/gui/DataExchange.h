@@ -96,9 +96,10 @@ void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& ra
 void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi);
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
-// A text the dialog cannot end without: one of blanks only (either width) is refused with message
-// (none: the standard one naming label), the focus put on its box.
-void DDV_Required(CDataExchange* pDX, const CString& value, const char* label, const char* message = nullptr);
+// A text the dialog cannot end without, held by control id: one of blanks only (either width) is
+// refused with message (none: the standard one naming label), the focus put on its box. After
+// the checks of the other controls, whose refusals come first.
+void DDV_Required(CDataExchange* pDX, int id, const CString& value, const char* label, const char* message = nullptr);
 // Whether text holds nothing but blanks, half or full width.
 bool IsBlankText(const CString& text);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
