@@ -1,6 +1,7 @@
 // The print preview under a window manager, as on the user's desktop: its frame is on the screen
 // as soon as the command returns, so that GTK never lays out its buttons first in a sliver of the
-// frame (which a loaded machine, slow to hear the manager's frame sizes, met as warnings).
+// frame. The preview is the first frame the manager frames, so the toolkit knows no frame sizes
+// yet: held back for them, the frame was allocated a sliver and its buttons laid out in it.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
@@ -9,7 +10,6 @@
 
 #include "CDC.h"
 #include "DocView.h"
-#include "FrameShow.h"
 #include "FrameWnd.h"
 #include "ToolkitMessages.h"
 #include "WindowManager.h"
@@ -42,8 +42,7 @@ TEST_F(FramedPreview, IsShownAtItsSizeAsTheCommandReturns) {
   CFrameWnd frame;
   ASSERT_TRUE(frame.Create("Orvane", &doc, CSize(700, 500)));
   ASSERT_TRUE(frame.CreateView(view));
-  gui::ShowFrame(frame.GetFrame());
-  gui::WaitForWindows(500);
+  // The preview is the first frame the manager frames: the toolkit knows no frame sizes yet.
   ToolkitMessages toolkit;
   view.OnFilePrintPreview();
   wxPreviewFrame* preview = Preview();
