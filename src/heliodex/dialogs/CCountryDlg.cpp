@@ -173,6 +173,7 @@ void CCountryDlg::DoDataExchange(CDataExchange* pDX)
     }
     DDX_Text(pDX, IDC_ZONE, m_nZone);
     DDV_MinMaxUInt(pDX, m_nZone, 0, 10);
+    DDV_Required(pDX, IDC_COUNTRY_COMBO, m_strCountry, "地点名", kNoName);
 }
 
 BOOL CCountryDlg::OnInitDialog()
@@ -229,10 +230,6 @@ void CCountryDlg::OnSelendokCountryCombo()
 void CCountryDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
-    if (m_strCountry.IsEmpty()) {
-        AfxMessageBox(kNoName, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
     if (!platform::IsFileNameText(m_strCountry) || m_strCountry.Find(',') >= 0) {
         AfxMessageBox(kBadName, MB_OK | MB_ICONEXCLAMATION);
         GotoDlgCtrl(&m_cmbCountry);

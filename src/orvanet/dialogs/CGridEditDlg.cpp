@@ -62,9 +62,17 @@ long CGridEditDlg::ColumnTwipsFor(const char* widest, long atLeast) const {
   return std::max(atLeast, static_cast<long>((pixels * 1440L + ppi - 1) / ppi));
 }
 
+CString CGridEditDlg::WidestColumnText(int col) const {
+  // A floor or code of three letters ("B1F", "10F") in the widest Latin letter.
+  if (const cellrange::Range* range = ColumnRange(col)) return cellrange::WidestText(*range);
+  return "MMM";
+}
+
 void CGridEditDlg::FitGridToColumns() {
   wxWindow* grid = m_grid.GetWx();
   if (!grid) return;
+  for (int col = m_settings.firstEditCol; col <= m_settings.lastEditCol; ++col)
+    m_grid.SetColWidth(col, ColumnTwipsFor(WidestColumnText(col), m_grid.GetColWidth(col)));
   long twips = 0;
   for (long c = 0; c < m_grid.GetCols(); ++c) twips += m_grid.GetColWidth(c);
   const int wanted = static_cast<int>(twips * m_grid.PixelsPerInchX() / 1440) + 24;

@@ -86,7 +86,8 @@ protected:
   // the edit box laid over it, measured with the edit box's font and frame (atLeast without a
   // window).
   long ColumnTwipsFor(const char* widest, long atLeast) const;
-  // Widens the grid's window, and the dialog around it, to show all its columns.
+  // Widens every column the edit box lies over to show whole the widest text it takes, then the
+  // grid's window, and the dialog around it, to show all its columns.
   void FitGridToColumns();
 
   // --- what each dialog supplies ---
@@ -120,6 +121,8 @@ protected:
   void RestoreEntry();
   bool IsSettingText() const { return m_settingText; }
   void GoToFirstEmptyRow();
+  // The widest text column col takes: its range's widest number, or a short free text.
+  CString WidestColumnText(int col) const;
   int ClampTopRow(int top) const;
   CGridControl m_gc;
 

@@ -77,6 +77,7 @@ BOOL CRHFileDlg::OnInitDialog() {
   m_nRowCount = 14;
   m_gc.SetRowsCols(m_grid, m_nRowCount, 4);
   SetGridHeader();
+  FitGridToColumns();
   m_grid.SetColSel(1);
   MakeCurrent(1, 1);
   CItems places;

@@ -57,6 +57,17 @@ CString Bound(double v) {
 
 }  // namespace
 
+CString WidestText(const Range& range) {
+  CString widest;
+  for (double bound : {range.lo, range.hi}) {
+    CString text;
+    if (bound != static_cast<double>(static_cast<long long>(bound))) text.Format("%g", bound);
+    else text.Format(range.whole ? "%.0f" : "%.1f", bound);
+    if (text.GetLength() > widest.GetLength()) widest = text;
+  }
+  return widest;
+}
+
 CString Message(const Range& range) {
   CString text;
   text.Format("%sは %s から %s%s%s までの%sを入力してください。", range.what, Bound(range.lo).GetString(),

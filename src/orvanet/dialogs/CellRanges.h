@@ -35,6 +35,9 @@ extern const Range kHour;
 bool Takes(const Range& range, const CString& text);
 // Whether the number text (already known to be one) lies inside the range.
 bool Holds(const Range& range, const CString& text);
+// The widest number the range takes as typed: its wider bound, with one decimal where fractions
+// are taken ("-500", "100.0", "0.999").
+CString WidestText(const Range& range);
 // "<what>は <lo> から <hi> <unit> までの数値を入力してください。" (整数 for whole numbers)
 CString Message(const Range& range);
 

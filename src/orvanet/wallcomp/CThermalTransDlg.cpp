@@ -108,6 +108,8 @@ void CThermalTransDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_PART_PICTURE, m_staticPicture);
   DDX_Text(pDX, IDC_COMPOSITION, m_strComposition);
   DDV_MaxChars(pDX, m_strComposition, kCompositionChars);
+  // The registry takes a calculation only with its name: without one the layers would be lost.
+  DDV_Required(pDX, IDC_COMPOSITION, m_strComposition, "組合せ材料の概要");
 }
 
 double CThermalTransDlg::Factor() const { return loadcalc::UnitFactor(m_nUnit); }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -139,6 +140,17 @@ IClockPort* g_clock = &g_unsetClock;
 IProgramStartPort* g_programStart = &g_unsetProgramStart;
 ITextEditorPort* g_textEditor = &g_unsetTextEditor;
 
+// What the waiting threads of StartWatched share with the closing program. Never destroyed: a
+// thread may still wait when the program's statics go.
+struct WatchState {
+  std::mutex lock;
+  bool closing = false;
+};
+WatchState& Watch() {
+  static WatchState* const state = new WatchState;
+  return *state;
+}
+
 template <class P>
 P* Swap(P*& slot, P* p, P* fallback) {
   P* old = slot;
@@ -185,9 +197,18 @@ bool StartWatched(const CString& program, const std::vector<CString>& args, std:
   std::thread([pid, ended = std::move(ended)] {
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return;
+    WatchState& watch = Watch();
+    const std::lock_guard<std::mutex> hold(watch.lock);
+    if (watch.closing) return;
     ended(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   }).detach();
   return true;
+}
+
+void StopWatching() {
+  WatchState& watch = Watch();
+  const std::lock_guard<std::mutex> hold(watch.lock);
+  watch.closing = true;
 }
 
 }  // namespace ports

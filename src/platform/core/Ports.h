@@ -112,7 +112,11 @@ ITextEditorPort& SystemTextEditor();
 
 // Starts program as the program-start port does; ended gets its exit status (128 + the signal's
 // number when a signal ended it) on a thread of its own once it ends, so nobody waits for it.
+// ended must not wait for the thread of the windows.
 bool StartWatched(const CString& program, const std::vector<CString>& args, std::function<void(int status)> ended);
+// Called as the program closes: once it returns no ended of StartWatched runs or is running, so
+// none reaches an application already gone. The programs started go on.
+void StopWatching();
 
 }  // namespace ports
 

@@ -395,6 +395,12 @@ INT_PTR CDialog::RunWindowModal() {
   if (!m_ended) {
     if (m_dialog->GetSize() != built) gui::PlaceGrownDialog(m_dialog);
     const gui::TipsAside aside(m_dialog);
+    // The dialog opened takes the keyboard, wherever the pointer rests: without it the first
+    // keys may go to the window under the pointer.
+    m_dialog->Bind(wxEVT_SHOW, [dlg = m_dialog](wxShowEvent& e) {
+      e.Skip();
+      if (e.IsShown() && e.GetEventObject() == dlg) dlg->Raise();
+    });
     m_dialog->ShowModal();
   }
   ReleaseWindow();

@@ -23,6 +23,7 @@ struct StandardTexts {
     RegisterString(AFX_IDP_PARSE_RADIO_BUTTON, "項目を選択してください。");
     RegisterString(AFX_IDP_PARSE_BYTE, "0 から 255 までの整数を入力してください。");
     RegisterString(AFX_IDP_PARSE_UINT, "正の整数を入力してください。");
+    RegisterString(AFX_IDP_PARSE_REQUIRED, "「%1」を入力してください。");
   }
 };
 const StandardTexts g_standardTexts;
@@ -270,6 +271,24 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {
   CString n;
   n.Format("%d", maxChars);
   AfxFormatStringMessage(AFX_IDP_PARSE_STRING_SIZE, n);
+  pDX->Fail();
+}
+
+bool IsBlankText(const CString& text) {
+  static const char kWideSpace[] = "　";
+  for (const char* p = text; *p;) {
+    if (IsBlank(*p)) ++p;
+    else if (p[0] == kWideSpace[0] && p[1] == kWideSpace[1]) p += 2;
+    else return false;
+  }
+  return true;
+}
+
+void DDV_Required(CDataExchange* pDX, int id, const CString& value, const char* label, const char* message) {
+  if (!pDX->m_bSaveAndValidate || pDX->m_bQuiet || pDX->m_survey || !IsBlankText(value)) return;
+  pDX->PrepareEditCtrl(id);
+  if (message) AfxMessageBox(message, MB_ICONEXCLAMATION);
+  else AfxFormatStringMessage(AFX_IDP_PARSE_REQUIRED, label);
   pDX->Fail();
 }
 

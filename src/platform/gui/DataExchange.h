@@ -19,7 +19,8 @@ enum : UINT {
   AFX_IDP_PARSE_STRING_SIZE = 0xF114,
   AFX_IDP_PARSE_RADIO_BUTTON = 0xF115,
   AFX_IDP_PARSE_BYTE = 0xF116,
-  AFX_IDP_PARSE_UINT = 0xF117
+  AFX_IDP_PARSE_UINT = 0xF117,
+  AFX_IDP_PARSE_REQUIRED = 0xF118
 };
 
 struct NumberField;
@@ -111,6 +112,12 @@ void DDX_Number(CDataExchange* pDX, int id, double& value, const NumberRange& ra
 void DDX_Number(CDataExchange* pDX, int id, int& value, int lo, int hi);
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars);
+// A text the dialog cannot end without, held by control id: one of blanks only (either width) is
+// refused with message (none: the standard one naming label), the focus put on its box. After
+// the checks of the other controls, whose refusals come first.
+void DDV_Required(CDataExchange* pDX, int id, const CString& value, const char* label, const char* message = nullptr);
+// Whether text holds nothing but blanks, half or full width.
+bool IsBlankText(const CString& text);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 void DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal);

@@ -12,6 +12,7 @@
 #include "Cp932.h"
 #include "FileErrorMessage.h"
 #include "Folders.h"
+#include "Ports.h"
 #include "RecentFileEntry.h"
 #include "WxPorts.h"
 #include "ToolkitLanguage.h"
@@ -101,6 +102,8 @@ namespace {
 class BridgeApp : public wxApp {
 public:
   explicit BridgeApp(CWinApp& app) : m_app(app) {}
+  // Also when the start failed: no program started meanwhile may tell an application gone.
+  ~BridgeApp() override { ports::StopWatching(); }
   bool OnInit() override {
     wxInitAllImageHandlers();
     SetAppName(gui::ToWx(m_app.m_strAppName));
@@ -110,7 +113,11 @@ public:
     if (!m_app.InitInstance()) return false;
     return m_app.m_pMainWnd != nullptr;
   }
-  int OnExit() override { return m_app.ExitInstance(); }
+  int OnExit() override {
+    // A started program that ends from now on is no longer told: the windows are closing.
+    ports::StopWatching();
+    return m_app.ExitInstance();
+  }
   // The last stop of a file error from any event handler: told to the user, the program goes on.
   bool OnExceptionInMainLoop() override {
     try {

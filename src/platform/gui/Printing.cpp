@@ -12,6 +12,7 @@
 
 #include "DocView.h"
 #include "FileNameText.h"
+#include "FrameShow.h"
 #include "Ports.h"
 #include "Folders.h"
 #include "WxSurface.h"
@@ -196,7 +197,8 @@ void CView::OnFilePrintPreview() {
   wxWindow* parent = GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr;
   auto* frame = new wxPreviewFrame(preview, parent, gui::ToWx("印刷プレビュー"), wxDefaultPosition, wxSize(800, 700));
   frame->Initialize();
-  frame->Show();
+  // As every frame: shown at once at its size, never laid out first in a sliver of it.
+  gui::ShowFrame(frame);
 }
 
 namespace gui {

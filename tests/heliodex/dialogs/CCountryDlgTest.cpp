@@ -256,6 +256,9 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
         const char* message;
     } cases[] = {
         {CCountryDlg::IDC_COUNTRY_COMBO, "", "データが入力されていません。"},
+        // Blanks of either width are no name: read back, the record would name no place.
+        {CCountryDlg::IDC_COUNTRY_COMBO, "   ", "データが入力されていません。"},
+        {CCountryDlg::IDC_COUNTRY_COMBO, "　 　", "データが入力されていません。"},
         {CCountryDlg::IDC_COUNTRY_COMBO, "1234567890123456789", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},
         // Nine full-width characters and a hyphen are 19 bytes: the message gives both limits.
         {CCountryDlg::IDC_COUNTRY_COMBO, "日本-石垣島竹富町西", "地点名は半角 18 文字（全角 9 文字）以内で入力してください。"},

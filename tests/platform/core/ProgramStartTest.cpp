@@ -1,12 +1,16 @@
 // Programs started without a shell: the exit status when they end in time, a program that goes
-// on is left running, a missing one is reported; the text editor started without a file.
+// on is left running, a missing one is reported; the text editor started without a file; a
+// watched program told of until the program closes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "Folders.h"
@@ -121,6 +125,47 @@ TEST(TextEditor, AFileOpensInTheDefaultTextEditorWhateverItHolds) {
   EXPECT_FALSE(none.good());
   std::ifstream noGio(record);
   EXPECT_FALSE(noGio.good());
+}
+
+}  // namespace
+
+namespace {
+
+std::string WaitForFlag(const std::string& flag) { return "while [ ! -e '" + flag + "' ]; do sleep 0.02; done; exit 1"; }
+
+// In a process of its own: one program ends and is told while the program closes, another ends
+// after it closed. Ends with 0 when the close waited for the first telling and the second was
+// told to no one.
+[[noreturn]] void CloseWhileWatching() {
+  TempFolder folder;
+  const std::string first = platform::NativePath(folder.File("first")), second = platform::NativePath(folder.File("second"));
+  std::atomic<bool> telling{false}, toldWhole{false}, toldAfterClose{false};
+  ports::StartWatched("sh", {"-c", WaitForFlag(first).c_str()}, [&](int) {
+    telling = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    toldWhole = true;
+  });
+  ports::StartWatched("sh", {"-c", WaitForFlag(second).c_str()}, [&](int) { toldAfterClose = true; });
+  std::ofstream(first).put('1');
+  for (int i = 0; i < 500 && !telling; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ports::StopWatching();
+  const bool waited = toldWhole;
+  std::ofstream(second).put('1');
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::filesystem::remove_all(platform::NativePath(folder.Path()));
+  std::_Exit((telling && waited ? 0 : 1) | (toldAfterClose ? 2 : 0));
+}
+
+// The status of a watched program reaches its caller; once the program closes, a waiting thread
+// tells no one, and the close waits for a telling under way.
+TEST(ProgramStart, AWatchedProgramIsToldUntilTheProgramCloses) {
+  std::promise<int> status;
+  ASSERT_TRUE(ports::StartWatched("sh", {"-c", "exit 3"}, [&](int s) { status.set_value(s); }));
+  auto told = status.get_future();
+  ASSERT_EQ(told.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(told.get(), 3);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(CloseWhileWatching(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The component picker's list and the layer dialog's part picture used as a user does, through
-// real clicks and the events of the real controls.
+// real clicks and the events of the real controls; the layer dialog kept open without its name.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/choice.h>
@@ -349,6 +349,43 @@ TEST(WallCompEvents, TheRegistryNamesAComponentLineItDidNotTake) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_TRUE(ran);
   EXPECT_EQ(dlg.m_WallCompArray.GetSize(), 15);
+}
+
+// Without its name the registry would drop the calculated layers: OK asks for the name and the
+// dialog stays, whatever blanks were typed.
+TEST(WallCompEvents, LayerCalculationRefusesOkWithoutItsName) {
+  REQUIRE_DISPLAY();
+  CThermalTransDlg dlg;
+  ScriptedMessageBox box;
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::ProcessPendingEvents();
+    dlg.m_comboMaterial[1].Choose(2);
+    dlg.m_editThick.Type("150");
+    ClickButton(dlg, CThermalTransDlg::IDC_INSERT);
+    ClickButton(dlg, CThermalTransDlg::IDC_CALC);
+    wxWindow* name = dlg.GetDlgItem(CThermalTransDlg::IDC_COMPOSITION)->GetWx();
+    for (const char* blank : {"", "   ", "　", " 　\t"}) {
+      SCOPED_TRACE(std::string("name [") + gui::ToWx(blank).utf8_string() + "]");
+      dlg.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, blank);
+      box.Expect("「組合せ材料の概要」を入力してください。", IDOK, MB_ICONEXCLAMATION);
+      ClickButton(dlg, IDOK);
+      EXPECT_EQ(box.Remaining(), 0);
+      EXPECT_FALSE(dlg.IsEnded());
+      EXPECT_TRUE(dlg.GetWxDialog()->IsShown());
+      EXPECT_EQ(wxWindow::FindFocus(), name);
+      EXPECT_EQ(dlg.m_TransArray.GetSize(), 1);
+    }
+    dlg.SetDlgItemText(CThermalTransDlg::IDC_COMPOSITION, "");
+    FocusWindow(name);
+    RealType("RC150");
+    ClickButton(dlg, IDOK);
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(dlg.m_strComposition, "RC150");
+  EXPECT_EQ(dlg.m_Composition.m_Layers.GetSize(), 3);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// The print preview under a window manager, as on the user's desktop: its frame is on the screen
+// as soon as the command returns, so that GTK never lays out its buttons first in a sliver of the
+// frame. The preview is the first frame the manager frames, so the toolkit knows no frame sizes
+// yet: held back for them, the frame was allocated a sliver and its buttons laid out in it.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/print.h>
+
+#include "CDC.h"
+#include "DocView.h"
+#include "FrameWnd.h"
+#include "ToolkitMessages.h"
+#include "WindowManager.h"
+#include "WindowSystem.h"
+
+namespace {
+
+class LineView : public CView {
+public:
+  void OnDraw(CDC* dc) override { dc->TextOut(1440, 1440, "冷房負荷計算書"); }
+};
+
+class FramedPreview : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
+  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
+};
+
+wxPreviewFrame* Preview() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) return p;
+  return nullptr;
+}
+
+TEST_F(FramedPreview, IsShownAtItsSizeAsTheCommandReturns) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(SuiteWindowManager::Framing());
+  class Doc : public CDocument {} doc;
+  LineView view;
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create("Orvane", &doc, CSize(700, 500)));
+  ASSERT_TRUE(frame.CreateView(view));
+  // The preview is the first frame the manager frames: the toolkit knows no frame sizes yet.
+  ToolkitMessages toolkit;
+  view.OnFilePrintPreview();
+  wxPreviewFrame* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  // Not held back until the manager answers: GTK has the window to show with the size it was given.
+  EXPECT_TRUE(gtk_widget_get_visible(preview->GetHandle()));
+  int width = 0, height = 0;
+  gtk_window_get_size(GTK_WINDOW(preview->GetHandle()), &width, &height);
+  EXPECT_GE(height, 600);
+  gui::WaitForWindows(500);
+  EXPECT_GE(preview->GetClientSize().y, 600);
+  toolkit.ExpectNoneSinceLastStep("preview");
+  preview->Close(true);
+  frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
+}
+
+}  // namespace
