@@ -30,8 +30,8 @@ run_tests() {
   home=$(mktemp -d)
   homes+=("$home")
   # A test that fails is run once more before it counts as failed: a fault fails both runs, while
-  # a window test that met a moment of the toolkit's timing under a full machine (the print
-  # preview laid out once at a sliver of its size) passes the second; both show in the log.
+  # a window test that met a moment of the window system's timing under a full machine passes the
+  # second; both show in the log, so a test that needed the second run is seen and looked into.
   set -- env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$home" ctest --timeout 600 --repeat until-pass:2 "$@"
   if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
