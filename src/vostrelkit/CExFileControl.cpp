@@ -46,7 +46,8 @@ FileDialogResult SaveDialog(const char* name, const char* folder, const char* ex
   request.defExt = ext;
   request.initialName = platform::JoinPath(FolderOrCurrent(folder), BaseName(name));
   request.filter = filter;
-  request.flags = OFN_HIDEREADONLY | (askReplace ? OFN_OVERWRITEPROMPT : 0);
+  request.flags = OFN_HIDEREADONLY;
+  if (askReplace) request.flags |= OFN_OVERWRITEPROMPT;
   return ports::RunFileDialog(request);
 }
 

@@ -214,7 +214,6 @@ TEST(BrisanetPrint, ThePrinterSettingsChooseThePaperOfThePrint) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   StartedSun sun;
   ASSERT_TRUE(sun.Started());
-  CBrisanetApp& app = sun.App();
   wxFrame* frame = sun.Frame();
 
   auto setUpPaper = [&](GtkPageOrientation orientation) {

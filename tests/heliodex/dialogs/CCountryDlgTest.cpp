@@ -297,7 +297,9 @@ TEST(CountryDlg, ValuesThatDoNotFitTheirColumnsAreRefused)
         EXPECT_FALSE(e.dlg.IsEnded()) << c.text;
         EXPECT_EQ(Contents(e.file), kTokyo) << c.text;
         // A refused number leaves its box as it was; a name stays as typed, to be mended.
-        if (c.id != CCountryDlg::IDC_COUNTRY_COMBO) EXPECT_EQ(e.dlg.GetDlgItemText(c.id), former) << c.text;
+        if (c.id != CCountryDlg::IDC_COUNTRY_COMBO) {
+          EXPECT_EQ(e.dlg.GetDlgItemText(c.id), former) << c.text;
+        }
     }
 }
 

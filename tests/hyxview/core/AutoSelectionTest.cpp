@@ -341,7 +341,9 @@ TEST(AutoSelection, AStateOutsideTheShownRangeStopsTheRunAndStoresNothing) {
       EXPECT_EQ(c.m_AutoCalRet.m_dEqTotal, 0);
       EXPECT_EQ(c.m_AutoCalRet.m_dSaQty, 0);
       EXPECT_EQ(c.m_bAutoMode, 0);
-      if (room) EXPECT_EQ(c.GetDataSize(), 1);  // the earlier point only
+      if (room) {
+        EXPECT_EQ(c.GetDataSize(), 1);  // the earlier point only
+      }
       EXPECT_TRUE(c.displayed.empty());
     }
   }

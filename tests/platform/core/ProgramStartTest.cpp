@@ -82,7 +82,9 @@ TEST(TextEditor, AnEmptyEditorStartsFromTheDefaultEditorsDesktopEntry) {
     std::remove(record.c_str());
     WriteScript(bin, "xdg-mime", std::string("[ \"$*\" = 'query default text/plain' ] && echo '") + c.answer + "'");
     EXPECT_EQ(ports::SystemTextEditor().OpenEmpty(), c.started) << c.answer;
-    if (c.started) EXPECT_EQ(WaitForFile(record), "launch " + platform::NativePath(platform::JoinPath(apps, "fake-editor.desktop")));
+    if (c.started) {
+      EXPECT_EQ(WaitForFile(record), "launch " + platform::NativePath(platform::JoinPath(apps, "fake-editor.desktop")));
+    }
   }
 }
 

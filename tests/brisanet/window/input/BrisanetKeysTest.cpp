@@ -16,7 +16,6 @@ TEST(BrisanetKeys, F1ShowsTheHelpBook) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   StartedSun sun;
   ASSERT_TRUE(sun.Started());
-  wxFrame* frame = sun.Frame();
   wxUIActionSimulator keys;
   keys.Char(WXK_F1);
   gui::WaitForWindows(600);

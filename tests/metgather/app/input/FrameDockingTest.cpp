@@ -124,7 +124,9 @@ ScreenRgb ScreenColour(wxWindow* w, wxPoint at) {
 
 ScreenRgb Rgb(int red, int green, int blue) { return ScreenRgb{red, green, blue}; }
 
-void PrintTo(const ScreenRgb& c, std::ostream* os) { *os << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")"; }
+std::string Describe(const ScreenRgb& c) {
+  return "rgb(" + std::to_string(c.red) + ", " + std::to_string(c.green) + ", " + std::to_string(c.blue) + ")";
+}
 
 void RightClickToolBar(wxAuiToolBar* bar) {
   ASSERT_NE(bar, nullptr);
@@ -534,7 +536,7 @@ TEST_P(UserImagesCases, AreUsedWhenTheFileIsThere) {
   ASSERT_EQ(bar->GetToolCount(), 1u);
   const wxRect tool = bar->GetToolRect(gui::ToWxId(CMainFrame::ID_READ_OBSERVATIONS));
   const ScreenRgb shown = ScreenColour(bar, tool.GetPosition() + wxPoint(tool.width / 2, tool.height / 2));
-  EXPECT_EQ(shown == Rgb(0, 0, 255), c.blue) << ::testing::PrintToString(shown);
+  EXPECT_EQ(shown == Rgb(0, 0, 255), c.blue) << Describe(shown);
 
   RealDialog dialog([c](CDialog& d) {
     auto& dlg = dynamic_cast<CCustomizeDlg&>(d);

@@ -84,7 +84,9 @@ void ExpectEveryColumnShowsItsWidestText(CGridEditDlg& dlg, int row, const char*
         EXPECT_LE(fit.text, fit.area) << "column " << col << " cuts " << text;
         EXPECT_LE(edit->GetSize().x, dlg.m_grid.GetColWidth(col) * dlg.m_grid.PixelsPerInchX() / 1440) << col;
       }
-      if (col == dlg.Settings().firstEditCol) EXPECT_TRUE(Screenshot(dlg, picture, 100));
+      if (col == dlg.Settings().firstEditCol) {
+        EXPECT_TRUE(Screenshot(dlg, picture, 100));
+      }
       edit->ChangeValue(before);
     }
     dlg.EndDialog(IDCANCEL);
