@@ -8,14 +8,13 @@
 
 namespace {
 
-enum Property { kDb, kWb, kRh, kDp, kHi, kXi, kPropertyCount };
+using Range = CCalc::Range;
+constexpr int kDb = CCalc::kDb, kWb = CCalc::kWb, kRh = CCalc::kRh, kDp = CCalc::kDp, kHi = CCalc::kHi,
+              kXi = CCalc::kXi, kPropertyCount = CCalc::kPropertyCount;
 
-struct Range {
-  double lo, hi;
-};
-// What a typed value may be, inclusive; enthalpy in kcal/kg.
 constexpr Range kRanges[kPropertyCount] = {
     {-50, 100}, {-50, 100}, {0, 100}, {-50, 100}, {-10, 50}, {0, 0.055}};
+const char* const kNames[kPropertyCount] = {"乾球温度", "湿球温度", "相対湿度", "露点温度", "エンタルピ", "絶対湿度"};
 
 using StateFunction = _HYXMATH (CHyxmathApp::*)(double, double, double) const;
 
@@ -50,7 +49,36 @@ bool InRange(double v, int property) {
   return v >= kRanges[property].lo && v <= kRanges[property].hi;
 }
 
+// The value of a given property, or false when it is no finite decimal number within its range.
+// A text of blanks is given and holds 0, as an empty box of the class library does.
+bool Take(const CDataManager& data, int property, double& value) {
+  CString text = TextOf(data, property);
+  text.Trim();
+  value = 0;
+  return (text.IsEmpty() || platform::ReadDecimal(text, value)) && InRange(value, property);
+}
+
+// A number as the refusal names it.
+CString Figure(double v) {
+  CString text;
+  text.Format("%.10g", v);
+  return text;
+}
+
 }  // namespace
+
+CCalc::Range CCalc::RangeOf(int property) { return kRanges[property]; }
+
+CString CCalc::RefusalText(int property) {
+  return RefusalText(property, kRanges[property].lo, kRanges[property].hi);
+}
+
+CString CCalc::RefusalText(int property, double lo, double hi) {
+  return CString("Not Available Function !\n") + kNames[property] + " は " + Figure(lo) + " ～ " + Figure(hi) +
+         " の範囲の数値を入力してください。";
+}
+
+bool CCalc::IsFailure(const _HYXMATH& state) { return state.Db == 999; }
 
 CCalc::CCalc() = default;
 
@@ -84,10 +112,9 @@ _HYXMATH CCalc::Cal_Pair(CDataManager* data, double P, int first) {
   while (second < kPropertyCount && !Given(*data, second)) ++second;
   if (second == kPropertyCount) return Cal_Initia();
 
-  const double v1 = platform::LeadingDecimal(TextOf(*data, first));
-  if (!InRange(v1, first)) return Cal_Error();
-  const double v2 = platform::LeadingDecimal(TextOf(*data, second));
-  if (!InRange(v2, second)) return Cal_Error();
+  double v1 = 0, v2 = 0;
+  if (!Take(*data, first, v1)) return Cal_Error(RefusalText(first));
+  if (!Take(*data, second, v2)) return Cal_Error(RefusalText(second));
   const StateFunction function = kPairs[first][second];
   if (function == nullptr) return Cal_Error();
 
@@ -100,9 +127,9 @@ _HYXMATH CCalc::Cal_Initia() {
   return app.SetData(0, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
-_HYXMATH CCalc::Cal_Error() {
+_HYXMATH CCalc::Cal_Error(const CString& text) {
   const CHyxmathApp app;
   const _HYXMATH failed = app.SetData(999, 999, 999, 999, 999, 999, 999, 999, 0);
-  AfxMessageBox("Not Available Function !", MB_OK | MB_ICONERROR);
+  AfxMessageBox(text, MB_OK | MB_ICONERROR);
   return failed;
 }

@@ -1,12 +1,14 @@
 #include "CHyxDlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/dialog.h>
 #include <wx/window.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "CCalc.h"
 #include "ChartHelp.h"
 #include "ChartRanges.h"
 #include "ControlIds.h"
@@ -97,13 +99,7 @@ void CHyxDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_EQC, m_btnEqc);
   DDX_Text(pDX, IDC_SYSTEM, m_strSystem);
   DDX_Text(pDX, IDC_POINT_NAME, m_strPointName);
-  DDX_Text(pDX, IDC_DB, m_strDb);
-  DDX_Text(pDX, IDC_WB, m_strWb);
-  DDX_Text(pDX, IDC_RH, m_strRh);
-  DDX_Text(pDX, IDC_DP, m_strDp);
-  DDX_Text(pDX, IDC_HI, m_strHi);
-  DDX_Text(pDX, IDC_XI, m_strXi);
-  DDX_Text(pDX, IDC_DN, m_strDn);
+  for (int box = kBoxDb; box <= kBoxDn; ++box) ExchangeValueBox(pDX, box);
   // Last: a refused pressure stops no other box from being read.
   DDX_Number(pDX, IDC_PRESSURE, m_strPressure, chartrange::kPressure);
 }
@@ -245,6 +241,34 @@ bool CHyxDlg::ReadControls() {
   const BOOL taken = UpdateData(TRUE);
   m_inExchange = false;
   return taken != FALSE;
+}
+
+void CHyxDlg::ExchangeValueBox(CDataExchange* pDX, int box) {
+  const int id = kValueIds[box - kBoxDb];
+  CString& text = BoxText(box);
+  if (pDX->m_bSaveAndValidate && !m_taking) return DDX_Text(pDX, id, text);
+  if (box == kBoxDn) return DDX_Number(pDX, id, text, ValueBoxRange(box));
+  const NumberRange range = ValueBoxRange(box);
+  DDX_Number(pDX, id, text, range, [box, range] {
+    AfxMessageBox(CCalc::RefusalText(box - kBoxDb, range.lo, range.hi), MB_OK | MB_ICONERROR);
+  });
+}
+
+NumberRange CHyxDlg::ValueBoxRange(int box) const {
+  if (box == kBoxDn) return chartrange::kDensity;
+  const CCalc::Range r = CCalc::RangeOf(box - kBoxDb);
+  if (box != kBoxHi) return {r.lo, r.hi};
+  // The enthalpy box shows the unit chosen, the dispatcher holds kcal/kg: its range in the unit
+  // shown, to 0.01 and inside the dispatcher's.
+  const double scale = DisplayFactor();
+  return {std::ceil(r.lo * scale * 100) / 100, std::floor(r.hi * scale * 100) / 100};
+}
+
+bool CHyxDlg::TakeControls() {
+  m_taking = true;
+  const bool taken = ReadControls();
+  m_taking = false;
+  return taken;
 }
 
 void CHyxDlg::WriteControls() {

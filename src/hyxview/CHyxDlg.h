@@ -7,6 +7,7 @@
 #include "CHyxChart.h"
 #include "CStaticGraph.h"
 #include "Controls.h"
+#include "DataExchange.h"
 
 class CHyxDlg : public CDialog, public CHyxChart {
 public:
@@ -81,6 +82,8 @@ protected:
 
   // False when a box refused what it holds (it then shows its former value again).
   bool ReadControls() override;
+  // False when a value box refused what it holds; it then shows the value it had.
+  bool TakeControls() override;
   void WriteControls() override;
   void OnInputBoxesChanged() override;
   void OnButtonsChanged() override;
@@ -101,6 +104,10 @@ private:
   // The pressure text as the operations take it, once the controls are read.
   double Pressure();
   CEdit& BoxEdit(int box);
+  // A value box (kBoxDb to kBoxDn) in the exchange: read as typed, held to its range only as the
+  // values are taken, so that leaving a box keeps its own check.
+  void ExchangeValueBox(CDataExchange* pDX, int box);
+  NumberRange ValueBoxRange(int box) const;
 
   CEdit m_editPointName, m_editPressure, m_editSystem;
   CEdit m_editDb, m_editWb, m_editRh, m_editDp, m_editHi, m_editXi, m_editDn;
@@ -110,4 +117,5 @@ private:
   CButton m_btnEqc;
   CToolTipCtrl m_toolTip;
   bool m_inExchange = false;
+  bool m_taking = false;
 };

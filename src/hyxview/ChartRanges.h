@@ -48,6 +48,8 @@ inline constexpr NumberRange kAirHumidity{0, 100};
 // The chart's atmospheric pressure, hPa (mb): from well below the sea to over 5,000 m, as the host
 // hands it over for its place.
 inline constexpr NumberRange kPressure{500, 1100};
+// Kilograms of dry air per m3 as the point entry shows them: no calculation reads the box.
+inline constexpr NumberRange kDensity{0, 2};
 
 // A point of the current system: 1 to the number of points (error 1).
 Box Points(int count);

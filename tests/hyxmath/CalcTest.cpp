@@ -113,9 +113,9 @@ TEST_F(Dispatcher, EachPairCallsItsStateFunction) {
       {{"25", "17.8888", "50"}, [](const CHyxmathApp& a) { return a.cal_DBWB(25, 17.8888, kAtm); }},
       {{nullptr, nullptr, "50", "13.86", nullptr, "0.0098816"},
        [](const CHyxmathApp& a) { return a.cal_RHDP(50, 13.86, kAtm); }},
-      // Texts without a number are the value 0.
-      {{"abc", nullptr, "50"}, [](const CHyxmathApp& a) { return a.cal_DBRH(0, 50, kAtm); }},
+      // A text of blanks is given and is the value 0, as an empty box of the class library.
       {{"   ", nullptr, "50"}, [](const CHyxmathApp& a) { return a.cal_DBRH(0, 50, kAtm); }},
+      {{" 25 ", nullptr, "50"}, [](const CHyxmathApp& a) { return a.cal_DBRH(25, 50, kAtm); }},
   };
   for (const Case& c : cases) {
     const _HYXMATH got = Point(c.texts);
@@ -138,23 +138,47 @@ TEST_F(Dispatcher, NothingToPairGivesTheZeroRecordSilently) {
   ExpectZeroRecord(Point({"25", nullptr, nullptr, nullptr, nullptr, nullptr, "1.2"}));
 }
 
+// A value outside its range, or no finite decimal number, is refused naming the property and its
+// range; dew point with humidity ratio is no pair at all.
 TEST_F(Dispatcher, RefusesValuesOutsideTheEntryRangesAndDewPointWithHumidityRatio) {
-  const Texts refused[] = {
-      {nullptr, nullptr, nullptr, "10", nullptr, "0.007"},
-      {"25", nullptr, "101"},
-      {"-50.5", nullptr, "50"},
-      {"100.1", nullptr, "50"},
-      {"25", "-51"},
-      {nullptr, nullptr, "50", "101"},
-      {"25", nullptr, nullptr, nullptr, "50.01"},
-      {nullptr, nullptr, nullptr, nullptr, "-10.5", "0.01"},
-      {"25", nullptr, nullptr, nullptr, nullptr, "0.0551"},
-      {"25", nullptr, nullptr, nullptr, nullptr, "-0.001"},
+  const CString db = kNotAvailable + "\n乾球温度 は -50 ～ 100 の範囲の数値を入力してください。";
+  const CString wb = kNotAvailable + "\n湿球温度 は -50 ～ 100 の範囲の数値を入力してください。";
+  const CString rh = kNotAvailable + "\n相対湿度 は 0 ～ 100 の範囲の数値を入力してください。";
+  const CString dp = kNotAvailable + "\n露点温度 は -50 ～ 100 の範囲の数値を入力してください。";
+  const CString hi = kNotAvailable + "\nエンタルピ は -10 ～ 50 の範囲の数値を入力してください。";
+  const CString xi = kNotAvailable + "\n絶対湿度 は 0 ～ 0.055 の範囲の数値を入力してください。";
+  const struct {
+    Texts texts;
+    CString message;
+  } refused[] = {
+      {{nullptr, nullptr, nullptr, "10", nullptr, "0.007"}, kNotAvailable},
+      {{"25", nullptr, "101"}, rh},
+      {{"-50.5", nullptr, "50"}, db},
+      {{"100.1", nullptr, "50"}, db},
+      {{"25", "-51"}, wb},
+      {{nullptr, nullptr, "50", "101"}, dp},
+      {{"25", nullptr, nullptr, nullptr, "50.01"}, hi},
+      {{nullptr, nullptr, nullptr, nullptr, "-10.5", "0.01"}, hi},
+      {{"25", nullptr, nullptr, nullptr, nullptr, "0.0551"}, xi},
+      {{"25", nullptr, nullptr, nullptr, nullptr, "-0.001"}, xi},
+      // What the C library reads as a number, and a number with more after it.
+      {{"nan", nullptr, "50"}, db},
+      {{"25", nullptr, "inf"}, rh},
+      {{"25", "1e308"}, wb},
+      {{"25", nullptr, nullptr, "-1e308"}, dp},
+      {{"0x1A", nullptr, "50"}, db},
+      {{"25", nullptr, "1234567890123456789012345678901234567890"}, rh},
+      {{"25abc", nullptr, "50"}, db},
+      {{"abc", nullptr, "50"}, db},
+      {{"25", nullptr, nullptr, nullptr, nullptr, "0.01x"}, xi},
   };
-  for (const Texts& t : refused) {
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.message.GetString());
     ScriptedMessageBox expect;
-    expect.Expect(kNotAvailable, IDOK, kErrorBox);
-    ExpectFailureRecord(Point(t));
+    expect.Expect(c.message, IDOK, kErrorBox);
+    const _HYXMATH got = Point(c.texts);
+    ExpectFailureRecord(got);
+    EXPECT_TRUE(CCalc::IsFailure(got));
     EXPECT_EQ(expect.Remaining(), 0);
   }
 }

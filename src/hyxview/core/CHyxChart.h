@@ -146,6 +146,8 @@ public:
 protected:
   // --- hooks of the window ---
   virtual bool ReadControls() { return true; }
+  // The controls read as values are taken for a point: every value box held to its range too.
+  virtual bool TakeControls() { return ReadControls(); }
   virtual void WriteControls() {}
   virtual void OnInputBoxesChanged() {}
   virtual void OnButtonsChanged() {}

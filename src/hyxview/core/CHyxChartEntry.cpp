@@ -11,9 +11,29 @@
 #include "HyxTexts.h"
 #include "Ports.h"
 
+namespace {
+
+// A value as the dispatcher reads it: the thousands commas a box may show are no part of it.
+CString Plain(CString text) {
+  text.Remove(',');
+  return text;
+}
+
+// The enthalpy typed in the unit shown, as the calculation takes it (kcal/kg); a text that is no
+// number is handed on as it is, for the dispatcher to refuse.
+CString Kilocalories(const CString& text, double factor) {
+  double v = 0;
+  if (!platform::ReadDecimal(text, v)) return text;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v / factor);
+  return buffer;
+}
+
+}  // namespace
+
 void CHyxChart::PointCalc() {
   // A refused pressure computes no point.
-  if (!ReadControls()) return;
+  if (!TakeControls()) return;
   PointCalc_Sub(platform::LeadingDecimal(m_strPressure));
   m_nFocus = kBoxSystem;
 }
@@ -22,20 +42,17 @@ void CHyxChart::PointCalc_Sub(double pressure) {
   CHyxmathApp app;
   CDataManager data;
   m_strPendingName = m_strPointName;
-  data.SetStrDb(m_strDb);
-  data.SetStrWb(m_strWb);
-  data.SetStrRh(m_strRh);
-  data.SetStrDp(m_strDp);
-  if (!m_strHi.IsEmpty()) {
-    // The calculation always runs on kcal/kg.
-    char buffer[349];
-    std::snprintf(buffer, sizeof buffer, "%.10g", platform::LeadingDecimal(m_strHi) / DisplayFactor());
-    data.SetStrHi(buffer);
-  }
-  data.SetStrXi(m_strXi);
+  data.SetStrDb(Plain(m_strDb));
+  data.SetStrWb(Plain(m_strWb));
+  data.SetStrRh(Plain(m_strRh));
+  data.SetStrDp(Plain(m_strDp));
+  data.SetStrHi(Kilocalories(Plain(m_strHi), DisplayFactor()));
+  data.SetStrXi(Plain(m_strXi));
   CCalc calc;
   if (!calc.EnableCalCheck(&data)) return;
   const _HYXMATH state = calc.Cal_HyxmathPoint(&data, pressure);
+  // Refused, and told so: no point, and none of the failure's figures shown.
+  if (CCalc::IsFailure(state)) return;
   if (!GraphRangeCheck(state)) {
     ShowRangeMessage();
     return;
@@ -66,7 +83,7 @@ void CHyxChart::CheckValueBox(int box) {
 
 void CHyxChart::SetConstantMode(int box) {
   if (box < kBoxDb || box > kBoxXi) return;
-  if (!ReadControls()) return;
+  if (!TakeControls()) return;
   for (int other = kBoxDb; other <= kBoxDn; ++other)
     if (other != box) BoxText(other).Empty();
   m_nPendingStyle = STYLE_POINT;

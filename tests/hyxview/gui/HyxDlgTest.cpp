@@ -107,6 +107,62 @@ TEST(HyxDlg, ARefusedPressureComputesNoPoint) {
   }
 }
 
+// A value the point entry refuses is told once, naming its box and its range in the unit shown;
+// no point is computed (no figure of the failure reaches a box) and none is added on Yes.
+TEST(HyxDlg, ARefusedPointValueComputesNoPoint) {
+  const CString na = "Not Available Function !\n";
+  const struct {
+    int box;
+    const char* typed;
+    int partner;
+    CString message;
+  } cases[] = {
+      {CHyxDlg::IDC_DB, "nan", CHyxDlg::IDC_RH, na + "乾球温度 は -50 ～ 100 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_DB, "25abc", CHyxDlg::IDC_RH, na + "乾球温度 は -50 ～ 100 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_WB, "1e308", CHyxDlg::IDC_DB, na + "湿球温度 は -50 ～ 100 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_RH, "101", CHyxDlg::IDC_DB, na + "相対湿度 は 0 ～ 100 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_DP, "-50.5", CHyxDlg::IDC_DB, na + "露点温度 は -50 ～ 100 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_HI, "209.31", CHyxDlg::IDC_DB, na + "エンタルピ は -41.86 ～ 209.3 の範囲の数値を入力してください。"},
+      {CHyxDlg::IDC_XI, "0x1A", CHyxDlg::IDC_DB, na + "絶対湿度 は 0 ～ 0.055 の範囲の数値を入力してください。"},
+      // Dew point and humidity ratio are no pair: the dispatcher's own word only.
+      {CHyxDlg::IDC_DP, "10", CHyxDlg::IDC_XI, "Not Available Function !"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    HeadlessChart chart;
+    chart.Type(c.partner, c.partner == CHyxDlg::IDC_XI ? "0.007" : "25");
+    chart.Type(c.box, c.typed);
+    ScriptedMessageBox box;
+    box.Expect(c.message);
+    chart.dlg.ClickButton(CHyxDlg::IDC_CAL);
+    EXPECT_EQ(box.Remaining(), 0);
+    for (int id : {CHyxDlg::IDC_DB, CHyxDlg::IDC_WB, CHyxDlg::IDC_RH, CHyxDlg::IDC_DP, CHyxDlg::IDC_HI,
+                   CHyxDlg::IDC_XI, CHyxDlg::IDC_DN})
+      EXPECT_EQ(chart.Text(id).Find("999"), -1) << "a figure of the failure is shown";
+    EXPECT_TRUE(chart.Text(CHyxDlg::IDC_DN).IsEmpty()) << "a point was computed";
+    if (c.partner != CHyxDlg::IDC_XI) EXPECT_TRUE(chart.Text(c.box).IsEmpty()) << "the box does not keep its value";
+    EXPECT_TRUE(chart.dlg.SendKey('Y', CHyxDlg::IDC_DB));
+    EXPECT_EQ(chart.dlg.GetDataSize(), 0) << "a refused point was added";
+  }
+}
+
+// A box keeps the value it had before the refused text, the point computed from it stays shown.
+TEST(HyxDlg, ARefusedPointValueLeavesTheFormerPoint) {
+  HeadlessChart c;
+  c.Type(CHyxDlg::IDC_DB, "25");
+  c.Type(CHyxDlg::IDC_RH, "50");
+  c.dlg.ClickButton(CHyxDlg::IDC_CAL);
+  const CString db = c.Text(CHyxDlg::IDC_DB), wb = c.Text(CHyxDlg::IDC_WB);
+  ASSERT_EQ(db, " 25.00");
+  c.Type(CHyxDlg::IDC_DB, "inf");
+  ScriptedMessageBox box;
+  box.Expect("Not Available Function !\n乾球温度 は -50 ～ 100 の範囲の数値を入力してください。");
+  c.dlg.ClickButton(CHyxDlg::IDC_CAL);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_EQ(c.Text(CHyxDlg::IDC_DB), db);
+  EXPECT_EQ(c.Text(CHyxDlg::IDC_WB), wb);
+}
+
 TEST(HyxDlg, UnitComboShowsTheEnthalpyInKilocalories) {
   HeadlessChart c;
   c.Type(CHyxDlg::IDC_DB, "25");

@@ -78,10 +78,7 @@ struct ChartCase {
 using H = CHyxDlg;
 
 const ChartCase kDialogs[] = {
-    // The point entry's six values (and the density shown beside them) are texts the entry
-    // dispatcher reads and holds to its own ranges.
-    {"chart", Make<CHyxDlg>(), "Hyxview/index.htm", H::IDC_CAL,
-     {H::IDC_SYSTEM, H::IDC_POINT_NAME, H::IDC_DB, H::IDC_WB, H::IDC_RH, H::IDC_DP, H::IDC_HI, H::IDC_XI, H::IDC_DN}},
+    {"chart", Make<CHyxDlg>(), "Hyxview/index.htm", H::IDC_CAL, {H::IDC_SYSTEM, H::IDC_POINT_NAME}},
     {"cooling", OnChart<CShfDlg>(), "Hyxview/shf.htm", CShfDlg::IDC_CALC},
     {"heating", OnChart<CHeatDlg>(), "Hyxview/heat.htm", CHeatDlg::IDC_CALC},
     {"reheat", Reheat(), "Hyxview/reheat.htm", CReHeaterDlg::IDC_OK},
