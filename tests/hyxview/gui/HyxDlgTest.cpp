@@ -140,7 +140,9 @@ TEST(HyxDlg, ARefusedPointValueComputesNoPoint) {
                    CHyxDlg::IDC_XI, CHyxDlg::IDC_DN})
       EXPECT_EQ(chart.Text(id).Find("999"), -1) << "a figure of the failure is shown";
     EXPECT_TRUE(chart.Text(CHyxDlg::IDC_DN).IsEmpty()) << "a point was computed";
-    if (c.partner != CHyxDlg::IDC_XI) EXPECT_TRUE(chart.Text(c.box).IsEmpty()) << "the box does not keep its value";
+    if (c.partner != CHyxDlg::IDC_XI) {
+      EXPECT_TRUE(chart.Text(c.box).IsEmpty()) << "the box does not keep its value";
+    }
     EXPECT_TRUE(chart.dlg.SendKey('Y', CHyxDlg::IDC_DB));
     EXPECT_EQ(chart.dlg.GetDataSize(), 0) << "a refused point was added";
   }
