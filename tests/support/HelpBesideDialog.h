@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ProgramSteps.h"
+#include "ShownWindows.h"
 #include "WindowManager.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
@@ -24,12 +25,6 @@ struct Seen {
   wxString before, typed;    // what the box holds before and after the typing
 };
 
-inline wxWindow* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
-}
-
 // From inside a step on the open dialog: the focus into box, F1, then the click into box and the
 // typing of text while the viewer is up; the viewer is closed at the end.
 // A picture of the screen then is kept as screenshots/<program>/<picture>.png. With opener (the
@@ -41,7 +36,7 @@ inline Seen F1ThenType(wxWindow* box, const char* text, wxWindow* mainWindow, co
   window_steps::FocusWindow(box);
   // Runs in whatever event loop turns once the viewer is up (a viewer that held the input would
   // keep the F1 below from returning until it is closed).
-  program_steps::WhenShown::Run(ShownViewer, [&](wxWindow* viewer) {
+  program_steps::WhenShown::Run(shown_windows::ShownViewer, [&](wxWindow* viewer) {
     seen.viewerShown = true;
     auto* edit = dynamic_cast<wxTextCtrl*>(box);
     if (edit) seen.before = edit->GetValue();

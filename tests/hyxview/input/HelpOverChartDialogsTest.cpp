@@ -24,43 +24,21 @@
 #include "WindowSystem.h"
 #include "WxPorts.h"
 #include "WxText.h"
+#include "ShownWindows.h"
 
 namespace {
 
 using namespace window_steps;
 using namespace program_steps;
+using namespace shown_windows;
 
-wxWindow* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
-}
-
-// The toolkit's message box on the screen, if any, and its text.
-GtkWidget* ShownMessage() {
-  GtkWidget* found = nullptr;
-  GList* tops = gtk_window_list_toplevels();
-  for (GList* t = tops; t; t = t->next)
-    if (GTK_IS_MESSAGE_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data))) found = GTK_WIDGET(t->data);
-  g_list_free(tops);
-  return found;
-}
-
+// The text of the toolkit's message box.
 CString MessageText(GtkWidget* message) {
   gchar* text = nullptr;
   g_object_get(message, "text", &text, nullptr);
   const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
   g_free(text);
   return shown;
-}
-
-// The window manager restacks and hands the keys over a moment after a click or a new window.
-bool Settled(const std::function<bool()>& holds) {
-  for (int i = 0; i < 20; ++i) {
-    if (holds()) return true;
-    gui::WaitForWindows(50);
-  }
-  return holds();
 }
 
 bool Active(void* gtkWindow) { return gtkWindow && gtk_window_is_active(GTK_WINDOW(gtkWindow)); }

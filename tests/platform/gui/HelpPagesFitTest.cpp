@@ -21,19 +21,16 @@
 #include "ProgramSteps.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
+#include "ShownWindows.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace shown_windows;
 
 // The size wxWidgets' help viewer opens with when nothing is remembered.
 const wxSize kViewerDefault(700, 480);
 
-wxHtmlHelpFrame* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) return frame;
-  return nullptr;
-}
 
 // Every viewer there is, shown or hidden, back at the size it opens with.
 void ViewersToDefaultSize() {

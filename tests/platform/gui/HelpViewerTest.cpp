@@ -13,8 +13,10 @@
 #include "ProgramSteps.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
+#include "ShownWindows.h"
 
 namespace {
+using namespace shown_windows;
 
 void WriteFile(const CString& path, const char* text) {
   platform::CreateFolders(platform::FolderOf(path));
@@ -60,12 +62,6 @@ void WriteSmallBook(const CString& folder) {
             "<html><body><ul><li><object type=\"text/sitemap\"><param name=\"Name\" value=\"Index\">"
             "<param name=\"Local\" value=\"index.htm\"></object></ul></body></html>\n");
   WriteFile(dir + "/index.htm", "<html><body><h1>Help</h1></body></html>\n");
-}
-
-wxWindow* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
 }
 
 TEST(HelpViewer, PageOfABookOpensInTheViewer) {

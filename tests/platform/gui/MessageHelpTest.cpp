@@ -11,18 +11,14 @@
 #include "WindowSystem.h"
 #include "WxPorts.h"
 #include "WxText.h"
+#include "ShownWindows.h"
 
 namespace {
+using namespace shown_windows;
 
 wxDialog* ShownMessageBox() {
   for (wxWindow* w : wxTopLevelWindows)
     if (auto* d = dynamic_cast<wxGenericMessageDialog*>(w); d && d->IsShown()) return d;
-  return nullptr;
-}
-
-wxWindow* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
   return nullptr;
 }
 

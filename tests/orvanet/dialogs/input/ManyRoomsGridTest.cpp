@@ -68,18 +68,27 @@ const GridCase kCases[] = {
   return ::testing::AssertionSuccess();
 }
 
-class ManyRoomsGrid : public ::testing::TestWithParam<GridCase> {};
-
-TEST_P(ManyRoomsGrid, CurrentCellStaysInViewAndTakesWhatIsTyped) {
-  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  std::unique_ptr<CGridEditDlg> dlg = GetParam().make();
+// Runs step on the case's grid dialog once it is open with the keys in its edit box, then closes it.
+void OnOpenGrid(const GridCase& c, const std::function<void(CGridEditDlg&)>& step) {
+  std::unique_ptr<CGridEditDlg> dlg = c.make();
   ScriptedMessageBox noMessages;
   bool ran = false;
   wxTheApp->CallAfter([&] {
     ran = true;
-    CGridEditDlg& d = *dlg;
     gui::WaitForWindows(300);
-    FocusWindow(d.m_edit.GetWx());
+    FocusWindow(dlg->m_edit.GetWx());
+    step(*dlg);
+    dlg->EndDialog(IDCANCEL);
+  });
+  dlg->DoModal();
+  EXPECT_TRUE(ran);
+}
+
+class ManyRoomsGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(ManyRoomsGrid, CurrentCellStaysInViewAndTakesWhatIsTyped) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  OnOpenGrid(GetParam(), [&](CGridEditDlg& d) {
     const int page = d.m_nVisibleRows - 1;
     const int first = d.Settings().firstEditCol, lastCol = d.Settings().lastEditCol;
     EXPECT_TRUE(CurrentCellShows(d)) << "at opening";
@@ -121,10 +130,7 @@ TEST_P(ManyRoomsGrid, CurrentCellStaysInViewAndTakesWhatIsTyped) {
     EXPECT_EQ(d.m_grid.GetTextMatrix(kRooms, 0), CString("1000"));
     EXPECT_GT(view->GetColSize(0), numberWidth + 4) << "row numbers from 1000 are cut";
     Screenshot(d, (std::string("many-rooms-") + (GetParam().typed[1] ? "room-list" : "batch") + ".png").c_str());
-    d.EndDialog(IDCANCEL);
   });
-  dlg->DoModal();
-  EXPECT_TRUE(ran);
 }
 
 // The view scrolled away from the current cell with the scroll bar or the wheel, as a user who
@@ -132,14 +138,7 @@ TEST_P(ManyRoomsGrid, CurrentCellStaysInViewAndTakesWhatIsTyped) {
 // cell back into view with its edit box and lands there, as in a spreadsheet.
 TEST_P(ManyRoomsGrid, KeyTypedWithTheCellScrolledAwayBringsItBackAndLandsThere) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-  std::unique_ptr<CGridEditDlg> dlg = GetParam().make();
-  ScriptedMessageBox noMessages;
-  bool ran = false;
-  wxTheApp->CallAfter([&] {
-    ran = true;
-    CGridEditDlg& d = *dlg;
-    gui::WaitForWindows(300);
-    FocusWindow(d.m_edit.GetWx());
+  OnOpenGrid(GetParam(), [&](CGridEditDlg& d) {
     const int first = d.Settings().firstEditCol;
     auto* view = dynamic_cast<wxGrid*>(d.m_grid.GetWx());
     ASSERT_NE(view, nullptr);
@@ -183,10 +182,7 @@ TEST_P(ManyRoomsGrid, KeyTypedWithTheCellScrolledAwayBringsItBackAndLandsThere) 
       EXPECT_EQ(gui::FromWx(dynamic_cast<wxTextCtrl*>(d.m_edit.GetWx())->GetValue()), CString(GetParam().typed));
     }
     Screenshot(d, (std::string("scrolled-away-typed-") + (GetParam().typed[1] ? "room-list" : "batch") + ".png").c_str());
-    d.EndDialog(IDCANCEL);
   });
-  dlg->DoModal();
-  EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, ManyRoomsGrid, ::testing::ValuesIn(kCases),

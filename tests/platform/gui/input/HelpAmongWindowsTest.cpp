@@ -23,10 +23,12 @@
 #include "WindowManager.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
+#include "ShownWindows.h"
 
 namespace {
 
 using namespace window_steps;
+using namespace shown_windows;
 
 constexpr int kBox = 1000;
 
@@ -59,31 +61,6 @@ void WriteText(const CString& path, const char* text) {
   ASSERT_TRUE(f.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
   f.WriteString(text);
   f.Close();
-}
-
-wxWindow* ShownViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
-}
-
-// The toolkit's message box on the screen, if any.
-GtkWidget* ShownMessage() {
-  GtkWidget* found = nullptr;
-  GList* tops = gtk_window_list_toplevels();
-  for (GList* t = tops; t; t = t->next)
-    if (GTK_IS_MESSAGE_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data))) found = GTK_WIDGET(t->data);
-  g_list_free(tops);
-  return found;
-}
-
-// The window manager restacks a moment after a click or a new window.
-bool Settled(const std::function<bool()>& holds) {
-  for (int i = 0; i < 20; ++i) {
-    if (holds()) return true;
-    gui::WaitForWindows(50);
-  }
-  return holds();
 }
 
 class HelpAmongWindows : public ::testing::Test {
