@@ -197,8 +197,10 @@ void CView::OnFilePrintPreview() {
   wxWindow* parent = GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr;
   auto* frame = new wxPreviewFrame(preview, parent, gui::ToWx("印刷プレビュー"), wxDefaultPosition, wxSize(800, 700));
   frame->Initialize();
-  // As every frame: shown at once at its size, never laid out first in a sliver of it.
+  // As every frame: shown at once at its size, never laid out first in a sliver of it. It takes
+  // the keyboard too: the user asked for it, and keys would otherwise stay with the main window.
   gui::ShowFrame(frame);
+  frame->Raise();
 }
 
 namespace gui {

@@ -10,8 +10,10 @@
 
 #include "CDC.h"
 #include "DocView.h"
+#include "FrameShow.h"
 #include "FrameWnd.h"
 #include "ToolkitMessages.h"
+#include "ShownWindows.h"
 #include "WindowManager.h"
 #include "WindowSystem.h"
 
@@ -57,6 +59,29 @@ TEST_F(FramedPreview, IsShownAtItsSizeAsTheCommandReturns) {
   toolkit.ExpectNoneSinceLastStep("preview");
   preview->Close(true);
   frame.GetFrame()->Destroy();
+  gui::ProcessPendingEvents();
+}
+
+// As a user opens it from the program's window: the preview comes in front and takes the keys.
+TEST_F(FramedPreview, OpenedFromTheProgramsWindowItTakesTheKeys) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(SuiteWindowManager::Framing());
+  class Doc : public CDocument {} doc;
+  LineView view;
+  CFrameWnd frame;
+  ASSERT_TRUE(frame.Create("Orvane", &doc, CSize(700, 500)));
+  ASSERT_TRUE(frame.CreateView(view));
+  wxFrame* main = frame.GetFrame();
+  gui::ShowFrame(main);
+  main->Raise();
+  ASSERT_TRUE(shown_windows::Settled([&] { return main->IsActive(); })) << "the program's window never had the keys";
+  view.OnFilePrintPreview();
+  wxPreviewFrame* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(shown_windows::Settled([&] { return preview->IsActive(); })) << "the keys stayed with the program's window";
+  EXPECT_TRUE(StandsAbove(preview, main));
+  preview->Close(true);
+  main->Destroy();
   gui::ProcessPendingEvents();
 }
 
