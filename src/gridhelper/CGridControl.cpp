@@ -49,6 +49,8 @@ void CGridControl::InitGrid(CMSFlexGrid& grid, int fixedRows, int fixedCols, COL
     text.Format("%02d", number++);
     SetTextCenter(grid, i, 0, text);
   }
+  // Numbered anew (after a deletion too), the column still shows every number whole.
+  FitRowNumbers(grid);
 }
 
 void CGridControl::SetRowsCols(CMSFlexGrid& grid, int rows, int cols) {
@@ -64,8 +66,11 @@ void CGridControl::FitRowNumbers(CMSFlexGrid& grid) {
   if (auto* view = dynamic_cast<wxGrid*>(grid.GetWx())) {
     wxClientDC dc(view);
     dc.SetFont(view->GetDefaultCellFont());
-    // The cell's text keeps a few pixels from each side and the grid line.
-    const int pixels = dc.GetTextExtent(gui::ToWx(widest)).x + 10;
+    int pixels = dc.GetTextExtent(gui::ToWx(widest)).x;
+    // The header above the numbers ("No.") shows whole too.
+    for (int row = 0; row < grid.GetFixedRows(); ++row)
+      pixels = std::max(pixels, dc.GetTextExtent(gui::ToWx(grid.GetTextMatrix(row, 0))).x);
+    pixels += 10;  // the cell's text keeps a few pixels from each side and the grid line
     twips = (pixels * 1440L + grid.PixelsPerInchX() - 1) / grid.PixelsPerInchX();
   } else {
     twips = 160 + 120L * widest.GetLength();  // two digits in the 400 twips of the frame

@@ -17,12 +17,13 @@ public:
   void SetTextCenter(CMSFlexGrid& grid, int row, int column, CString text);
   void SetTextLeft(CMSFlexGrid& grid, int row, int column, CString text);
   void SetTextRight(CMSFlexGrid& grid, int row, int column, CString text);
-  // Fixed rows and columns, column 0 400 twips wide, the fixed colour, and column 0 numbered:
-  // "No." in the last fixed row, then "01", "02", ...
+  // Fixed rows and columns, column 0 400 twips wide or as FitRowNumbers widens it, the fixed
+  // colour, and column 0 numbered: "No." in the last fixed row, then "01", "02", ...
   void InitGrid(CMSFlexGrid& grid, int fixedRows, int fixedCols, COLORREF fixedColour);
   void SetRowsCols(CMSFlexGrid& grid, int rows, int cols);
-  // Widens column 0 (never narrows it) so that the highest row number shows whole ("1000" with a
-  // thousand rows), measured with the grid window's font when it has a window.
+  // Widens column 0 (never narrows it) so that the highest row number ("1000" with a thousand
+  // rows) and the header above the numbers show whole, measured with the grid window's font when
+  // it has a window.
   void FitRowNumbers(CMSFlexGrid& grid);
 
 private:

@@ -3,7 +3,6 @@
 // by its declared or detected charset.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -127,9 +126,8 @@ TEST(PageWriter, EveryShapeIsWrittenWithinTheBounds) {
   };
   for (const Shape& s : shapes) {
     SCOPED_TRACE(s.what);
-    const auto start = std::chrono::steady_clock::now();
+    // How long each shape takes is bench/page_bench's to measure; here, what is written.
     const metgather::WrittenPage page = WritePage(s.page, kUrl);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(page.excess, s.excess);
     if (page.excess != PageExcess::none) {
       EXPECT_TRUE(page.html.empty());

@@ -115,7 +115,7 @@ BOOL CGridEditDlg::OnInitDialog() {
   SetGridHeader();
   m_grid.SetColSel(1);
   FillGrid();
-  m_gc.FitRowNumbers(m_grid);
+  m_gc.FitRowNumbers(m_grid);  // rows a dialog's own filling added after the numbering
   FitGridToColumns();
   MakeCurrent(m_settings.firstEditCol, FirstEmptyRow());
   m_edit.SetFocus();
