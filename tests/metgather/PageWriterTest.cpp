@@ -137,8 +137,12 @@ TEST(PageWriter, EveryShapeIsWrittenWithinTheBounds) {
     EXPECT_LE(Nesting(page.html, "ul") + Nesting(page.html, "ol"), bounds.maxListNesting);
     EXPECT_LE(Nesting(page.html, "table"), bounds.maxTableNesting);
     EXPECT_LE(Count(page.html, "<") / 2, bounds.maxElements + 2);
-    if (!s.holds.empty()) EXPECT_NE(page.html.find(s.holds), std::string::npos) << page.html.substr(0, 300);
-    if (!s.lacks.empty()) EXPECT_EQ(page.html.find(s.lacks), std::string::npos) << page.html.substr(0, 300);
+    if (!s.holds.empty()) {
+      EXPECT_NE(page.html.find(s.holds), std::string::npos) << page.html.substr(0, 300);
+    }
+    if (!s.lacks.empty()) {
+      EXPECT_EQ(page.html.find(s.lacks), std::string::npos) << page.html.substr(0, 300);
+    }
   }
 }
 
