@@ -147,6 +147,30 @@ TEST(OrvanetDoc, BytesThatAreNoProjectAreRefused)
     }
 }
 
+// Saves at path a project of a meeting room with a wall and a window, and an office, spoilt by
+// spoil before the save.
+void SaveSpoiltRooms(const CString& path, const std::function<void(COrvanetDoc&)>& spoil)
+{
+    Project p;
+    p.doc.m_strProject = "計画";
+    CAirconData a, b;
+    a.m_strRoom = "会議室";
+    a.m_strArea = "50";
+    a.m_strRoomDb = "26";
+    CWallData wall;
+    wall.m_strU = "0.7211";
+    a.m_WallArray.Add(wall);
+    CGlassData glass;
+    glass.m_strWidth = "2";
+    a.m_GlassArray.Add(glass);
+    b.m_strRoom = "事務室";
+    b.m_strRoomDb = "24";
+    p.doc.m_RoomArray.Add(a);
+    p.doc.m_RoomArray.Add(b);
+    spoil(p.doc);
+    ASSERT_TRUE(p.doc.OnSaveDocument(path));
+}
+
 // A stored number of a wall, a window or the location that is no finite number, or none a room
 // can have, refuses the file: the engine would carry it into every load ("nan (CMH)" and a room
 // marked calculated).
@@ -168,25 +192,8 @@ TEST(OrvanetDoc, NumbersNoRoomCanHaveRefuseTheFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CString path = folder.File("spoilt.air");
-        {
-            Project p;
-            p.doc.m_strProject = "計画";
-            CAirconData a, b;
-            a.m_strRoom = "会議室";
-            a.m_strArea = "50";
-            a.m_strRoomDb = "26";
-            CWallData wall;
-            wall.m_strU = "0.7211";
-            a.m_WallArray.Add(wall);
-            CGlassData glass;
-            glass.m_strWidth = "2";
-            a.m_GlassArray.Add(glass);
-            b.m_strRoom = "事務室";
-            p.doc.m_RoomArray.Add(a);
-            p.doc.m_RoomArray.Add(b);
-            c.spoil(p.doc);
-            ASSERT_TRUE(p.doc.OnSaveDocument(path));
-        }
+        SaveSpoiltRooms(path, c.spoil);
+        if (HasFatalFailure()) return;
         Project p;
         ScriptedMessageBox box;
         box.Expect(path + " は正しいファイルではありません。");
@@ -230,23 +237,8 @@ TEST(OrvanetDoc, ARoomValueNoRoomCanHaveIsNamedAndTheRestOpens)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const CString path = folder.File("spoilt.air");
-        {
-            Project p;
-            p.doc.m_strProject = "計画";
-            CAirconData a, b;
-            a.m_strRoom = "会議室";
-            a.m_strArea = "50";
-            a.m_strRoomDb = "26";
-            CWallData wall;
-            wall.m_strU = "0.7211";
-            a.m_WallArray.Add(wall);
-            b.m_strRoom = "事務室";
-            b.m_strRoomDb = "24";
-            p.doc.m_RoomArray.Add(a);
-            p.doc.m_RoomArray.Add(b);
-            c.spoil(p.doc);
-            ASSERT_TRUE(p.doc.OnSaveDocument(path));
-        }
+        SaveSpoiltRooms(path, c.spoil);
+        if (HasFatalFailure()) return;
         Project p;
         ScriptedMessageBox box;
         box.Expect(CString(kHead) + c.line, IDOK, MB_ICONEXCLAMATION);
