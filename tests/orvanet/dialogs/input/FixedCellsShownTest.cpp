@@ -20,8 +20,8 @@
 #include "DataFolder.h"
 #include "FlexGridView.h"
 #include "Folders.h"
-#include "ScopedHome.h"
 #include "ScriptedPorts.h"
+#include "ShippedDataDialogTest.h"
 #include "WindowSteps.h"
 #include "WindowSystem.h"
 #include "WxText.h"
@@ -53,17 +53,8 @@ const GridDialog kGrids[] = {
     {"OutdoorHumidity", Make<CRHFileDlg>},
 };
 
-class FixedCellsShown : public ::testing::TestWithParam<GridDialog> {
-protected:
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    // The data the build ships (the humidity dialog opens with the location list).
-    platform::SetShippedDataFolder(CString());
-    ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
-  }
-  TempFolder home;
-  ScopedHome scopedHome{home.Path()};
-};
+// The humidity dialog opens with the shipped location list.
+class FixedCellsShown : public ShippedDataDialogTest<GridDialog> {};
 
 // Every header and row number of the grid, as the grid window draws it, is its whole text.
 void ExpectFixedCellsWhole(CMSFlexGrid& grid, const char* when) {

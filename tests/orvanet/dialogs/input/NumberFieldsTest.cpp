@@ -47,6 +47,7 @@
 #include "NumberFieldWalk.h"
 #include "ScopedHome.h"
 #include "ScriptedPorts.h"
+#include "ShippedDataDialogTest.h"
 #include "WindowSystem.h"
 
 namespace {
@@ -175,17 +176,7 @@ void WalkNumberGrid(const DialogCase& c, const std::string& page) {
   }
 }
 
-class NumberFields : public ::testing::TestWithParam<DialogCase> {
-protected:
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    // The data the build ships, whatever folder an earlier test made stand for it.
-    platform::SetShippedDataFolder(CString());
-    ASSERT_TRUE(platform::SetCurrentFolder(platform::InstallShippedData()));
-  }
-  TempFolder home;
-  ScopedHome scopedHome{home.Path()};
-};
+class NumberFields : public ShippedDataDialogTest<DialogCase> {};
 
 TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
   const DialogCase& c = GetParam();

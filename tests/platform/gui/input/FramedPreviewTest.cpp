@@ -24,6 +24,14 @@ public:
   void OnDraw(CDC* dc) override { dc->TextOut(1440, 1440, "冷房負荷計算書"); }
 };
 
+// The program's window with one view to preview: a frame over a document of its own.
+struct PreviewHost {
+  class Doc : public CDocument {} doc;
+  LineView view;
+  CFrameWnd frame;
+  bool Made() { return frame.Create("Orvane", &doc, CSize(700, 500)) && frame.CreateView(view); }
+};
+
 class FramedPreview : public ::testing::Test {
 protected:
   static void SetUpTestSuite() { SuiteWindowManager::Start(); }
@@ -39,11 +47,10 @@ wxPreviewFrame* Preview() {
 TEST_F(FramedPreview, IsShownAtItsSizeAsTheCommandReturns) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ASSERT_TRUE(SuiteWindowManager::Framing());
-  class Doc : public CDocument {} doc;
-  LineView view;
-  CFrameWnd frame;
-  ASSERT_TRUE(frame.Create("Orvane", &doc, CSize(700, 500)));
-  ASSERT_TRUE(frame.CreateView(view));
+  PreviewHost host;
+  ASSERT_TRUE(host.Made());
+  LineView& view = host.view;
+  CFrameWnd& frame = host.frame;
   // The preview is the first frame the manager frames: the toolkit knows no frame sizes yet.
   ToolkitMessages toolkit;
   view.OnFilePrintPreview();
@@ -66,11 +73,10 @@ TEST_F(FramedPreview, IsShownAtItsSizeAsTheCommandReturns) {
 TEST_F(FramedPreview, OpenedFromTheProgramsWindowItTakesTheKeys) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ASSERT_TRUE(SuiteWindowManager::Framing());
-  class Doc : public CDocument {} doc;
-  LineView view;
-  CFrameWnd frame;
-  ASSERT_TRUE(frame.Create("Orvane", &doc, CSize(700, 500)));
-  ASSERT_TRUE(frame.CreateView(view));
+  PreviewHost host;
+  ASSERT_TRUE(host.Made());
+  LineView& view = host.view;
+  CFrameWnd& frame = host.frame;
   wxFrame* main = frame.GetFrame();
   gui::ShowFrame(main);
   main->Raise();
