@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "CString.h"
@@ -65,6 +67,55 @@ bool ReadDecimal(std::string_view text, double& out) {
 bool ReadDecimal(const char* text, double& out) { return text && ReadDecimal(std::string_view(text), out); }
 
 bool ReadDecimal(const CString& text, double& out) { return ReadDecimal(std::string_view(text.str()), out); }
+
+namespace {
+
+// text without the commas of its whole part, or nullopt where a comma stands out of a thousands
+// place: 1 to 3 digits, then groups of exactly 3.
+std::optional<std::string> WithoutGroupCommas(std::string_view text) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return std::string(text);
+  std::size_t start = 0;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) start = 1;
+  std::size_t end = start;
+  while (end < text.size() && (IsDigit(text[end]) || text[end] == ',')) ++end;
+  if (text.find(',', end) != std::string_view::npos) return std::nullopt;
+  const std::string_view whole = text.substr(start, end - start);
+  const std::size_t lead = whole.find(',');
+  if (lead == 0 || lead > 3) return std::nullopt;
+  for (std::size_t i = lead; i < whole.size(); i += 4) {
+    if (whole[i] != ',' || i + 4 > whole.size()) return std::nullopt;
+    for (std::size_t d = i + 1; d < i + 4; ++d)
+      if (!IsDigit(whole[d])) return std::nullopt;
+  }
+  std::string out(text.substr(0, start));
+  for (char c : whole)
+    if (c != ',') out += c;
+  out += text.substr(end);
+  return out;
+}
+
+}  // namespace
+
+bool ReadTypedNumber(std::string_view text, double& out, std::string* plain) {
+  if (text.size() > kMaxNumberText) return false;
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return false;
+  const auto bare = WithoutGroupCommas(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
+  if (!bare || !ReadDecimal(std::string_view(*bare), out)) return false;
+  if (plain) *plain = *bare;
+  return true;
+}
+
+std::string ExactNumberText(double v) {
+  char buf[40];
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+    double back = 0;
+    if (ReadDecimal(std::string_view(buf), back) && back == v) break;
+  }
+  return buf;
+}
 
 bool ReadLeadingDecimal(const char* text, double& out) {
   out = 0.0;

@@ -5,6 +5,8 @@
 // read (nan, inf, hexadecimal, an exponent that overflows) and anything left after the number,
 // whatever locale the window layer has set.
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 class CString;
@@ -17,6 +19,20 @@ bool ReadDecimal(std::string_view text, double& out);
 // The same for a string as far as its terminating zero, and for all of a CString's bytes.
 bool ReadDecimal(const char* text, double& out);
 bool ReadDecimal(const CString& text, double& out);
+
+// The longest number a box, a grid cell or a file field holds: a longer text is refused, never
+// cut to a prefix that reads as another number.
+constexpr std::size_t kMaxNumberText = 64;
+
+// A number as a user types it: ReadDecimal's number, whose whole part may be grouped by thousands
+// commas in their places only ("1,013.25", "-12,345"; not "1,0", "0,5", "1,2345", ",5" or "1,"),
+// at most kMaxNumberText bytes. On success out holds the value and, given plain, the same text
+// without its blanks and commas: what every later reading of the field reads, to the same value.
+bool ReadTypedNumber(std::string_view text, double& out, std::string* plain = nullptr);
+
+// The shortest decimal text that reads back as exactly v (v finite): what a field keeps of a
+// value that reached it as a number.
+std::string ExactNumberText(double v);
 
 // The number at the start of text, as atof reads it, but decimal only: 0 where text starts with
 // no number. For the fixed-width fields of data files, where a number is followed by the next

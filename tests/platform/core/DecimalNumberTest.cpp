@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -133,3 +134,61 @@ TEST(DecimalNumber, EveryFormReadsAlikeAndTheSizedFormsRefuseAZeroByte) {
 }
 
 }  // namespace
+
+// A typed number takes commas only where they group thousands; whatever is taken reads back, by
+// every later reading, as the same value.
+TEST(DecimalNumber, TypedNumberTakesCommasOnlyInThousandsPlaces) {
+  struct Typed {
+    const char* text;
+    bool taken;
+    const char* plain;
+  };
+  const Typed cases[] = {
+      {"1,013.25", true, "1013.25"},  {"-12,345", true, "-12345"},   {" +1,000,000 ", true, "+1000000"},
+      {"999", true, "999"},           {"2.50", true, "2.50"},       {"1,0", false, ""},
+      {"0,5", false, ""},             {"17,4", false, ""},          {"1,2345", false, ""},
+      {"12,34,567", false, ""},       {",5", false, ""},            {"1,", false, ""},
+      {"1,000.5,0", false, ""},       {"1000,000", false, ""},      {"1.000,5", false, ""},
+      {",", false, ""},               {".", false, ""},             {"+", false, ""},
+      {"-", false, ""},               {"", false, ""},              {"0x1A", false, ""},
+      {"1,0e3", false, ""},           {"1,000e3", true, "1000e3"},
+  };
+  for (const Typed& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+    double v = -7;
+    std::string plain = "untouched";
+    EXPECT_EQ(platform::ReadTypedNumber(c.text, v, &plain), c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(v, -7);
+      EXPECT_EQ(plain, "untouched");
+      continue;
+    }
+    EXPECT_EQ(plain, c.plain);
+    double again = 0;
+    ASSERT_TRUE(platform::ReadDecimal(std::string_view(plain), again));
+    EXPECT_EQ(again, v);
+    EXPECT_EQ(std::atof(plain.c_str()), v) << "a later reading by the C library reads the same value";
+  }
+}
+
+TEST(DecimalNumber, TypedNumberLongerThanTheReaderTakesIsRefusedNotCut) {
+  double v = -7;
+  const std::string zeros(platform::kMaxNumberText - 2, '0');
+  EXPECT_TRUE(platform::ReadTypedNumber(zeros + "55", v));
+  EXPECT_EQ(v, 55);
+  EXPECT_FALSE(platform::ReadTypedNumber(std::string(298, '0') + "55", v));
+  EXPECT_EQ(v, 55);
+}
+
+TEST(DecimalNumber, ExactTextReadsBackAsTheSameValue) {
+  const double values[] = {0.999, 1.25, 1.05, 55.5, -0.1, 1013.25, 1e300, -2.5e-300, 1.0 / 3, 0};
+  for (double x : values) {
+    const std::string text = platform::ExactNumberText(x);
+    SCOPED_TRACE(text);
+    double back = -7;
+    ASSERT_TRUE(platform::ReadDecimal(std::string_view(text), back));
+    EXPECT_EQ(back, x);
+  }
+  EXPECT_EQ(platform::ExactNumberText(0.999), "0.999");
+  EXPECT_EQ(platform::ExactNumberText(1.25), "1.25");
+}
