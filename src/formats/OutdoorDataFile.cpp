@@ -53,18 +53,24 @@ CString HeaderLine(const Header& h) {
   return line;
 }
 
+// Each field must fit its 6 bytes and read back, as the readers read it, without its comma.
 template <class Block, class FieldOf>
 WriteResult Check(const Block& block, long long offset, FieldOf field) {
   WriteResult r;
   for (int m = 0; m < 12; ++m)
-    for (int h = 0; h < 24; ++h)
-      if (field(block[m][h]).GetLength() != kFieldBytes) {
-        r.code = WriteResult::valueTooWide;
-        r.block = offset;
-        r.month = m + 1;
-        r.hour = h + 1;
-        return r;
-      }
+    for (int h = 0; h < 24; ++h) {
+      const CString text = field(block[m][h]);
+      const std::string_view value(text.GetString(), static_cast<size_t>(std::max(text.GetLength() - 1, 0)));
+      double t = 0;
+      int rh = 0;
+      const bool readable = offset == kHumidityBlock ? ReadHumidityValue(value, rh) : ReadTemperatureValue(value, t);
+      if (text.GetLength() == kFieldBytes && readable) continue;
+      r.code = text.GetLength() != kFieldBytes ? WriteResult::valueTooWide : WriteResult::valueNotReadable;
+      r.block = offset;
+      r.month = m + 1;
+      r.hour = h + 1;
+      return r;
+    }
   return r;
 }
 
@@ -94,6 +100,44 @@ WriteResult HeaderTooWide() {
 
 }  // namespace
 
+namespace {
+
+// The text without its blank padding, when nothing but spaces pads it.
+bool Unpadded(std::string_view text, std::string_view& number) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  number = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  return number.find_first_of("\t\r\n\v\f") == std::string_view::npos;
+}
+
+bool InRange(double v, const ValueRange& range) { return v >= range.lo && v <= range.hi; }
+
+// A whole number as the writers write it: digits, a sign at most.
+bool IsWholeNumber(std::string_view s) {
+  const size_t digits = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+  return s.size() > digits && s.find_first_not_of("0123456789", digits) == std::string_view::npos;
+}
+
+}  // namespace
+
+bool ReadTemperatureValue(std::string_view text, double& value) {
+  std::string_view number;
+  double v = 0;
+  if (!Unpadded(text, number) || !platform::ReadTypedNumber(number, v) || !InRange(v, kTemperatureRange)) return false;
+  value = v;
+  return true;
+}
+
+bool ReadHumidityValue(std::string_view text, int& value) {
+  std::string_view number;
+  double v = 0;
+  if (!Unpadded(text, number) || !IsWholeNumber(number) || !platform::ReadTypedNumber(number, v) ||
+      !InRange(v, kHumidityRange))
+    return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
 CString WriteResult::Describe() const {
   CString s;
   switch (code) {
@@ -105,6 +149,12 @@ CString WriteResult::Describe() const {
       break;
     case headerFieldTooWide:
       s = "緯度・経度または日付がファイルの欄に収まりません。";
+      break;
+    case valueNotReadable:
+      if (block == kHumidityBlock)
+        s.Format("%d月 %d時の外気湿度が 0～100 %% の整数でないため、ファイルを作成できません。", month, hour);
+      else
+        s.Format("%d月 %d時の外気温度が -99.9～99.9 ℃ の範囲にないため、ファイルを作成できません。", month, hour);
       break;
   }
   return s;
@@ -222,26 +272,9 @@ CString Trimmed(const std::string& s) {
   return t;
 }
 
-bool ToTemperature(const CString& s, double& value) {
-  double v = 0;
-  if (!platform::ReadDecimal(s, v) || v < kTemperatureRange.lo || v > kTemperatureRange.hi) return false;
-  value = v;
-  return true;
-}
+bool ToTemperature(const CString& s, double& value) { return ReadTemperatureValue(s.str(), value); }
 
-// A whole number as the writers write it: digits, a sign at most.
-bool IsWholeNumber(const std::string& s) {
-  const size_t digits = s.find_first_not_of("+-") == 1 ? 1 : 0;
-  return s.size() > digits && s.find_first_not_of("0123456789", digits) == std::string::npos;
-}
-
-bool ToHumidity(const CString& s, int& value) {
-  double v = 0;
-  if (!IsWholeNumber(s.str()) || !platform::ReadDecimal(s, v) || v < kHumidityRange.lo || v > kHumidityRange.hi)
-    return false;
-  value = static_cast<int>(v);
-  return true;
-}
+bool ToHumidity(const CString& s, int& value) { return ReadHumidityValue(s.str(), value); }
 
 // The twelve fields before the line's twelve commas; false unless there are exactly twelve and
 // nothing but blanks after the last.

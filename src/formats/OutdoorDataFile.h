@@ -7,6 +7,7 @@
 // The format code opens no dialog: callers open the file (the writers' files for writing,
 // created when missing and never truncated, so what a writer does not write keeps its bytes).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CFile.h"
@@ -40,8 +41,9 @@ struct Header {
 
 // What a writer did. Nothing is written when a value does not fit its field.
 struct WriteResult {
-  enum Code { ok, valueTooWide, headerFieldTooWide } code = ok;
-  // valueTooWide: the block (kTemperatureBlock or kHumidityBlock), month and hour of the value.
+  enum Code { ok, valueTooWide, headerFieldTooWide, valueNotReadable } code = ok;
+  // valueTooWide, valueNotReadable (its field would not read back: outside the range, no number):
+  // the block (kTemperatureBlock or kHumidityBlock), month and hour of the value.
   long long block = 0;
   int month = 0;
   int hour = 0;
@@ -79,6 +81,13 @@ struct ValueRange {
 };
 inline constexpr ValueRange kTemperatureRange{-99.9, 99.9, false};  // degC
 inline constexpr ValueRange kHumidityRange{0, 100, true};           // %
+
+// A value as every reader takes it: the text without its blank padding (spaces only; a tab or a
+// line end is a damaged byte) is one decimal number, read by platform::ReadTypedNumber, within the
+// range (a humidity a whole number). The writers write only what reads back so, and the
+// downloader takes an observation from a page by the same rule.
+bool ReadTemperatureValue(std::string_view text, double& value);
+bool ReadHumidityValue(std::string_view text, int& value);
 
 // What a reader asks of a month's two lines. Every line there must hold twelve values, each
 // followed by a comma, that read as numbers outdoor air can have (-99.9 to 99.9 degC; whole

@@ -24,17 +24,20 @@ using namespace metgather;
 
 namespace {
 
-const char kNotConnected[] = "接続できませんでした";
 const char kNotCreated[] = "ファイルを作成できませんでした";
-const char kIoFailed[] = "ファイル入出力に失敗しました";
 const char kNotRead[] = "ファイルを読み込めませんでした！";
 const char kFetched[] = "アメダスのデータ取得が、完了しました。";
 const char kNoneFetched[] =
     "アメダスのデータを 1 ページも取得できませんでした（%d ページ）。\nネットワークの接続を確かめて、再度取り込んでください。";
+// No page came, for a cause other than the connection: the cause of the first is named.
+const char kNoneFetchedFor[] = "アメダスのデータを 1 ページも取得できませんでした（%d ページ）。\n%s";
+const char kUnusableValue[] = "%s の %d年%d月%d日 %d時の%s「%s」は観測値として使えません（%s）。\n";
 const char kNoObservations[] =
     "アメダスのデータに使える観測値が 1 つもありませんでした（%d ページ）。\n地点や取得日を変えて、再度取り込んでください。";
 const char kNoYearObserved[] =
     "%d月 %d時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
+const char kTemperatureRangeText[] = "-99.9～99.9 ℃";
+const char kHumidityRangeText[] = "0～100 % の整数";
 const double kNoTemperature = std::numeric_limits<double>::quiet_NaN();
 constexpr int kNoHumidity = -1;
 const char kIncomplete[] = "アメダスデータに一部欠または不適当なため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！";
@@ -47,20 +50,10 @@ const char kScratchFile[] = "KvdFile.kvz";
 
 constexpr int kSlots = 11;
 
-const char* DownloadMessage(DownloadStatus status) {
-  switch (status) {
-    case DownloadStatus::ok: return nullptr;
-    case DownloadStatus::notConnected: return kNotConnected;
-    case DownloadStatus::notCreated: return kNotCreated;
-    case DownloadStatus::ioFailed: return kIoFailed;
-    case DownloadStatus::cancelled: return nullptr;
-  }
-  return kIoFailed;
-}
-
 // The message of a failed page; a scratch file that could not be made is named with the cause.
-CString DownloadMessage(DownloadStatus status, const CString& path, int osError) {
-  if (status != DownloadStatus::notCreated) return DownloadMessage(status);
+CString DownloadMessage(DownloadStatus status, const PageAnswer& answer, long timeLimit, const CString& path,
+                        int osError) {
+  if (status != DownloadStatus::notCreated) return DownloadFailureText(status, answer, timeLimit);
   CString text;
   text.Format("%s\n「%s」\n%s", kNotCreated, path.GetString(),
               platform::FileCauseText(CFileException::CauseOf(osError)).GetString());
@@ -137,6 +130,9 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   m_nIncompletePages = 0;
   m_nUnfetchedPages = 0;
   m_nEmptyPages = 0;
+  m_unusable = UnusableValue();
+  m_firstFailure.Empty();
+  m_nDay = choice.day;
   if (m_pHost) m_pHost->BeginSeries(years * 12);
   bool goOn = true, asked = false;
   for (int i = 1; i <= years && goOn; ++i) {
@@ -156,7 +152,8 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
   // Nothing fetched is no completion: the user is told so rather than of unsuitable data.
   if (m_nUnfetchedPages == years * 12) {
     CString message;
-    message.Format(kNoneFetched, m_nUnfetchedPages);
+    if (m_bFirstFailureConnection) message.Format(kNoneFetched, m_nUnfetchedPages);
+    else message.Format(kNoneFetchedFor, m_nUnfetchedPages, m_firstFailure.GetString());
     AfxMessageBox(message);
     m_bReady = 0;
     return;
@@ -169,17 +166,27 @@ void CMetgatherDoc::ReadObservations(const StationChoice& choice) {
     m_bReady = 0;
     return;
   }
-  AfxMessageBox(kFetched);
+  // The fetch is complete only when the averaged file can be made of it.
   if (!AverageYears(years)) {
-    if (m_nIncompletePages == 0 && m_nGapMonth > 0) {
-      CString message;
-      message.Format(kNoYearObserved, m_nGapMonth, m_nGapHour);
-      AfxMessageBox(message);
-    } else {
-      AfxMessageBox(kIncomplete);
-    }
+    AfxMessageBox(RefusalText());
     m_bReady = 0;
+    return;
   }
+  m_bReady = 1;
+  AfxMessageBox(kFetched);
+}
+
+CString CMetgatherDoc::RefusalText() const {
+  CString message;
+  if (m_nIncompletePages == 0 && m_nGapMonth > 0) {
+    message.Format(kNoYearObserved, m_nGapMonth, m_nGapHour);
+    return message;
+  }
+  if (m_unusable.year > 0)
+    message.Format(kUnusableValue, m_strCountryName.GetString(), m_unusable.year, m_unusable.month, m_nDay,
+                   m_unusable.hour, m_unusable.humidity ? "湿度" : "気温", m_unusable.text.GetString(),
+                   m_unusable.humidity ? kHumidityRangeText : kTemperatureRangeText);
+  return message + kIncomplete;
 }
 
 // A failed page is told once a series, with the question whether to go on; the pages that fail
@@ -190,7 +197,8 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
   DownloadControl control;
   control.timeLimitSeconds = m_nPageSeconds;
   control.keepGoing = keepGoing;
-  const DownloadStatus status = DownloadToFile(url, ScratchPath(), control);
+  PageAnswer answer;
+  const DownloadStatus status = DownloadToFile(url, ScratchPath(), control, &answer);
   const int osError = errno;
   if (status == DownloadStatus::cancelled) return false;
   if (status != DownloadStatus::ok) {
@@ -198,9 +206,14 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
     ++m_nIncompletePages;
     ++m_nUnfetchedPages;
     m_bReady = 0;
+    const CString cause = DownloadMessage(status, answer, m_nPageSeconds, ScratchPath(), osError);
+    if (m_firstFailure.IsEmpty()) {
+      m_firstFailure = cause;
+      m_bFirstFailureConnection = status == DownloadStatus::notConnected;
+    }
     if (askedToGoOn) return true;
     askedToGoOn = true;
-    const CString question = DownloadMessage(status, ScratchPath(), osError) + "\n" + kAskGoOn;
+    const CString question = cause + "\n" + kAskGoOn;
     return AfxMessageBox(question, MB_OKCANCEL) == IDOK;
   }
   m_bReady = ParsePage(ScratchPath(), month, slot);
@@ -209,10 +222,11 @@ bool CMetgatherDoc::FetchSeriesPage(const CString& url, int month, int slot, int
 
 int CMetgatherDoc::DownloadPage(CString url) {
   MakeScratchFolder();
-  const DownloadStatus status = DownloadToFile(url, ScratchPath());
+  PageAnswer answer;
+  const DownloadStatus status = DownloadToFile(url, ScratchPath(), DownloadControl(), &answer);
   const int osError = errno;
   if (status == DownloadStatus::ok || status == DownloadStatus::cancelled) return 1;
-  AfxMessageBox(DownloadMessage(status, ScratchPath(), osError));
+  AfxMessageBox(DownloadMessage(status, answer, kPageTimeLimitSeconds, ScratchPath(), osError));
   return 0;
 }
 
@@ -224,7 +238,9 @@ void CMetgatherDoc::MakeScratchFolder() const {
 int CMetgatherDoc::ParsePage(CString path, int month, int slot) {
   if (month < 1 || month > 12 || slot < 0 || slot >= kSlots) return 0;
   CFile file;
+  // A page that cannot be read leaves the month without values: the series is incomplete.
   if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+    ++m_nIncompletePages;
     AfxMessageBox(kNotRead);
     return 0;
   }
@@ -232,22 +248,33 @@ int CMetgatherDoc::ParsePage(CString path, int month, int slot) {
   try {
     page.resize(file.Read(&page[0], static_cast<UINT>(page.size())));
   } catch (const CFileException&) {
+    ++m_nIncompletePages;
     AfxMessageBox(kNotRead);
     return 0;
   }
   file.Close();
   DayObservations day = ParseObservations(page);
-  // A missing observation is kept as such (no number, humidity -1) so that it is not averaged in.
+  // What is not an observation is kept as none (no number, humidity -1) so that it is not averaged in.
   for (int h = 0; h < 24; ++h) {
     m_dTemp[h][month - 1][slot] = day.hasTemperature[h] ? day.temperature[h] : kNoTemperature;
     m_nRh[h][month - 1][slot] = day.hasHumidity[h] ? day.humidity[h] : kNoHumidity;
   }
-  if (day.missingHours > 0) ++m_nIncompletePages;
+  if (day.missingHours > 0 || day.unusableValues > 0) ++m_nIncompletePages;
+  if (day.unusableValues > 0 && m_unusable.year == 0) {
+    m_unusable.year = m_nBaseYear + slot;
+    m_unusable.month = month;
+    m_unusable.hour = day.unusableHour;
+    m_unusable.humidity = day.unusableHumidity;
+    m_unusable.text = CString(day.unusableText);
+  }
   if (std::none_of(std::begin(day.hasTemperature), std::end(day.hasTemperature), [](bool b) { return b; }) &&
       std::none_of(std::begin(day.hasHumidity), std::end(day.hasHumidity), [](bool b) { return b; }))
     ++m_nEmptyPages;
   return 1;
 }
+
+bool CMetgatherDoc::Observed(double temperature) { return !std::isnan(temperature); }
+bool CMetgatherDoc::Observed(int humidity) { return humidity != kNoHumidity; }
 
 // Each hour is the mean of the years that observed it; an hour that no year observed leaves 0
 // and makes the data unusable (the first such month and hour are kept for the message).
@@ -259,11 +286,11 @@ int CMetgatherDoc::AverageYears(int count) {
       double t = 0, rh = 0;
       int tYears = 0, rhYears = 0;
       for (int slot = 1; slot <= count; ++slot) {
-        if (!std::isnan(m_dTemp[h][m][slot])) {
+        if (Observed(m_dTemp[h][m][slot])) {
           t += m_dTemp[h][m][slot];
           ++tYears;
         }
-        if (m_nRh[h][m][slot] >= 0) {
+        if (Observed(m_nRh[h][m][slot])) {
           rh += m_nRh[h][m][slot];
           ++rhYears;
         }
@@ -329,7 +356,7 @@ void CMetgatherDoc::WriteKvdFile(CString fileName) {
       }))
     return;
   if (!written) {
-    AfxMessageBox(written.Describe());
+    AfxMessageBox("「" + m_strCountryName + "」の" + written.Describe());
     m_bReady = 0;
     return;
   }

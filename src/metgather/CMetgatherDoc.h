@@ -50,6 +50,9 @@ public:
   void ReadObservations(const metgather::StationChoice& choice);
   int DownloadPage(CString url);
   int ParsePage(CString path, int month, int slot);
+  // Whether a slot holds an observation: the one rule of the averaging and of the file.
+  static bool Observed(double temperature);
+  static bool Observed(int humidity);
   // Slot 0 from slots 1 to count; 0 when a page of the series was missing or incomplete.
   int AverageYears(int count);
   void WriteKvdFile(CString fileName);
@@ -74,11 +77,22 @@ public:
   int m_nUnfetchedPages = 0;  // pages of the last series not fetched at all
   int m_nEmptyPages = 0;      // pages of the last series fetched without a single observation
   int m_nGapMonth = 0, m_nGapHour = 0;  // the first month and hour that no year observed (0: none)
+  // The first value of the last series that is a number but no observation (year 0: none).
+  struct UnusableValue {
+    int year = 0, month = 0, hour = 0;
+    bool humidity = false;
+    CString text;
+  } m_unusable;
+  int m_nDay = 0;                       // the day of the month of the last series
+  CString m_firstFailure;               // the cause of the first page of the series not fetched
+  bool m_bFirstFailureConnection = false;  // ... which was the connection
   long m_nPageSeconds;       // the longest one page of the series may take
 
 private:
   struct Snapshot;
   void ClearValues();
+  // Why the averaged file cannot be made, after AverageYears failed.
+  CString RefusalText() const;
   // One page of the series into the scratch file; false when the series is to stop.
   bool FetchSeriesPage(const CString& url, int month, int slot, int pagesDone, bool& askedToGoOn);
   // Moves the saved file into the data folder under the location's name.

@@ -72,6 +72,27 @@ CURLcode Perform(CURL* curl, const DownloadControl& control, bool& cancelled) {
   return code;
 }
 
+// The cause of a transfer's end, as the user is told it.
+DownloadStatus StatusOf(CURLcode code, bool tooLong, bool connected, long httpStatus, bool bytesCame) {
+  if (code == CURLE_OK) return DownloadStatus::ok;
+  if (tooLong) return DownloadStatus::tooLarge;
+  switch (code) {
+    case CURLE_TOO_MANY_REDIRECTS: return DownloadStatus::tooManyRedirects;
+    case CURLE_HTTP_RETURNED_ERROR: return DownloadStatus::serverError;
+    case CURLE_OPERATION_TIMEDOUT: return connected ? DownloadStatus::timedOut : DownloadStatus::notConnected;
+    // An answer without a status line (HTTP/0.9), one that is no HTTP, a header beyond libcurl's bounds.
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_BAD_CONTENT_ENCODING:
+      return connected ? DownloadStatus::notWebServer : DownloadStatus::notConnected;
+    default: break;
+  }
+  if (!connected) return DownloadStatus::notConnected;
+  // The server was reached: the answer broke off, before its status line or after.
+  return httpStatus == 0 && !bytesCame ? DownloadStatus::notWebServer : DownloadStatus::brokenOff;
+}
+
 bool StartsWithNoCase(const CString& text, const char* prefix) {
   const std::size_t n = std::strlen(prefix);
   return static_cast<std::size_t>(text.GetLength()) >= n && strncasecmp(text.GetString(), prefix, n) == 0;
@@ -111,16 +132,43 @@ DownloadStatus DownloadToMemory(const CString& url, std::string& page, const Dow
     if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) answer->contentType = type;
     answer->tooLarge = received.tooLong;
   }
+  long connections = 0, status = 0;
+  curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connections);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   curl_easy_cleanup(curl);
   if (cancelled) return DownloadStatus::cancelled;
-  if (code == CURLE_OK) return DownloadStatus::ok;
-  // Once bytes arrived the server was reached: what broke was reading the page.
-  return received.tooLong || !page.empty() ? DownloadStatus::ioFailed : DownloadStatus::notConnected;
+  return StatusOf(code, received.tooLong, connections > 0, status, !page.empty());
 }
 
-DownloadStatus DownloadToFile(const CString& url, const CString& path, const DownloadControl& control) {
+CString DownloadFailureText(DownloadStatus status, const PageAnswer& answer, long timeLimitSeconds) {
+  CString text;
+  switch (status) {
+    case DownloadStatus::ok:
+    case DownloadStatus::cancelled: break;
+    case DownloadStatus::notConnected: text = "接続できませんでした"; break;
+    case DownloadStatus::notCreated: text = "ファイルを作成できませんでした"; break;
+    case DownloadStatus::ioFailed: text = "ファイル入出力に失敗しました"; break;
+    case DownloadStatus::serverError: text.Format("サーバーがエラーを返しました（HTTP %ld）。", answer.httpStatus); break;
+    case DownloadStatus::tooLarge:
+      text.Format("このページは %lld MB を超えるため、読み込みを中止しました。", kMaxPageBytes / (1024 * 1024));
+      break;
+    case DownloadStatus::tooManyRedirects:
+      text.Format("ページの転送（リダイレクト）が %ld 回を超えたため、読み込みを中止しました。", kMaxRedirects);
+      break;
+    case DownloadStatus::timedOut:
+      text.Format("ページが %ld 秒以内に届き終わらなかったため、読み込みを中止しました。",
+                  timeLimitSeconds > 0 ? timeLimitSeconds : kPageTimeLimitSeconds);
+      break;
+    case DownloadStatus::notWebServer: text = "サーバーの応答が Web サーバーの応答として読めませんでした。"; break;
+    case DownloadStatus::brokenOff: text = "ページの受信が途中で切れました。"; break;
+  }
+  return text;
+}
+
+DownloadStatus DownloadToFile(const CString& url, const CString& path, const DownloadControl& control,
+                              PageAnswer* answer) {
   std::string page;
-  const DownloadStatus status = DownloadToMemory(url, page, control);
+  const DownloadStatus status = DownloadToMemory(url, page, control, answer);
   if (status != DownloadStatus::ok) return status;
   // The scratch file is the program's own: a link in its place is taken away, never written
   // through, and the page goes in through the replacing save. An empty page still replaces the file.

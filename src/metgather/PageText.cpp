@@ -263,6 +263,27 @@ std::string CapAttributes(std::string s) {
   return out;
 }
 
+// Whether the charset reads the ASCII of markup as ASCII (not so EBCDIC, UTF-7, UTF-32).
+bool KeepsAscii(const std::string& charset) {
+  static const std::string kMarkup = [] {
+    std::string s = "\t\n\r";
+    for (char c = 0x20; c < 0x7F; ++c) s += c;
+    return s;
+  }();
+  const iconv_t cd = iconv_open("UTF-8", charset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string out(kMarkup.size() * 4, '\0');
+  char* in = const_cast<char*>(kMarkup.data());
+  std::size_t inLeft = kMarkup.size();
+  char* o = out.data();
+  std::size_t oLeft = out.size();
+  const std::size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+  const std::size_t flushed = r == static_cast<std::size_t>(-1) ? r : iconv(cd, nullptr, nullptr, &o, &oLeft);
+  iconv_close(cd);
+  out.resize(out.size() - oLeft);
+  return r != static_cast<std::size_t>(-1) && flushed != static_cast<std::size_t>(-1) && inLeft == 0 && out == kMarkup;
+}
+
 }  // namespace
 
 std::string PageCharset(const std::string& bytes, const std::string& contentType) {
@@ -270,9 +291,11 @@ std::string PageCharset(const std::string& bytes, const std::string& contentType
   if (bytes.compare(0, 2, "\xFF\xFE") == 0) return "UTF-16LE";
   if (bytes.compare(0, 2, "\xFE\xFF") == 0) return "UTF-16BE";
   if (std::string name = IconvName(CharsetParameter(contentType)); !name.empty()) return name;
-  // A <meta> was read as ASCII, so it cannot mean UTF-16.
-  if (std::string name = IconvName(MetaCharset(bytes)); !name.empty())
-    return name.rfind("UTF-16", 0) == 0 ? "UTF-8" : name;
+  // A <meta> was read as ASCII, so it cannot mean UTF-16, nor any charset whose ASCII is not ASCII.
+  if (std::string name = IconvName(MetaCharset(bytes)); !name.empty()) {
+    if (name.rfind("UTF-16", 0) == 0) return "UTF-8";
+    if (KeepsAscii(name)) return name;
+  }
   return LooksLikeUtf8(bytes) ? "UTF-8" : "CP932";
 }
 

@@ -390,12 +390,24 @@ WrittenPage WritePage(const std::string& bytes, const std::string& url, const st
   Writer writer(bounds, url);
   if (text.empty()) return writer.Write(nullptr);
   const int options = HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_IGNORE_ENC;
-  htmlDocPtr doc = htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options);
+  htmlParserCtxtPtr context = htmlNewParserCtxt();
+  if (!context) return {{}, PageExcess::unreadable};
+  htmlDocPtr doc = htmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", options);
+  // A parser that stopped (elements nested past its limit) left the rest of the page out: what
+  // it read is not the page.
+  const bool stopped = context->disableSAX != 0;
+  htmlFreeParserCtxt(context);
   if (!doc) return {{}, PageExcess::unreadable};
+  if (stopped) {
+    xmlFreeDoc(doc);
+    return {{}, PageExcess::nesting};
+  }
   WrittenPage page = writer.Write(doc->children);
   xmlFreeDoc(doc);
   return page;
 }
+
+bool IsEmptyPage(const std::string& bytes) { return bytes.find_first_not_of(" \t\r\n") == std::string::npos; }
 
 std::string EscapeHtml(const std::string& text) {
   std::string out;

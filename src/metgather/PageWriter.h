@@ -29,7 +29,8 @@ struct PageBounds {
 };
 
 // What made the written page go over a bound (it is not shown then).
-enum class PageExcess { none, bytes, elements, words, tableSquares, pageSquares, linkText, unreadable };
+// nesting: the parser stopped at its depth limit and did not read the rest of the page.
+enum class PageExcess { none, bytes, elements, words, tableSquares, pageSquares, linkText, unreadable, nesting };
 
 struct WrittenPage {
   std::string html;  // UTF-8
@@ -40,6 +41,9 @@ struct WrittenPage {
 // contentType the server's Content-Type (its charset).
 WrittenPage WritePage(const std::string& bytes, const std::string& url, const std::string& contentType = {},
                       const PageBounds& bounds = {});
+
+// Whether the server sent nothing but blanks: a page with nothing to show.
+bool IsEmptyPage(const std::string& bytes);
 
 // text with &, <, >, " and ' as HTML character references, for a text put into a page.
 std::string EscapeHtml(const std::string& text);

@@ -99,13 +99,32 @@ TEST(PageDownload, AnEmptyPageStillReplacesTheFile) {
   EXPECT_EQ(Contents(path), "");
 }
 
+// Answers that are no page, each of its own kind.
+HttpReply Unusual(const std::string& target) {
+  HttpReply r;
+  if (target == "/loop") {
+    r.status = 302;
+    r.location = "/loop";
+  } else if (target == "/http09") {
+    r.raw = "<html><body>no status line</body></html>";
+  } else if (target == "/long-header") {
+    r.raw = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(1024 * 1024, 'h') + "\r\nContent-Length: 4\r\n\r\nbody";
+  } else if (target == "/huge") {
+    r.body = std::string(static_cast<std::size_t>(metgather::kMaxPageBytes) + 1, 'x');
+  } else {
+    r.status = 404;
+  }
+  return r;
+}
+
 TEST(PageDownload, Failures) {
   TempFolder tmp;
   LocalHttpServer server([](const std::string& target) {
     if (target == "/missing") return Reply(404, "not here");
     if (target == "/error") return Reply(500, "broken");
     if (target == "/ok") return Reply(200, std::string(3000, 'p'));
-    return Reply(200, std::string(3000, 'p'), 1000);  // breaks off after 1,000 bytes
+    if (target == "/cut") return Reply(200, std::string(3000, 'p'), 1000);  // breaks off after 1,000 bytes
+    return Unusual(target);
   });
   const std::string closed = "http://127.0.0.1:" + std::to_string(LocalHttpServer::ClosedPort());
   struct Case {
@@ -115,9 +134,13 @@ TEST(PageDownload, Failures) {
   };
   const Case cases[] = {
       {closed + "/", "page.kvz", DownloadStatus::notConnected},
-      {server.Base() + "/missing", "page.kvz", DownloadStatus::notConnected},
-      {server.Base() + "/error", "page.kvz", DownloadStatus::notConnected},
-      {server.Base() + "/cut", "page.kvz", DownloadStatus::ioFailed},
+      {server.Base() + "/missing", "page.kvz", DownloadStatus::serverError},
+      {server.Base() + "/error", "page.kvz", DownloadStatus::serverError},
+      {server.Base() + "/cut", "page.kvz", DownloadStatus::brokenOff},
+      {server.Base() + "/loop", "page.kvz", DownloadStatus::tooManyRedirects},
+      {server.Base() + "/http09", "page.kvz", DownloadStatus::notWebServer},
+      {server.Base() + "/long-header", "page.kvz", DownloadStatus::notWebServer},
+      {server.Base() + "/huge", "page.kvz", DownloadStatus::tooLarge},
       {server.Base() + "/ok", "no-such-folder/page.kvz", DownloadStatus::notCreated},
       {"file:///etc/passwd", "page.kvz", DownloadStatus::notConnected},
   };
@@ -126,8 +149,8 @@ TEST(PageDownload, Failures) {
     const CString path = tmp.File(c.file);
     if (!std::string(c.file).empty() && platform::FolderExists(platform::FolderOf(path))) WriteFile(path, "earlier");
     EXPECT_EQ(metgather::DownloadToFile(c.url.c_str(), path), c.status);
-    // Without an answer from the server the earlier file stays.
-    if (c.status == DownloadStatus::notConnected) {
+    // Without a whole page the earlier file stays.
+    if (c.status != DownloadStatus::notCreated) {
       EXPECT_EQ(Contents(path), "earlier");
     }
   }
@@ -144,7 +167,7 @@ TEST(PageDownload, TheDocumentReportsEachFailure) {
   // A file stands where the documents folder should be: the scratch page is named with the cause.
   std::ofstream(platform::NativePath(tmp.File("blocker")), std::ios::binary) << "x";
   box.Expect("接続できませんでした", IDOK, MB_OK)
-      .Expect("ファイル入出力に失敗しました", IDOK, MB_OK)
+      .Expect("ページの受信が途中で切れました。", IDOK, MB_OK)
       .Expect(CString("ファイルを作成できませんでした\n「") + tmp.File("blocker/KvdFile.kvz") +
                   "」\nファイルの名前または場所が正しくありません。",
               IDOK, MB_OK);
@@ -175,7 +198,7 @@ TEST(PageDownload, EveryRequestEndsWithinItsTimeLimit) {
   slow.bytesPerSecond = 2;
   HttpReply silent = Reply(200, "never");
   silent.stall = true;
-  const Case cases[] = {{"slow", slow, DownloadStatus::ioFailed}, {"silent", silent, DownloadStatus::notConnected}};
+  const Case cases[] = {{"slow", slow, DownloadStatus::timedOut}, {"silent", silent, DownloadStatus::timedOut}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempFolder tmp;

@@ -50,6 +50,7 @@ void SendAll(int fd, const char* data, std::size_t n) {
 const char* Reason(int status) {
   switch (status) {
     case 200: return "OK";
+    case 302: return "Found";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -122,8 +123,14 @@ void LocalHttpServer::Serve(int client) {
     while (Running()) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     return;
   }
+  if (!reply.raw.empty()) {
+    SendAll(client, reply.raw.data(), reply.raw.size());
+    ::shutdown(client, SHUT_RDWR);
+    return;
+  }
   std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                      "\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                     (reply.location.empty() ? "" : "\r\nLocation: " + reply.location) +
                      "\r\nConnection: close\r\n\r\n";
   SendAll(client, head.data(), head.size());
   std::size_t n = reply.cutAfter >= 0 ? std::min<std::size_t>(reply.body.size(), reply.cutAfter) : reply.body.size();

@@ -18,6 +18,10 @@ struct HttpReply {
   int bytesPerSecond = 0;
   // Never answers: holds the connection open until the server stops.
   bool stall = false;
+  // A Location header (with a 3xx status: a redirect).
+  std::string location;
+  // Sent as it is in place of the status line, the header and the body: an answer of another kind.
+  std::string raw;
 };
 
 class LocalHttpServer {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -195,7 +196,8 @@ TEST_F(MetgatherDocTest, APageNotFetchedIsNotTakenFromTheMonthBeforeAndTheDataAr
     return YearPages(target);
   });
   ScriptedMessageBox box;
-  box.Expect(kNotConnectedGoOn, IDOK, MB_OKCANCEL).Expect(kFetched).Expect(kRefused);
+  box.Expect("サーバーがエラーを返しました（HTTP 404）。\n残りのデータの取得を続けますか？", IDOK, MB_OKCANCEL)
+      .Expect(kRefused);
   Read(server, 1);
   EXPECT_EQ(server.Targets().size(), 36u);
   EXPECT_EQ(doc.m_dTemp[0][2][3], 0.0);
@@ -207,8 +209,7 @@ TEST_F(MetgatherDocTest, APageNotFetchedIsNotTakenFromTheMonthBeforeAndTheDataAr
 }
 
 // The year's page with the cells of one hour replaced by the given texts.
-HttpReply WithHourCells(const std::string& target, int hour, const std::string& t, const std::string& rh) {
-  HttpReply r = YearPages(target);
+HttpReply WithHourCellsOf(HttpReply r, int hour, const std::string& t, const std::string& rh) {
   std::string& b = r.body;
   const std::size_t row = b.find("white-space:nowrap\">" + std::to_string(hour) + "<");
   std::size_t at = row;
@@ -219,6 +220,10 @@ HttpReply WithHourCells(const std::string& target, int hour, const std::string& 
     b.replace(value, b.find('<', value) - value, cell == 4 ? t : rh);
   }
   return r;
+}
+
+HttpReply WithHourCells(const std::string& target, int hour, const std::string& t, const std::string& rh) {
+  return WithHourCellsOf(YearPages(target), hour, t, rh);
 }
 
 // Missing observations ("///", "×", "--", "#") are left out of the mean of their hour; the file
@@ -256,7 +261,7 @@ TEST_F(MetgatherDocTest, AnHourNoYearObservedRefusesTheDataNamingMonthAndHour) {
     return YearPages(target);
   });
   ScriptedMessageBox box;
-  box.Expect(kFetched).Expect(
+  box.Expect(
       "7月 14時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！");
   Read(server, 1);
   EXPECT_EQ(doc.m_bReady, 0);
@@ -266,6 +271,104 @@ TEST_F(MetgatherDocTest, AnHourNoYearObservedRefusesTheDataNamingMonthAndHour) {
   doc.OnMakeKvdFile();
 }
 
+// The fetch is said to be complete only when the file can be made of it: with hour 1 alone
+// observed, or every humidity below 0, the user is told why no file can be made, and nothing else.
+TEST_F(MetgatherDocTest, CompletionIsToldOnlyWhenTheFileCanBeMade) {
+  struct Case {
+    const char* what;
+    std::function<HttpReply(const std::string&)> pages;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"hour 1 alone observed",
+       [](const std::string& target) {
+         HttpReply r = YearPages(target);
+         for (int h = 2; h <= 24; ++h) r = WithHourCellsOf(r, h, "///", "///");
+         return r;
+       },
+       "1月 2時の観測値がどの年にもないため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！"},
+      {"every humidity -5",
+       [](const std::string& target) {
+         HttpReply r = YearPages(target);
+         for (int h = 1; h <= 24; ++h) r = WithHourCellsOf(r, h, "20.0", "-5");
+         return r;
+       },
+       "日本-東京 の 2023年1月15日 1時の湿度「-5」は観測値として使えません（0～100 % の整数）。\n"
+       "アメダスデータに一部欠または不適当なため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！"},
+      {"one dry bulb of 999",
+       [](const std::string& target) {
+         if (QueryValue(target, "month") == 3) return WithHourCells(target, 5, "999", "60");
+         return YearPages(target);
+       },
+       "日本-東京 の 2023年3月15日 5時の気温「999」は観測値として使えません（-99.9～99.9 ℃）。\n"
+       "アメダスデータに一部欠または不適当なため、ファイルが作成できません！ 　取得日を変えて、再度ファイルの作成をしてみてください！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalHttpServer server(c.pages);
+    ScriptedMessageBox box;
+    box.Expect(c.message);
+    Read(server, 0);
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_EQ(doc.m_bReady, 0);
+    box.Expect(kFetchAgain);
+    doc.OnMakeKvdFile();
+  }
+}
+
+// A humidity cell is read whole by the one rule: "0055" and "  55" are 55, and a file made of
+// them holds 55.
+TEST_F(MetgatherDocTest, HumidityCellsAreReadWhole) {
+  for (const char* cell : {"0055", "  55", "55 )"}) {
+    SCOPED_TRACE(cell);
+    LocalHttpServer server([&](const std::string& target) { return WithHourCells(target, 1, "20.0", cell); });
+    ScriptedMessageBox box;
+    box.Expect(kFetched);
+    Read(server, 0);
+    EXPECT_EQ(doc.m_nRh[0][0][0], 55);
+    EXPECT_EQ(doc.m_bReady, 1);
+  }
+}
+
+// Every page of a series fails for one cause: the question and the series' end name that cause,
+// not the connection nor the file.
+TEST_F(MetgatherDocTest, EachFailureOfASeriesIsToldByItsCause) {
+  struct Case {
+    const char* target;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"/loop", "ページの転送（リダイレクト）が 5 回を超えたため、読み込みを中止しました。"},
+      {"/http09", "サーバーの応答が Web サーバーの応答として読めませんでした。"},
+      {"/long-header", "サーバーの応答が Web サーバーの応答として読めませんでした。"},
+      {"/huge", "このページは 8 MB を超えるため、読み込みを中止しました。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const std::string kind = c.target;
+    LocalHttpServer server([&](const std::string&) {
+      HttpReply r;
+      if (kind == "/loop") {
+        r.status = 302;
+        r.location = "/again";
+      } else if (kind == "/http09") {
+        r.raw = "<html><body>no status line</body></html>";
+      } else if (kind == "/long-header") {
+        r.raw = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(1024 * 1024, 'h') + "\r\n\r\nbody";
+      } else {
+        r.body = std::string(8 * 1024 * 1024 + 1, 'x');
+      }
+      return r;
+    });
+    ScriptedMessageBox box;
+    box.Expect(CString(c.cause) + "\n残りのデータの取得を続けますか？", IDOK, MB_OKCANCEL)
+        .Expect(CString("アメダスのデータを 1 ページも取得できませんでした（12 ページ）。\n") + c.cause);
+    Read(server, 0);
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_EQ(doc.m_bReady, 0);
+  }
+}
+
 TEST_F(MetgatherDocTest, APageWithoutObservationsIsRefusedWithoutAMessagePerPage) {
   LocalHttpServer server([](const std::string& target) {
     HttpReply r = YearPages(target);
@@ -273,7 +376,7 @@ TEST_F(MetgatherDocTest, APageWithoutObservationsIsRefusedWithoutAMessagePerPage
     return r;
   });
   ScriptedMessageBox box;
-  box.Expect(kFetched).Expect(kRefused);
+  box.Expect(kRefused);
   Read(server, 0);
   EXPECT_EQ(doc.m_bReady, 0);
 }
@@ -416,7 +519,8 @@ TEST_F(MetgatherDocTest, AStalledPageEndsWithinItsLimitAndAnsweringCancelStopsTh
   SetEarlierReadings(doc);
   doc.m_nPageSeconds = 2;
   ScriptedMessageBox box;
-  box.Expect(kNotConnectedGoOn, IDCANCEL, MB_OKCANCEL);
+  box.Expect("ページが 2 秒以内に届き終わらなかったため、読み込みを中止しました。\n残りのデータの取得を続けますか？",
+             IDCANCEL, MB_OKCANCEL);
   const auto start = std::chrono::steady_clock::now();
   Read(server, 1);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
@@ -557,10 +661,42 @@ TEST_F(ReadyDoc, AValueTooWideForTheFileIsRefusedAndNothingIsLeft) {
   ScriptedFileDialog dialog;
   ScriptedMessageBox box;
   dialog.Answer(IDOK, Saved());
-  box.Expect("7月 6時の外気温度がファイルの欄に収まりません。");
+  box.Expect("「日本-東京」の7月 6時の外気温度がファイルの欄に収まりません。");
   doc.OnMakeKvdFile();
   EXPECT_FALSE(platform::FileExists(Saved()));
   EXPECT_EQ(doc.m_bReady, 0);
+}
+
+// The writer writes only what the file's readers take: a value they would refuse is named with
+// the station, month and hour, and no file is made.
+TEST_F(ReadyDoc, AValueTheReadersWouldRefuseIsNotWritten) {
+  struct Case {
+    double temperature;
+    int humidity;
+    const char* message;
+  };
+  const Case cases[] = {
+      {999.0, 55, "「日本-東京」の3月 2時の外気温度が -99.9～99.9 ℃ の範囲にないため、ファイルを作成できません。"},
+      {99.96, 55, "「日本-東京」の3月 2時の外気温度が -99.9～99.9 ℃ の範囲にないため、ファイルを作成できません。"},
+      {-100.0, 55, "「日本-東京」の3月 2時の外気温度がファイルの欄に収まりません。"},
+      {std::nan(""), 55, "「日本-東京」の3月 2時の外気温度が -99.9～99.9 ℃ の範囲にないため、ファイルを作成できません。"},
+      {20.0, 150, "「日本-東京」の3月 2時の外気湿度が 0～100 % の整数でないため、ファイルを作成できません。"},
+      {20.0, -5, "「日本-東京」の3月 2時の外気湿度が 0～100 % の整数でないため、ファイルを作成できません。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    doc.m_bReady = 1;
+    doc.m_dTemp[1][2][0] = c.temperature;
+    doc.m_nRh[1][2][0] = c.humidity;
+    ScriptedFileDialog dialog;
+    ScriptedMessageBox box;
+    dialog.Answer(IDOK, Saved());
+    box.Expect(c.message);
+    doc.OnMakeKvdFile();
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_FALSE(platform::FileExists(Saved()));
+    EXPECT_EQ(doc.m_bReady, 0);
+  }
 }
 
 class ScriptedHost : public CMetgatherDoc::Host {

@@ -89,24 +89,85 @@ TEST(ObservationPage, HourOneMarkerDoesNotMatchHoursTenAndEleven) {
   EXPECT_DOUBLE_EQ(day.temperature[10], 26.0);
 }
 
+// Every observation cell is read by the yearly file's rule: one decimal number within what
+// outdoor air can be (-99.9 to 99.9 degC; a whole 0 to 100 %), a quality mark after it allowed.
+// A mark of a missing observation is missing; any other number is unusable, never cut to a prefix.
 TEST(ObservationPage, CellValues) {
+  using metgather::CellValue;
+  constexpr CellValue kObserved = CellValue::observed, kMissing = CellValue::missing, kUnusable = CellValue::unusable;
   struct Case {
     const char* value;
+    CellValue temperatureState;
     double temperature;
+    CellValue humidityState;
     int humidity;
   };
   const Case cases[] = {
-      {"12.3</td>", 12.3, 12},   {"7.5</td>", 7.5, 7},     {"100</td>", 100.0, 100},
-      {"9</td>", 9.0, 9},        {"///</td>", 0.0, 0},     {"×</td>", 0.0, 0},
-      {"-12.5</td>", -12.5, -12}, {"-3.2</td>", -3.2, -3},  {"</td>", 0.0, 0},
-      {"", 0.0, 0},              {"5", 5.0, 5},            {" 8.1<", 8.1, 8},
-      {"nan</td>", 0.0, 0},      {"inf1</td>", 0.0, 0},    {"#</td>", 0.0, 0},
-      {"-10.0</td>", -10.0, -10}, {"-25.7 )</td>", -25.7, -25}, {"-9.9", -9.9, -9},
+      {"12.3</td>", kObserved, 12.3, kUnusable, 0},  // a humidity has no fraction
+      {"7.5</td>", kObserved, 7.5, kUnusable, 0},
+      {"100</td>", kUnusable, 0, kObserved, 100},
+      {"9</td>", kObserved, 9.0, kObserved, 9},
+      {"///</td>", kMissing, 0, kMissing, 0},
+      {"×</td>", kMissing, 0, kMissing, 0},
+      {"#</td>", kMissing, 0, kMissing, 0},
+      {"</td>", kMissing, 0, kMissing, 0},
+      {"-12.5</td>", kObserved, -12.5, kUnusable, 0},
+      {"-25.7 )</td>", kObserved, -25.7, kUnusable, 0},
+      {" 8.1<", kObserved, 8.1, kUnusable, 0},
+      {"55]</td>", kObserved, 55, kObserved, 55},
+      {"0055</td>", kObserved, 55, kObserved, 55},     // once read as 5 (its first three characters)
+      {"  55</td>", kObserved, 55, kObserved, 55},     // likewise
+      {"\n55\n</td>", kObserved, 55, kObserved, 55},  // blanks of the markup around the value
+      {"150</td>", kUnusable, 0, kUnusable, 0},        // once written as 150
+      {"5000</td>", kUnusable, 0, kUnusable, 0},       // once written as 500
+      {"999</td>", kUnusable, 0, kUnusable, 0},        // once averaged and written
+      {"-5</td>", kObserved, -5, kUnusable, 0},        // once observed in one place and missing in another
+      {"99.9</td>", kObserved, 99.9, kUnusable, 0},
+      {"-99.9</td>", kObserved, -99.9, kUnusable, 0},
+      {"100.0</td>", kUnusable, 0, kUnusable, 0},
+      {"-100</td>", kUnusable, 0, kUnusable, 0},
+      {"nan</td>", kUnusable, 0, kUnusable, 0},
+      {"inf1</td>", kUnusable, 0, kUnusable, 0},
+      {"0x1A</td>", kUnusable, 0, kUnusable, 0},
+      {"5\t5</td>", kUnusable, 0, kUnusable, 0},
+      {"1,0</td>", kUnusable, 0, kUnusable, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_DOUBLE_EQ(metgather::TemperatureOfCell(c.value), c.temperature);
-    EXPECT_EQ(metgather::HumidityOfCell(c.value), c.humidity);
+    double t = 0;
+    int rh = 0;
+    EXPECT_EQ(metgather::TemperatureOfCell(c.value, t), c.temperatureState);
+    EXPECT_DOUBLE_EQ(t, c.temperature);
+    EXPECT_EQ(metgather::HumidityOfCell(c.value, rh), c.humidityState);
+    EXPECT_EQ(rh, c.humidity);
+  }
+}
+
+// A page whose hour-5 cells hold numbers outdoor air cannot have: the hour is read, its values
+// are not observations, and the first such value is kept to be named.
+TEST(ObservationPage, AnUnusableValueIsNoObservationAndIsKept) {
+  const std::string full = Fixture("hourly_full.html");
+  const std::size_t five = full.find("white-space:nowrap\">5<");
+  struct Case {
+    const char* from;
+    const char* to;
+    bool humidity;
+  };
+  const Case cases[] = {{">12.3<", ">999<", false}, {">87<", ">150<", true}, {">87<", ">-5<", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    std::string page = full;
+    const std::size_t at = page.find(c.from, five);
+    ASSERT_NE(at, std::string::npos);
+    page.replace(at, std::strlen(c.from), c.to);
+    const DayObservations day = ParseObservations(page);
+    EXPECT_EQ(day.missingHours, 0);
+    EXPECT_EQ(day.unusableValues, 1);
+    EXPECT_EQ(day.unusableHour, 5);
+    EXPECT_EQ(day.unusableHumidity, c.humidity);
+    EXPECT_EQ(day.unusableText, std::string(c.to + 1, std::strlen(c.to) - 2));
+    EXPECT_EQ(c.humidity ? day.hasHumidity[4] : day.hasTemperature[4], false);
+    EXPECT_EQ(c.humidity ? day.hasTemperature[4] : day.hasHumidity[4], true);
   }
 }
 

@@ -51,6 +51,9 @@ BOOL CMetgatherApp::InitInstance() {
   m_mainWnd.SetWindowText("無題 - Metgather");
   m_mainWnd.Attach(m_pFrame);
   m_pMainWnd = &m_mainWnd;
+  // A data folder that cannot be made or opened is told at the start, as the other programs do:
+  // no location can be listed and no file registered there.
+  platform::EnterDataFolder(m_doc.m_strDataFolder);
   // The index page is fetched once the window is up, so that the window shows at once.
   CMainFrame* frame = m_pFrame;
   m_pFrame->CallAfter([frame] { frame->GetView()->OnInitialUpdate(); });

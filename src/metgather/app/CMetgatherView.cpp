@@ -12,10 +12,8 @@
 
 namespace {
 
-const char kNotConnected[] = "接続できませんでした";
 const char kTooLarge[] = "このページは大きすぎるか複雑すぎるため表示できません。";
-const char kTooBig[] = "このページは 8 MB を超えるため、読み込みを中止しました。";
-const char kServerStatus[] = "サーバーがエラーを返しました（HTTP %ld）。";
+const char kEmpty[] = "このページは空でした（サーバーから何も届きませんでした）。";
 const char kStopped[] = "ページの読み込みを中止しました。";
 const char kLoading[] = "ページを読み込んでいます…";
 const char kCancel[] = "中止（Esc）";
@@ -37,6 +35,7 @@ struct CMetgatherView::Fetch {
   metgather::DownloadStatus status = metgather::DownloadStatus::notConnected;
   metgather::PageAnswer answer;
   metgather::WrittenPage written;  // the page as the view is given it
+  bool emptyPage = false;          // the server sent nothing but blanks
   std::thread thread;
 };
 
@@ -77,7 +76,8 @@ void CMetgatherView::Navigate(const CString& url) {
     control.keepGoing = [f] { return !f->stop.load(); };
     std::string page;
     f->status = metgather::DownloadToMemory(f->url, page, control, &f->answer);
-    if (f->status == metgather::DownloadStatus::ok)
+    f->emptyPage = f->status == metgather::DownloadStatus::ok && metgather::IsEmptyPage(page);
+    if (f->status == metgather::DownloadStatus::ok && !f->emptyPage)
       f->written = metgather::WritePage(page, f->url.str(), f->answer.contentType, Bounds());
     auto* done = new wxThreadEvent(wxEVT_THREAD);
     done->SetInt(generation);
@@ -125,14 +125,16 @@ void CMetgatherView::OnFetched(wxThreadEvent& event) {
   ShowFetched(*fetch);
 }
 
-// What the server answered is said as it was: no connection, its error status, a page too big.
+// What the server answered is said as it was: no connection, its error status, a page too big,
+// too many redirects, no answer in time, no web server's answer.
 void CMetgatherView::ShowFetched(Fetch& fetch) {
   if (fetch.status != metgather::DownloadStatus::ok) {
-    m_outcome = fetch.answer.tooLarge ? Outcome::tooLarge : Outcome::notFetched;
-    wxString text = gui::ToWx(kNotConnected);
-    if (fetch.answer.tooLarge) text = gui::ToWx(kTooBig);
-    else if (fetch.answer.httpStatus >= 400) text = wxString::Format(gui::ToWx(kServerStatus), fetch.answer.httpStatus);
-    ShowNotice(text, fetch.url);
+    m_outcome = fetch.status == metgather::DownloadStatus::tooLarge ? Outcome::tooLarge : Outcome::notFetched;
+    ShowNotice(gui::ToWx(metgather::DownloadFailureText(fetch.status, fetch.answer, metgather::kPageTimeLimitSeconds)),
+               fetch.url);
+  } else if (fetch.emptyPage) {
+    m_outcome = Outcome::empty;
+    ShowNotice(gui::ToWx(kEmpty), fetch.url);
   } else if (fetch.written.excess != metgather::PageExcess::none) {
     m_outcome = Outcome::tooLarge;
     ShowNotice(gui::ToWx(kTooLarge), fetch.url);

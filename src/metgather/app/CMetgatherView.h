@@ -26,7 +26,7 @@ public:
   enum { IDR_POPUP_EDIT = 119, ID_EDIT_CUT = 57635, ID_EDIT_COPY = 57634, ID_EDIT_PASTE = 57637 };
 
   // What the last fetch that ended came to.
-  enum class Outcome { none, shown, notFetched, tooLarge, cancelled };
+  enum class Outcome { none, shown, notFetched, tooLarge, cancelled, empty };
 
   CMetgatherView(wxWindow* parent, const CString& server);
   ~CMetgatherView() override;

@@ -2,6 +2,7 @@
 
 #include "AppFolders.h"
 #include "CItems.h"
+#include "DataFolder.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
 #include "Folders.h"
@@ -74,8 +75,11 @@ BOOL CSelectBlkDlg::OnInitDialog() {
 // The location file is read in the data folder only: a file of that name elsewhere is not the
 // shared one.
 void CSelectBlkDlg::ListCountries() {
+  // A data folder that cannot be made or used is named as such, not as a missing location file.
+  platform::CreateFolders(m_strDataFolder);
+  if (!platform::EnterDataFolder(m_strDataFolder)) return;
   CItems items;
-  const int read = platform::SetCurrentFolder(m_strDataFolder) ? items.CountryDataFileRead("countrydata") : 0;
+  const int read = items.CountryDataFileRead("countrydata");
   if (read != 1) {
     // An oversized file has been named by the reader.
     if (read == 0) AfxMessageBox(kNoCountryFile);

@@ -430,8 +430,8 @@ TEST_F(MainWindow, HostilePagesComeAtOnceAndTheWindowKeepsAnswering) {
   const std::map<std::string, std::pair<std::string, Outcome>> hostile = {
       {"/underscores", {Repeat("<_>", 40000) + "x" + Repeat("</_>", 40000), Outcome::tooLarge}},
       {"/comment", {hiding + Repeat("<b>", 40000) + "x" + Repeat("</b>", 40000) + "-->", Outcome::shown}},
-      {"/nested", {"<html><body>" + Repeat("<b>", 20000) + "x" + Repeat("</b>", 20000) + "</body></html>", Outcome::shown}},
-      {"/tables", {Repeat("<table><tr><td>", 10000) + "x", Outcome::shown}},
+      {"/nested", {"<html><body>" + Repeat("<b>", 20000) + "x" + Repeat("</b>", 20000) + "</body></html>", Outcome::tooLarge}},
+      {"/tables", {Repeat("<table><tr><td>", 10000) + "x", Outcome::tooLarge}},
       {"/spans", {"<table><tr><td colspan=1000000 rowspan=1000000>x</td></tr></table>", Outcome::shown}},
       {"/many-tables", {Repeat("<table><td colspan=1000 rowspan=100>x</table>", 4900), Outcome::tooLarge}},
       {"/unpaired", {Repeat("<_a>", 140000) + Repeat("</_b>", 140000), Outcome::tooLarge}},
