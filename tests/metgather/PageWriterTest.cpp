@@ -175,6 +175,10 @@ TEST(PageWriter, APageIsDecodedByItsCharsetReplacingOnlyWhatDoesNotDecode) {
       {"references beyond Unicode", "<p>a&#99999999999;b&#x110000;c&#xD800;d&#0;e</p>", "",
        "a" + kReplacement + "b" + kReplacement + "c" + kReplacement + "d" + kReplacement + "e"},
       {"references within it", "<p>&#x6771;&#20140;&#x1F600;</p>", "", u8"東京\xF0\x9F\x98\x80"},
+      // A meta read as ASCII cannot name a charset whose ASCII is other bytes: it is not obeyed.
+      {"EBCDIC by its meta", u8"<meta charset=\"IBM037\"><p>東京の気温</p>", "", u8"東京の気温"},
+      {"UTF-7 by its meta", u8"<meta charset=\"UTF-7\"><p>a+b 東京</p>", "", u8"a+b 東京"},
+      {"UTF-32 by its meta", "<meta charset=utf-32><p>\x93\x8C\x8B\x9E</p>", "", u8"東京"},
   };
   for (const Decoding& c : cases) {
     SCOPED_TRACE(c.what);

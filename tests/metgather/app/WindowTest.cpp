@@ -536,6 +536,9 @@ TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
     HttpReply r;
     if (target == "/404") r.status = 404;
     else if (target == "/500") r.status = 500;
+    else if (target == "/loop") r.status = 302, r.location = "/loop";
+    else if (target == "/http09") r.raw = "<html><body>no status line</body></html>";
+    else if (target == "/long-header") r.raw = "HTTP/1.1 200 OK\r\nX-Long: " + std::string(1024 * 1024, 'h') + "\r\n\r\nx";
     else r.body = huge;
     return r;
   });
@@ -550,6 +553,9 @@ TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
       {"/404", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 404）。"},
       {"/500", CMetgatherView::Outcome::notFetched, "サーバーがエラーを返しました（HTTP 500）。"},
       {"/huge", CMetgatherView::Outcome::tooLarge, "このページは 8 MB を超えるため、読み込みを中止しました。"},
+      {"/loop", CMetgatherView::Outcome::notFetched, "ページの転送（リダイレクト）が 5 回を超えたため、読み込みを中止しました。"},
+      {"/http09", CMetgatherView::Outcome::notFetched, "サーバーの応答が Web サーバーの応答として読めませんでした。"},
+      {"/long-header", CMetgatherView::Outcome::notFetched, "サーバーの応答が Web サーバーの応答として読めませんでした。"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
@@ -560,6 +566,45 @@ TEST_F(MainWindow, TheNoticeSaysWhatTheServerAnswered) {
     EXPECT_EQ(view->ToText().Find(gui::ToWx("接続できませんでした")), wxNOT_FOUND);
   }
   SaveScreenshot(frame, "page-server-status.png");
+  frame->Destroy();
+  Pump();
+}
+
+// A page nested deeper than the parser reads is not shown cut at that depth: the notice of a
+// page too complex to show names it. An empty answer is told as an empty page, not shown blank.
+TEST_F(MainWindow, ADeeplyNestedOrEmptyPageIsToldWithItsAddress) {
+  using Outcome = CMetgatherView::Outcome;
+  const std::map<std::string, std::pair<std::string, Outcome>> pages = {
+      {"/divs", {"<html><body><p>before</p>" + Repeat("<div>", 300) + "x" + Repeat("</div>", 300) + "<p>after</p>",
+                 Outcome::tooLarge}},
+      {"/tables", {"<p>before</p>" + Repeat("<table>", 5000) + "x", Outcome::tooLarge}},
+      {"/empty", {"", Outcome::empty}},
+      {"/blanks", {" \r\n\t", Outcome::empty}},
+  };
+  LocalHttpServer server([&](const std::string& target) {
+    HttpReply r;
+    r.body = pages.count(target) ? pages.at(target).first : "<p>first</p>";
+    return r;
+  });
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "view", wxDefaultPosition, wxSize(800, 600));
+  auto* view = new CMetgatherView(frame, server.Base().c_str());
+  frame->Show();
+  ASSERT_EQ(Show(*view, server.Base() + "/first"), Outcome::shown);
+  for (const auto& [target, page] : pages) {
+    SCOPED_TRACE(target);
+    const std::string url = server.Base() + target;
+    EXPECT_EQ(Show(*view, url), page.second);
+    const char* told = page.second == Outcome::empty ? "このページは空でした（サーバーから何も届きませんでした）。"
+                                                     : "このページは大きすぎるか複雑すぎるため表示できません。";
+    EXPECT_NE(view->ToText().Find(gui::ToWx(told)), wxNOT_FOUND) << view->ToText();
+    EXPECT_NE(view->ToText().Find(wxString::FromUTF8(url)), wxNOT_FOUND);
+    EXPECT_EQ(view->ToText().Find("before"), wxNOT_FOUND);
+    if (target == "/divs") SaveScreenshot(frame, "page-too-deep.png");
+    if (target == "/empty") SaveScreenshot(frame, "page-empty.png");
+    // The page under the notice is the one before.
+    EXPECT_TRUE(view->GoBack());
+    EXPECT_NE(view->ToText().Find("first"), wxNOT_FOUND);
+  }
   frame->Destroy();
   Pump();
 }
