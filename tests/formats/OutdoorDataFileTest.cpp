@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -201,16 +203,26 @@ TEST(OutdoorDataFileTest, HumidityOnlyFileHasZeroBytesWhereTemperaturesBelong) {
   }
 }
 
+// A value is written only when it fits its field and reads back as the readers read it: a value
+// they would refuse is named by its block, month and hour, and nothing is written.
 TEST(OutdoorDataFileTest, ValuesTooWideForTheirFieldsAreRefusedAndNothingIsWritten) {
-  struct Case { const char* what; double t; int rh; bool ok; long long block; };
+  using Code = kvd::WriteResult::Code;
+  struct Case { const char* what; double t; int rh; Code code; long long block; };
   const Case cases[] = {
-      {"lowest temperature", -99.94, 50, true, 0},
-      {"highest temperature", 999.94, 50, true, 0},
-      {"temperature below", -99.96, 50, false, kvd::kTemperatureBlock},
-      {"temperature above", 999.96, 50, false, kvd::kTemperatureBlock},
-      {"humidity of five characters", 20, 99999, true, 0},
-      {"humidity of six characters", 20, 100000, false, kvd::kHumidityBlock},
-      {"negative humidity of six characters", 20, -10000, false, kvd::kHumidityBlock},
+      {"lowest temperature", -99.94, 50, Code::ok, 0},
+      {"highest temperature", 99.94, 50, Code::ok, 0},
+      {"temperature below", -99.96, 50, Code::valueTooWide, kvd::kTemperatureBlock},
+      {"temperature above", 99.96, 50, Code::valueNotReadable, kvd::kTemperatureBlock},
+      {"temperature that fits but no reader takes", 999.94, 50, Code::valueNotReadable, kvd::kTemperatureBlock},
+      {"temperature too wide", 999.96, 50, Code::valueTooWide, kvd::kTemperatureBlock},
+      {"temperature that is no number", std::nan(""), 50, Code::valueNotReadable, kvd::kTemperatureBlock},
+      {"no humidity", 20, 0, Code::ok, 0},
+      {"full humidity", 20, 100, Code::ok, 0},
+      {"humidity above", 20, 101, Code::valueNotReadable, kvd::kHumidityBlock},
+      {"humidity below", 20, -5, Code::valueNotReadable, kvd::kHumidityBlock},
+      {"humidity of five characters", 20, 99999, Code::valueNotReadable, kvd::kHumidityBlock},
+      {"humidity of six characters", 20, 100000, Code::valueTooWide, kvd::kHumidityBlock},
+      {"negative humidity of six characters", 20, -10000, Code::valueTooWide, kvd::kHumidityBlock},
   };
   for (const Case& c : cases) {
     TempFolder tmp;
@@ -218,16 +230,15 @@ TEST(OutdoorDataFileTest, ValuesTooWideForTheirFieldsAreRefusedAndNothingIsWritt
     y.t[6][14] = c.t;
     y.rh[6][14] = c.rh;
     kvd::WriteResult r = WriteWhole("w.kvd", y, SampleHeader("t"));
-    EXPECT_EQ(static_cast<bool>(r), c.ok) << c.what;
-    if (c.ok) {
+    EXPECT_EQ(r.code, c.code) << c.what;
+    if (c.code == Code::ok) {
       EXPECT_EQ(Contents("w.kvd").size(), 3626u) << c.what;
       continue;
     }
-    EXPECT_EQ(r.code, kvd::WriteResult::valueTooWide) << c.what;
     EXPECT_EQ(r.block, c.block) << c.what;
     EXPECT_EQ(r.month, 7) << c.what;
     EXPECT_EQ(r.hour, 15) << c.what;
-    EXPECT_FALSE(r.Describe().IsEmpty());
+    EXPECT_NE(r.Describe().Find("7月 15時"), -1) << c.what;
     EXPECT_EQ(Contents("w.kvd").size(), 0u) << c.what;
   }
 
@@ -507,9 +518,9 @@ TEST(OutdoorDataFileTest, EditingOneBlockOfAFileWithOtherLineEndsKeepsTheOther) 
 
 namespace {
 
-// A zero byte after the number of any field of either block: that value is refused, by its line
-// and hour, and its month is not read; the other block's month still is.
-TEST(OutdoorDataFileTest, AZeroByteInAnyFieldRefusesThatValue) {
+// A byte inserted after the number of each field of either block: that value is refused, by its
+// line and hour, and its month is not read; the other block's month still is.
+void ExpectEveryFieldRefusedWith(char byte) {
   TempFolder tmp;
   const Year y = SampleYear(0.35);
   ASSERT_TRUE(WriteWhole("z.kvd", y, SampleHeader("z")));
@@ -525,7 +536,7 @@ TEST(OutdoorDataFileTest, AZeroByteInAnyFieldRefusesThatValue) {
       comma = whole.find(',', comma + 1);
       ASSERT_LT(comma, start + kLineBytes);
       std::string bytes = whole;
-      bytes.insert(comma, 1, '\0');
+      bytes.insert(comma, 1, byte);
       SCOPED_TRACE(testing::Message() << "line " << line << ", field " << k + 1);
       const kvd::Lines lines = kvd::SplitLines(bytes);
       double t[24];
@@ -539,6 +550,39 @@ TEST(OutdoorDataFileTest, AZeroByteInAnyFieldRefusesThatValue) {
       EXPECT_EQ(refused.line, line);
       EXPECT_EQ(refused.hour, half * 12 + k + 1);
     }
+  }
+}
+
+TEST(OutdoorDataFileTest, AZeroByteInAnyFieldRefusesThatValue) { ExpectEveryFieldRefusedWith('\0'); }
+
+// A field is padded with spaces only: a tab among them is a damaged byte, not a blank.
+TEST(OutdoorDataFileTest, ATabInAnyFieldRefusesThatValue) {
+  ExpectEveryFieldRefusedWith('\t');
+  ExpectEveryFieldRefusedWith('\v');
+  ExpectEveryFieldRefusedWith('\f');
+}
+
+// The one reading of a value, shared by the readers, the writers' check and the downloader.
+TEST(OutdoorDataFileTest, AValueIsOneNumberWithinWhatOutdoorAirCanBe) {
+  struct Case { const char* text; bool temperature; double t; bool humidity; int rh; };
+  const Case cases[] = {
+      {"25.3 ", true, 25.3, false, 0},  {"  55", true, 55, true, 55},   {"0055", true, 55, true, 55},
+      {"-99.9", true, -99.9, false, 0}, {"99.9", true, 99.9, false, 0}, {"100", false, 0, true, 100},
+      {"0", true, 0, true, 0},          {"+5", true, 5, true, 5},       {"-0", true, 0, true, 0},
+      {"150", false, 0, false, 0},      {"999", false, 0, false, 0},    {"-5", true, -5, false, 0},
+      {"5000", false, 0, false, 0},     {"55.5", true, 55.5, false, 0}, {"", false, 0, false, 0},
+      {"5 5", false, 0, false, 0},      {"55\t", false, 0, false, 0},   {"\t55", false, 0, false, 0},
+      {"0x1A", false, 0, false, 0},     {"1,0", false, 0, false, 0},    {"nan", false, 0, false, 0},
+      {".", false, 0, false, 0},        {"-", false, 0, false, 0},      {"1e1", true, 10, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    double t = 777;
+    int rh = 777;
+    EXPECT_EQ(kvd::ReadTemperatureValue(c.text, t), c.temperature);
+    EXPECT_EQ(kvd::ReadHumidityValue(c.text, rh), c.humidity);
+    EXPECT_DOUBLE_EQ(t, c.temperature ? c.t : 777);
+    EXPECT_EQ(rh, c.humidity ? c.rh : 777);
   }
 }
 
