@@ -1,6 +1,6 @@
 // The print preview of a report of many pages under a standard window manager, with real keys:
 // opened from the menu with the keys in the project tree, it takes PageDown, Ctrl+PageDown,
-// Ctrl+End and + at once, and when it closes the keys are back in the tree.
+// Ctrl+End, Ctrl+Home and + at once, and when it closes the keys are back in the tree.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/print.h>
@@ -70,6 +70,9 @@ TEST_F(PreviewKeys, ThePageTakesTheKeysAndTheTreeHasThemAgainAfterwards) {
   ASSERT_TRUE(shown_windows::Settled([&] { return preview->IsActive(); }));
   EXPECT_EQ(wxWindow::FindFocus(), pages->GetCanvas()) << "the page does not have the keys";
 
+  const int top = pages->GetCanvas()->GetViewStart().y;
+  RealKey(WXK_PAGEDOWN);
+  EXPECT_GT(pages->GetCanvas()->GetViewStart().y, top) << "PageDown did not scroll the page";
   RealKey(WXK_PAGEDOWN, wxMOD_CONTROL);
   EXPECT_EQ(pages->GetCurrentPage(), 2) << "Ctrl+PageDown";
   const int zoom = pages->GetZoom();
