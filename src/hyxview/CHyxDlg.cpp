@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/window.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
@@ -107,14 +108,34 @@ void CHyxDlg::DoDataExchange(CDataExchange* pDX) {
 namespace {
 
 constexpr int kChartMargin = 4;
+// The least room the window manager's frame takes around the dialog, while the toolkit does not
+// know it yet (before the first show): borders beside, title bar and border above and below.
+constexpr int kFrameWidth = 8;
+constexpr int kFrameHeight = 40;
+// The chart never shrinks below this side, however small the screen.
+constexpr int kLeastSide = 200;
+
+// The largest side the chart may take so that the dialog, with the controls beside it and its
+// frame, fits the screen it stands on.
+int SideTheScreenLeaves(wxDialog* dlg, wxSizer* controls) {
+  const int n = wxDisplay::GetFromWindow(dlg);
+  const wxRect area = wxDisplay(n == wxNOT_FOUND ? 0u : static_cast<unsigned>(n)).GetClientArea();
+  const wxSize frame = dlg->GetSize() - dlg->GetClientSize();
+  const int wide = area.width - std::max(frame.x, kFrameWidth) - controls->GetMinSize().x - 2 * kChartMargin;
+  const int high = area.height - std::max(frame.y, kFrameHeight) - 2 * kChartMargin;
+  return std::max(kLeastSide, std::min(wide, high));
+}
 
 // Keeps the chart a square as tall as the controls beside it (its logical square maps onto the
-// whole client area). The controls take their final height only once the window system has
-// shown them, so the square follows every change of the dialog's size.
+// whole client area), as far as the screen allows: on a small screen the square is smaller, so
+// that every control stays on the screen and none is laid over another. The controls take their
+// final height only once the window system has shown them, so the square follows every change of
+// the dialog's size.
 void KeepChartSquare(wxDialog* dlg, wxWindow* canvas, wxSizer* controls) {
   const int least = canvas->GetMinSize().y;
   auto fit = [dlg, canvas, controls, least] {
-    const int side = std::max(least, controls->GetMinSize().y - 2 * kChartMargin);
+    const int side = std::min(std::max(least, controls->GetMinSize().y - 2 * kChartMargin),
+                              SideTheScreenLeaves(dlg, controls));
     if (canvas->GetMinSize().y == side) return;
     canvas->SetMinSize(wxSize(side, side));
     dlg->GetSizer()->SetSizeHints(dlg);

@@ -129,7 +129,30 @@ BOOL CGridEditDlg::OnInitDialog() {
       e.Skip();
     });
   }
+  // The grid is read-only: the keys it would take (after a click on its header, its row numbers
+  // or its scroll bar, which moves no cell) go to the edit box, where the next key lands.
+  if (wxWindow* grid = m_grid.GetWx()) {
+    grid->Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& e) {
+      e.Skip();
+      if (wxWindow* edit = m_edit.GetWx()) edit->CallAfter([this] { KeysToEditBox(); });
+    });
+  }
   return FALSE;
+}
+
+void CGridEditDlg::KeysToEditBox() {
+  wxWindow* edit = m_edit.GetWx();
+  wxWindow* grid = m_grid.GetWx();
+  wxWindow* focus = wxWindow::FindFocus();
+  if (!edit || !grid || !edit->IsEnabled() || !focus || (focus != grid && !grid->IsDescendant(focus))) return;
+  if (!edit->IsShown()) {
+    // Out of sight with its cell until the next key brings the cell back (OnEditKey).
+    const wxSize size = edit->GetSize();
+    edit->Move(-4 * size.x, -4 * size.y);
+    edit->Show();
+    m_editAway = true;
+  }
+  edit->SetFocus();
 }
 
 void CGridEditDlg::FillGrid() {

@@ -142,6 +142,8 @@ private:
   // A key in the edit box while its cell is scrolled out of view: the cell comes back into view
   // with the box before the key lands, as in a spreadsheet.
   void OnEditKey(int wxKeyCode);
+  // The keys the grid took go to the edit box (shown out of sight when its cell does not show).
+  void KeysToEditBox();
   // Writes text into the current cell with its column's alignment.
   void WriteCell(const CString& text);
   GridEditSettings m_settings;

@@ -82,6 +82,11 @@ void CMainFrame::RegisterCommands() {
   OnCommand(ID_REPORT_PRINT, [this] { OnFilePrint(); });
   OnCommand(ID_REPORT_PREVIEW, [this] { OnFilePrintPreview(); });
   OnCommand(ID_UNIT_SELECTOR, [this] { OnSelchangeUnit(); });
+  // The view menu's unit items pick the selector's entry and carry the check of the one shown.
+  OnCommand(ID_UNIT_KCAL_MENU, [this] { SelectUnit(0); });
+  OnCommand(ID_UNIT_SI_MENU, [this] { SelectUnit(1); });
+  OnUpdateCommand(ID_UNIT_KCAL_MENU, [this](CCmdUI* ui) { ui->SetCheck(m_nUnitIndex == 0); });
+  OnUpdateCommand(ID_UNIT_SI_MENU, [this](CCmdUI* ui) { ui->SetCheck(m_nUnitIndex == 1); });
   OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
   OnCommand(ID_FILE_NEW, [this] { m_app.OnFileNew(); });
   OnCommand(ID_FILE_OPEN, [this] { m_app.OnFileOpen(); });
@@ -149,7 +154,10 @@ void CMainFrame::BuildMenus() {
                        {ID_VIEW_STATUS_BAR, "ステータスバー表示", "ｽﾃｰﾀｽ ﾊﾞｰの表示/非表示"},
                        {},
                        {ID_FONT10, "10ポイントフォント", "10ポイントのフォントで表示します。", true},
-                       {ID_FONT8, "8ポイントフォント", "8ポイントのフォントで表示します。", true}});
+                       {ID_FONT8, "8ポイントフォント", "8ポイントのフォントで表示します。", true},
+                       {},
+                       {ID_UNIT_KCAL_MENU, kUnitKcal, "Kcal 単位で表示します。", true},
+                       {ID_UNIT_SI_MENU, kUnitSi, "SI (kW) 単位で表示します。", true}});
   AddMenu("ヘルプ(&H)", {{ID_HELP_FINDER, "ヘルプトピックス(&H)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧を表示"},
                          {},
                          {ID_APP_ABOUT, "&About Orvane...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"}});
@@ -198,6 +206,12 @@ void CMainFrame::OnSelchangeUnit() {
   if (index < 0 || index == m_nUnitIndex) return;
   m_nUnitIndex = index;
   if (COrvanetDoc* doc = dynamic_cast<COrvanetDoc*>(GetActiveDocument())) doc->SetUnitMode(index);
+}
+
+void CMainFrame::SelectUnit(int index) {
+  if (!m_pUnitCombo) return;
+  m_pUnitCombo->SetCurSel(index);
+  OnSelchangeUnit();
 }
 
 void CMainFrame::OnAppAbout() {

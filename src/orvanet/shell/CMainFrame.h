@@ -21,6 +21,8 @@ public:
   void OnFilePrint();
   void OnFilePrintPreview();
   void OnSelchangeUnit();
+  // Picks entry index of the unit selector (0 kcal, 1 SI) as the user would in its list.
+  void SelectUnit(int index);
   void OnAppAbout();
   void OnHelp();
   // A recent file opens as the open command does.

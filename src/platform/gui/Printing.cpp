@@ -5,6 +5,9 @@
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
+#include <wx/weakref.h>
+#include <wx/app.h>
+#include <wx/frame.h>
 
 #include <unistd.h>
 
@@ -163,6 +166,21 @@ CString WhyNotPrinted(wxPrintData& data) {
   return CString();
 }
 
+// When the preview closes, the window it was opened from comes back to the front with the keys
+// in the control that had them: the window manager alone hands the keys to the window, not to
+// a control in it.
+void ReturnKeysOnClose(wxFrame* preview, wxWindow* opener, const wxWeakRef<wxWindow>& keys) {
+  const wxWeakRef<wxWindow> top(opener);
+  preview->Bind(wxEVT_CLOSE_WINDOW, [top, keys](wxCloseEvent& e) {
+    e.Skip();  // the preview's own closing
+    wxTheApp->CallAfter([top, keys] {
+      if (!top || !top->IsShown()) return;
+      top->Raise();
+      if (keys && keys->IsShownOnScreen() && keys->IsEnabled()) keys->SetFocus();
+    });
+  });
+}
+
 }  // namespace
 
 void CView::OnFilePrint() {
@@ -195,8 +213,14 @@ void CView::OnFilePrintPreview() {
     return;
   }
   wxWindow* parent = GetWx() ? wxGetTopLevelParent(GetWx()) : nullptr;
+  // Where the keys were when the user asked for the preview: they go back there when it closes.
+  const wxWeakRef<wxWindow> keysBefore(wxWindow::FindFocus());
   auto* frame = new wxPreviewFrame(preview, parent, gui::ToWx("印刷プレビュー"), wxDefaultPosition, wxSize(800, 700));
   frame->Initialize();
+  // The page takes the keys (PageDown, Ctrl+PageDown, Ctrl+End, + and -), not the print button
+  // the toolkit focuses last.
+  if (wxWindow* page = preview->GetCanvas()) page->SetFocus();
+  ReturnKeysOnClose(frame, parent, keysBefore);
   // As every frame: shown at once at its size, never laid out first in a sliver of it. It takes
   // the keyboard too: the user asked for it, and keys would otherwise stay with the main window.
   gui::ShowFrame(frame);

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/print.h>
+#include <wx/uiaction.h>
 
 #include "CDC.h"
 #include "DocView.h"
@@ -87,6 +88,38 @@ TEST_F(FramedPreview, OpenedFromTheProgramsWindowItTakesTheKeys) {
   EXPECT_TRUE(shown_windows::Settled([&] { return preview->IsActive(); })) << "the keys stayed with the program's window";
   EXPECT_TRUE(StandsAbove(preview, main));
   preview->Close(true);
+  main->Destroy();
+  gui::ProcessPendingEvents();
+}
+
+// The keys go to the page (not to the print button), and back to the view when it closes.
+TEST_F(FramedPreview, ThePageHasTheKeysAndTheViewHasThemAgainAfterwards) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(SuiteWindowManager::Framing());
+  PreviewHost host;
+  ASSERT_TRUE(host.Made());
+  wxFrame* main = host.frame.GetFrame();
+  wxWindow* viewWindow = host.view.GetWx();
+  gui::ShowFrame(main);
+  main->Raise();
+  ASSERT_TRUE(shown_windows::Settled([&] { return main->IsActive(); }));
+  viewWindow->SetFocus();
+  ASSERT_TRUE(shown_windows::Settled([&] { return wxWindow::FindFocus() == viewWindow; }));
+  host.view.OnFilePrintPreview();
+  wxPreviewFrame* preview = Preview();
+  ASSERT_NE(preview, nullptr);
+  wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+  ASSERT_TRUE(shown_windows::Settled([&] { return preview->IsActive(); }));
+  EXPECT_EQ(wxWindow::FindFocus(), pages->GetCanvas()) << "the page does not have the keys";
+  const int zoom = pages->GetZoom();
+  wxUIActionSimulator keys;
+  keys.Text("+");
+  gui::WaitForWindows(200);
+  EXPECT_GT(pages->GetZoom(), zoom) << "+ did not zoom in";
+  keys.Char(WXK_ESCAPE);
+  gui::WaitForWindows(300);
+  EXPECT_TRUE(shown_windows::Settled([&] { return main->IsActive() && wxWindow::FindFocus() == viewWindow; }))
+      << "the keys did not come back to the view";
   main->Destroy();
   gui::ProcessPendingEvents();
 }
