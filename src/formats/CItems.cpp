@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "LocationRecord.h"
+#include "UnitConversions.h"
 
 using namespace heliodex;
 
@@ -25,11 +26,11 @@ CItems::~CItems() = default;
 double CItems::Deg_cal(int degrees, int minutes) const { return degrees + minutes / 60.0; }
 
 double CItems::Ido_cal(int degrees, int minutes) const {
-  return (degrees + minutes / 60.0) * 0.0174532925199433;
+  return (degrees + minutes / 60.0) * units::kRadiansPerDegree;
 }
 
 double CItems::Keido_cal(int degrees, int minutes) const {
-  return (degrees + minutes / 60.0) * 0.0174532925199433;
+  return (degrees + minutes / 60.0) * units::kRadiansPerDegree;
 }
 
 // A field the record does not have reads as empty, hence as 0: nothing of the previous record

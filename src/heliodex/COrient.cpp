@@ -7,9 +7,10 @@
 #include "CDate.h"
 #include "CItems.h"
 #include "CSpace.h"
+#include "UnitConversions.h"
 
 namespace {
-const double kWattsPerKcal = 1.16279;
+const double kWattsPerKcal = units::kWattPerKcal;
 
 // Surface azimuth: south 0, west positive.
 double Azimuth(int b) { return b * 0.7853981633974483 - 3.141592653589793; }

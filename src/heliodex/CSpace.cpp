@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "CDate.h"
+#include "UnitConversions.h"
 
 namespace {
 const double kE = 0.016719;  // orbital eccentricity
 const double kTwoE = 0.033438;
 const double kObliquity = -0.4091435739110148;  // taken as sin and cos of the negative angle
-const double kDeg = 0.0174532925199433;
-const double kDeg2 = 0.0349065850398866;
-const double kDeg3 = 0.0523598775598299;
+const double kDeg = units::kRadiansPerDegree;
+const double kDeg2 = 2 * kDeg;  // 0.0349065850398866
+const double kDeg3 = 3 * kDeg;  // 0.0523598775598299
 const double kThirteenTwelfths = 1.0833333333333333;
 const double kHourAngle = 0.26179938779914946;  // radians per hour
 const double kPi = 3.141592653589793;

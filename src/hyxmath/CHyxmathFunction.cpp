@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "SearchLimits.h"
+#include "UnitConversions.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ constexpr double kVapMinusWater = kCpVap - kCpWater;  // -2.3805000000000005
 constexpr double kVapMinusIce = kCpVap - kCpIce;      // -0.24499999999999988
 constexpr double kSentinel = hyxsearch::kFail;
 
-constexpr double kUnitKcal = 0.2388886;
-constexpr double kUnitWh = 0.277777275;
+// Enthalpy unit factors from kJ: kcal, and Wh as kcal shown in W.
+constexpr double kUnitKcal = units::kKcalPerKj;
+constexpr double kUnitWh = kUnitKcal * units::kWattPerKcal;
 constexpr double kUnitKJ = 1.0;
 
 // Dew-point search shared by Dew_t and Dew_prh: the temperature where g(t) reaches pw.
@@ -185,8 +187,8 @@ double CHyxmathFunction::Steam_Entalpy(double t) const {
 double CHyxmathFunction::CALWKJ(int u) const {
   switch (u) {
     case 0: return 1.0;
-    case 1: return 1.1627899991879058;
-    case 2: return 4.18605157382981;
+    case 1: return units::kWattPerKcal;
+    case 2: return units::kKjPerKcal;
     default: return 0.0;
   }
 }

@@ -160,13 +160,13 @@ void CAutoEQCDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Number(pDX, IDC_ROOM_WB, m_strRoomWb, kAirTemp);
   DDX_Number(pDX, IDC_ROOM_RH, m_strRoomRh, kAirHumidity);
   DDX_Text(pDX, IDC_NAME, m_strName);
-  DDX_Number(pDX, IDC_FLOOR_AREA, m_dFloorArea, NumberRange{0, 100000});
-  DDX_Number(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, NumberRange{0, 50});
-  DDX_Number(pDX, IDC_PRESSURE, m_dPressure, NumberRange{900, 1200});
-  DDX_Number(pDX, IDC_CONTACT_FACTOR, m_dContactFactor, NumberRange{0.7, 1.0});
+  DDX_Number(pDX, IDC_FLOOR_AREA, m_dFloorArea, Of(quantity::kFloorArea));
+  DDX_Number(pDX, IDC_CEILING_HEIGHT, m_dCeilingHeight, Of(quantity::kCeilingHeight));
+  DDX_Number(pDX, IDC_PRESSURE, m_dPressure, Of(quantity::kPressure));
+  DDX_Number(pDX, IDC_CONTACT_FACTOR, m_dContactFactor, Of(quantity::kContactFactor));
   DDX_Number(pDX, IDC_OA_QTY, m_dOaQty, NumberRange{0, 1000000});
-  DDX_Number(pDX, IDC_AIR_CHANGE, m_dAirChange, NumberRange{1, 500});
-  DDX_Number(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp, NumberRange{5, 40});
+  DDX_Number(pDX, IDC_AIR_CHANGE, m_dAirChange, Of(quantity::kAirChanges));
+  DDX_Number(pDX, IDC_MIN_SA_TEMP, m_dMinSaTemp, Of(quantity::kMinSupplyTemp));
   DDX_Number(pDX, IDC_MAX_TOTAL, m_dMaxTotal, NumberRange{0, 1000000});
   DDX_Number(pDX, IDC_MAX_SENSIBLE, m_dMaxSensible, NumberRange{0, 1000000});
   DDX_Text(pDX, IDC_MAX_SHF, m_dMaxShf);
@@ -200,7 +200,7 @@ void CAutoEQCDlg::TakeRecord() {
   if (a.m_dFloorArea != 0) m_dFloorArea = a.m_dFloorArea;
   if (a.m_dCeilingHeight != 0) m_dCeilingHeight = a.m_dCeilingHeight;
   m_dContactFactor = OrDefault(a.m_dContactFactor, 0.95);
-  m_dPressure = OrDefault(a.m_dPressure, 1013.25);
+  m_dPressure = OrDefault(a.m_dPressure, units::kStandardPressure);
   m_dAirChange = OrDefault(a.m_dAirChange, 6.0);
   m_dMinSaTemp = OrDefault(a.m_dMinSaTemp, 10.0);
   // A type the list does not hold is shown, and kept, as the first one.

@@ -3,6 +3,7 @@
 // into the chart's design record (loads in kcal/h), marks the record as entered here and puts the
 // chart into automatic mode with its automatic-calculation button enabled.
 #include "ChartToolDlg.h"
+#include "UnitConversions.h"
 
 class CAutoEQCDlg : public CDialog {
 public:
@@ -52,7 +53,7 @@ public:
   int m_nType = 0;
   double m_dFloorArea = 0;
   double m_dCeilingHeight = 0;
-  double m_dPressure = 1013.25;
+  double m_dPressure = units::kStandardPressure;
   double m_dContactFactor = 0.95;
   double m_dOaQty = 0;
   double m_dAirChange = 1.0;

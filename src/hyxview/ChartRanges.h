@@ -4,8 +4,12 @@
 // the class library's standard message. Heats are in the chart's display unit (kcal/h or W),
 // enthalpies in kcal/kg or kJ/kg, as typed.
 #include "DataExchange.h"
+#include "SharedRanges.h"
 
 namespace chartrange {
+
+// A quantity the main program hands over, in the range both programs share.
+constexpr NumberRange Of(quantity::Span s) { return {s.lo, s.hi}; }
 
 struct Box {
   NumberRange range;
@@ -15,7 +19,7 @@ struct Box {
 // Where the process line stays on the chart: the range error 3 names.
 inline constexpr Box kShf{{0.5, 1.0}, 3};
 // The coil's contact factor: the range error 4 names.
-inline constexpr Box kContactFactor{{0.7, 1.0}, 4};
+inline constexpr Box kContactFactor{Of(quantity::kContactFactor), 4};
 // A supply temperature of the cooling, as the point entry takes a dry bulb.
 inline constexpr Box kSupplyTemp{{-50, 100}, 2};
 // A heating's temperature rise.
@@ -35,7 +39,7 @@ inline constexpr Box kSlopeDb{{0, 150}, 2};
 inline constexpr Box kSlopeEnthalpy{{0, 500}, 5};
 // The air-change monitor: room volume m3 and whole air changes per hour.
 inline constexpr Box kRoomVolume{{1, 1000000}, 11};
-inline constexpr Box kAirChanges{{1, 500}, 12};
+inline constexpr Box kAirChanges{Of(quantity::kAirChanges), 12};
 // The calculator: every quantity may stay empty (not given).
 inline constexpr Box kCalcHeat{{0, 100000000}, 0};
 inline constexpr Box kCalcAirVolume{{0, 10000000}, 0};
@@ -45,9 +49,8 @@ inline constexpr Box kCalcTempDiff{{0, 150}, 0};
 // Air as the point entry takes it: dry and wet bulb degC, relative humidity %.
 inline constexpr NumberRange kAirTemp{-50, 100};
 inline constexpr NumberRange kAirHumidity{0, 100};
-// The chart's atmospheric pressure, hPa (mb): from well below the sea to over 5,000 m, as the host
-// hands it over for its place.
-inline constexpr NumberRange kPressure{500, 1100};
+// The chart's atmospheric pressure, hPa (mb): the range of the selection options that hand it over.
+inline constexpr NumberRange kPressure = Of(quantity::kPressure);
 // Kilograms of dry air per m3 as the point entry shows them: no calculation reads the box.
 inline constexpr NumberRange kDensity{0, 2};
 

@@ -37,7 +37,7 @@ TEST(OrientUnit, OnlyUnitOneSelectsWatts) {
   struct {
     int unit;
     double factor;
-  } cases[] = {{1, 1.16279}, {0, 1.0}, {2, 1.0}, {-1, 1.0}};
+  } cases[] = {{1, 1.162790698}, {0, 1.0}, {2, 1.0}, {-1, 1.0}};
   for (const auto& c : cases) EXPECT_EQ(COrient(c.unit).m_dFactor, c.factor) << c.unit;
   EXPECT_EQ(COrient().m_dFactor, 1.0);
 
@@ -46,8 +46,8 @@ TEST(OrientUnit, OnlyUnitOneSelectsWatts) {
   for (int b = 0; b <= kHorizontal; ++b) {
     COrientData kcal = COrient(0).OrientSun(&date, &place, 10.5, b);
     COrientData watt = COrient(1).OrientSun(&date, &place, 10.5, b);
-    EXPECT_DOUBLE_EQ(watt.m_dIvs, kcal.m_dIvs * 1.16279) << b;
-    EXPECT_DOUBLE_EQ(watt.m_dIvd, kcal.m_dIvd * 1.16279) << b;
+    EXPECT_DOUBLE_EQ(watt.m_dIvs, kcal.m_dIvs * 1.162790698) << b;
+    EXPECT_DOUBLE_EQ(watt.m_dIvd, kcal.m_dIvd * 1.162790698) << b;
     EXPECT_EQ(watt.m_dCid, kcal.m_dCid) << b;
     EXPECT_EQ(watt.m_dCosi, kcal.m_dCosi) << b;
   }

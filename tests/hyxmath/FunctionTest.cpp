@@ -132,7 +132,7 @@ TEST(Enthalpy, UnitsAndInverses) {
   EXPECT_NEAR(f.Entalpy(25, 0.01), 12.0907, 5e-5);
   CHyxmathFunction wh;
   wh.SetUnitChange(1);
-  EXPECT_NEAR(wh.Entalpy(25, 0.01), 50.61225 * 0.277777275, 1e-12);
+  EXPECT_NEAR(wh.Entalpy(25, 0.01), 50.61225 * 0.2388886 * 1.162790698, 1e-12);
 
   const double h = f.Entalpy(25, 0.0098816);
   EXPECT_NEAR(f.Ab_hidb(h, 25), 0.0098816, 1e-15);
@@ -159,12 +159,12 @@ TEST(Enthalpy, SteamScalesOnlyTheLatentPart) {
 
 TEST(UnitFactor, ConversionFromKcal) {
   struct Case { int unit; double factor; };
-  for (const Case& c : {Case{0, 1.0}, Case{1, 1.1627899991879058}, Case{2, 4.18605157382981},
+  for (const Case& c : {Case{0, 1.0}, Case{1, 1.162790698}, Case{2, 4.18605157382981},
                         Case{3, 0.0}, Case{-1, 0.0}})
     EXPECT_EQ(f.CALWKJ(c.unit), c.factor) << c.unit;
   CHyxmathFunction kj;
   kj.SetUnitChange(2);
-  EXPECT_EQ(kj.CALWKJ(1), 1.1627899991879058);  // not the object's own unit
+  EXPECT_EQ(kj.CALWKJ(1), 1.162790698);  // not the object's own unit
 }
 
 TEST(Volume, SpecificVolumeDensityAndInverses) {

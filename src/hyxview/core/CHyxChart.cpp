@@ -3,15 +3,17 @@
 #include <cstdlib>
 
 #include "CHyxmathFunction.h"
+#include "DecimalNumber.h"
 #include "Exceptions.h"
 #include "Folders.h"
 #include "HyxTexts.h"
 #include "Ports.h"
+#include "UnitConversions.h"
 
 CHyxChart::CHyxChart()
     : m_bAutoMode(0), m_nUnit(1), m_bAddOnYes(0), m_nPendingStyle(STYLE_POINT), m_nLastPoint(0),
       m_dPending{}, m_nFocus(0), m_nSystemCount(0), m_nArchivedAtReset(0),
-      m_strPressure(hyxtext::kDefaultPressure), m_bReadOnly{} {
+      m_strPressure(platform::ExactNumberText(units::kStandardPressure).c_str()), m_bReadOnly{} {
   m_AutoCalRet.Zero();
   m_graphData.m_strPressure = m_strPressure;
   m_strSystem.Format(hyxtext::kSystemFormat, m_nSystemCount + 1);

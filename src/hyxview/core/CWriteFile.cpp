@@ -7,12 +7,12 @@
 #include "Folders.h"
 #include "HeatUnits.h"
 #include "Ports.h"
+#include "UnitConversions.h"
 
 namespace {
 
 const char* const kDashes =
     "----------------------------------------------------------------------------\n";
-constexpr double kKjPerKcal = 0.2388886;  // kcal per kJ
 using hyxmath::kKcalPerKw;
 
 // Each system type under its own name: 1 is the coil bypass, 2 the secondary cycle.
@@ -89,7 +89,7 @@ CString CWriteFile::PointLine(const CHyxData& p) const {
   CString line;
   line.Format("%02d,%5s,%6.2f,%6.2f,%6.2f,%6.2f,%9.4f,%9.4f,%10.6f,%8.4f\n", p.GetN(),
               static_cast<const char*>(p.GetStrPn()), p.GetDb(), p.GetWb(), p.GetRh(), p.GetDp(),
-              p.GetHi(), p.GetHi() / kKjPerKcal, p.GetXi(), p.GetDn());
+              p.GetHi(), p.GetHi() / units::kKcalPerKj, p.GetXi(), p.GetDn());
   return line;
 }
 

@@ -22,7 +22,6 @@ constexpr const char* kRaiseByBypass =
 constexpr const char* kAirChangeSet1 = "換気回数は熱量より算出した [ ";
 constexpr const char* kAirChangeSet2 = " N/H ] に修正されます！";
 constexpr const char* kSystemFormat = "System %d";
-constexpr const char* kDefaultPressure = "1013.25";
 constexpr const char* kHiLabelKcal = "エンタルピ(Kcal/kg)";
 constexpr const char* kHiLabelSi = "エンタルピ(KJ/kg)";
 

@@ -4,6 +4,7 @@
 #include "DialogLayout.h"
 #include "OrvanetPictures.h"
 #include "Pictures.h"
+#include "SharedRanges.h"
 
 namespace {
 
@@ -46,14 +47,14 @@ void CAutoCalEqDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_ROOM_LIST, m_RoomList);
   DDX_Text(pDX, IDC_PRESSURE, m_dPressure);
-  DDV_MinMaxDouble(pDX, m_dPressure, 900, 1300);
+  DDV_MinMaxDouble(pDX, m_dPressure, quantity::kPressure.lo, quantity::kPressure.hi);
   DDX_Text(pDX, IDC_CONTACT_FACTOR, m_dContactFactor);
-  DDV_MinMaxDouble(pDX, m_dContactFactor, 0.7, 1.0);
+  DDV_MinMaxDouble(pDX, m_dContactFactor, quantity::kContactFactor.lo, quantity::kContactFactor.hi);
   DDX_Text(pDX, IDC_MIN_AIR_CHANGE, m_dMinAirChange);
-  DDV_MinMaxDouble(pDX, m_dMinAirChange, 1, 500);
+  DDV_MinMaxDouble(pDX, m_dMinAirChange, quantity::kAirChanges.lo, quantity::kAirChanges.hi);
   DDX_CBIndex(pDX, IDC_SYSTEM, m_nSystem);
   DDX_Text(pDX, IDC_MIN_SUPPLY_TEMP, m_dMinSupplyTemp);
-  DDV_MinMaxDouble(pDX, m_dMinSupplyTemp, 5, 30);
+  DDV_MinMaxDouble(pDX, m_dMinSupplyTemp, quantity::kMinSupplyTemp.lo, quantity::kMinSupplyTemp.hi);
 }
 
 BOOL CAutoCalEqDlg::OnInitDialog() {

@@ -5,6 +5,7 @@
 #include "CDialog.h"
 #include "CResultData.h"
 #include "ListCtrl.h"
+#include "UnitConversions.h"
 
 class CAutoCalEqDlg : public CDialog {
 public:
@@ -18,7 +19,7 @@ public:
   int m_nRoom = -1;  // index into m_arrResult of the room picked; -1 when none
   CArray<CResultData, const CResultData&> m_arrResult;
   CListCtrl m_RoomList;  // sorted by floor, one item per calculated room
-  double m_dPressure = 1013.25;     // mb
+  double m_dPressure = units::kStandardPressure;  // mb
   double m_dContactFactor = 0.95;
   double m_dMinAirChange = 6.0;     // per hour
   int m_nSystem = 0;                // 0 simple cooling, 1 coil bypass, 2 second cycle

@@ -8,6 +8,7 @@
 #include "CHyxmathFunction.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
+#include "UnitConversions.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const char* const kHeaders[7] = {"", "開口", "W (m)", "H (m)", "時間(秒)", 
 const char* const kKinds[3] = {"一般", "玄関ロビーなど", "外壁に面した窓"};
 // Air changes per hour of the kinds when heating.
 const double kAirChanges[3] = {0.2, 1.0, 0.6};
-constexpr double kPressure = 1013.25;  // hPa
+constexpr double kPressure = units::kStandardPressure;  // hPa
 constexpr double kGravity = 9.8;
 
 }  // namespace

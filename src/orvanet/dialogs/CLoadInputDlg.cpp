@@ -2,12 +2,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "CAirconData.h"
 #include "CCheckData.h"
 #include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "LoadComponents.h"
 #include "ReportUnits.h"
+#include "RoomFields.h"
 
 namespace {
 // The machine total is shown, and taken from the power per m2, to the hundredth of a kW; a stored
@@ -42,33 +45,40 @@ CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValu
 
 namespace {
 
-// The help pages of both dialogs state these; where a source gives none, what no room exceeds.
-struct FieldRangeRow {
-  int id;
-  NumberRange range;
-};
-const FieldRangeRow kFieldRanges[] = {
-    {CLoadInputDlg::IDC_LIGHT_WATT, {0, 10000}},     // W/m2
-    {CLoadInputDlg::IDC_PERSONS, {0, 100000}},       // persons
-    {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 10000}}, // per person, in the unit shown
-    {CLoadInputDlg::IDC_PERSON_LATENT, {0, 10000}},
-    {CLoadInputDlg::IDC_MACHINE_WATT, {0, 10000}},   // W/m2
-    {CLoadInputDlg::IDC_MACHINE_KW, {0, 100000}},    // kW
-    {CLoadInputDlg::IDC_DIVERSITY, {0, 100}},        // %
-    {CLoadInputDlg::IDC_INFILTRATION, {0, 1000000}}, // m3/h
-    {CLoadInputDlg::IDC_EXHAUST, {0, 1000000}},
-    {CLoadInputDlg::IDC_OA_TOTAL, {0, 1000000}},
-    {1052, {0, 10000}},     // outdoor air per person (other loads) or per m2 (simple loads)
-    {1017, {0, 10000}},     // skin load per m2 (simple loads), in the unit shown
-};
+// The member of the shared values a box edits.
+const void* SharedValue(const CInternalLoadValues& v, int id) {
+  using D = CLoadInputDlg;
+  switch (id) {
+    case D::IDC_LIGHT_WATT: return &v.m_dLightWatt;
+    case D::IDC_PERSONS: return &v.m_nPersons;
+    case D::IDC_PERSON_SENSIBLE: return &v.m_dPersonSensible;
+    case D::IDC_PERSON_LATENT: return &v.m_dPersonLatent;
+    case D::IDC_DIVERSITY: return &v.m_dDiversity;
+    case D::IDC_MACHINE_WATT: return &v.m_dMachineWatt;
+    case D::IDC_MACHINE_KW: return &v.m_dMachineKw;
+    case D::IDC_INFILTRATION: return &v.m_dInfiltration;
+    case D::IDC_EXHAUST: return &v.m_dExhaust;
+    case D::IDC_OA_TOTAL: return &v.m_dOaTotal;
+    default: return nullptr;
+  }
+}
 
 }  // namespace
 
-const NumberRange& CLoadInputDlg::FieldRange(int id) {
-  for (const FieldRangeRow& row : kFieldRanges)
-    if (row.id == id) return row.range;
-  std::fprintf(stderr, "number box %d of a load dialog without a range\n", id);
-  std::abort();
+// The room's field keeps its range in kcal/h where it holds a heat; the box shows it in the unit
+// shown, so a value the project file held is never refused when it is shown and taken again.
+NumberRange CLoadInputDlg::FieldRange(int id) const {
+  static const CAirconData room;
+  const void* member = SharedValue(RecordIn(room), id);
+  if (!member) member = OwnValueIn(room, id);
+  if (!member) {
+    std::fprintf(stderr, "number box %d of a load dialog without a field\n", id);
+    std::abort();
+  }
+  const roomfield::Range& r = roomfield::FieldHolding(room, member).range;
+  const double unit = std::strncmp(r.unit, "kcal", 4) == 0 ? Factor() : 1.0;
+  // The persons are shown with their thousands commas, which a whole-number box does not take.
+  return NumberRange{r.lo * unit, r.hi * unit};
 }
 
 void CLoadInputDlg::InitControls() {

@@ -9,6 +9,8 @@
 #include "DataExchange.h"
 #include "InternalLoadValues.h"
 
+class CAirconData;
+
 class CDialogLayout;
 
 class CLoadInputDlg : public CDialog {
@@ -32,10 +34,15 @@ public:
   BOOL PreTranslateMessage(MSG* msg) override;
   void OnOK() override;
 
-  // The range of each number box of these dialogs, by control id: the one place both take it from.
-  static const NumberRange& FieldRange(int id);
+  // The range of each number box of these dialogs, by control id: that of the room's field the box
+  // edits (RoomFields.h), a heat in the unit shown.
+  NumberRange FieldRange(int id) const;
 
 protected:
+  // The room's record the dialog edits (simple or other loads), and the member of it a box of the
+  // dialog's own edits.
+  virtual const CInternalLoadValues& RecordIn(const CAirconData& room) const = 0;
+  virtual const void* OwnValueIn(const CAirconData& room, int id) const = 0;
   // Puts the working copy where the caller reads it.
   virtual void StoreData() = 0;
   // The machines' heat in kcal/h as the calculation behind the dialog counts it.

@@ -1,5 +1,6 @@
 #include "COtherDlg.h"
 
+#include "CAirconData.h"
 #include "CCheckData.h"
 #include "CInfiltDlg.h"
 #include "CTimePatternDlg.h"
@@ -181,6 +182,12 @@ void COtherDlg::AddToolTips() {
 }
 
 double COtherDlg::MachineHeatKcal() const { return loadcalc::MachineHeat(m_Work.m_dDiversity, m_Work.m_dMachineKw, 1.0); }
+
+const CInternalLoadValues& COtherDlg::RecordIn(const CAirconData& room) const { return room.m_OtherData; }
+
+const void* COtherDlg::OwnValueIn(const CAirconData& room, int id) const {
+  return id == IDC_OA_PER_PERSON ? &room.m_OtherData.m_dOaPerPerson : nullptr;
+}
 
 // Outdoor air given per person follows the number of persons.
 void COtherDlg::PersonsTyped() {

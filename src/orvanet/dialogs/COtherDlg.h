@@ -38,6 +38,8 @@ protected:
   void BuildControls(CDialogLayout& layout) override;
   void StoreData() override;
   double MachineHeatKcal() const override;
+  const CInternalLoadValues& RecordIn(const CAirconData& room) const override;
+  const void* OwnValueIn(const CAirconData& room, int id) const override;
   void PersonsTyped() override;
   void PerPersonTyped() override;
 

@@ -1,5 +1,6 @@
 #include "CSimpleDlg.h"
 
+#include "CAirconData.h"
 #include "CCheckData.h"
 #include "DataExchange.h"
 #include "DialogLayout.h"
@@ -159,6 +160,14 @@ void CSimpleDlg::ShowSkinHeat() {
 }
 
 double CSimpleDlg::MachineHeatKcal() const { return loadcalc::MachinePower(m_Work.m_dDiversity, m_Work.m_dMachineKw); }
+
+const CInternalLoadValues& CSimpleDlg::RecordIn(const CAirconData& room) const { return room.m_SimpleData; }
+
+const void* CSimpleDlg::OwnValueIn(const CAirconData& room, int id) const {
+  if (id == IDC_SKIN_LOAD) return &room.m_SimpleData.m_dSkinLoad;
+  if (id == IDC_OA_PER_AREA) return &room.m_SimpleData.m_dOaPerArea;
+  return nullptr;
+}
 
 void CSimpleDlg::MachineTotalEntered() { SetReadOnly(IDC_MACHINE_WATT, TRUE); }
 

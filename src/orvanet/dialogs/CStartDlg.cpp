@@ -7,11 +7,12 @@
 #include "DialogLayout.h"
 #include "Folders.h"
 #include "Ports.h"
+#include "UnitConversions.h"
 
 namespace {
 
 const char kLocationFile[] = "countrydata";
-constexpr double kStandardPressure = 1013.25;  // hPa
+constexpr double kStandardPressure = units::kStandardPressure;  // hPa
 const char kNoProjectName[] = "プロジェクト名を入力してください。";
 const char kNoLocation[] = "国名・都市をリストから選んでください。";
 

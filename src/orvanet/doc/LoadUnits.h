@@ -3,6 +3,7 @@
 // pages and dialogs show kcal/h or W by the project's unit selection.
 #include "AirDensity.h"
 #include "HeatUnits.h"
+#include "UnitConversions.h"
 
 namespace loadcalc {
 
@@ -10,12 +11,12 @@ namespace loadcalc {
 constexpr double kWattToKcal = 0.86;
 constexpr double kKwToKcal = hyxmath::kKcalPerKw;
 
-// kcal/h to W for display: 1 / 0.86 to ten digits, as the method gives it. It is not the exact
-// inverse of kWattToKcal, and stored results depend on both as they stand.
-constexpr double kWattPerKcal = 1.162790698;
+// kcal/h to W for display, the set's one conversion. It is not the exact inverse of kWattToKcal,
+// and stored results depend on both as they stand.
+constexpr double kWattPerKcal = units::kWattPerKcal;
 
 // Atmospheric pressure of every psychrometric state of the calculation, hPa.
-constexpr double kPressure = 1013.25;
+constexpr double kPressure = units::kStandardPressure;
 
 using hyxmath::kAirDensity;
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "SharedRanges.h"
+
 namespace roomfield {
 
 namespace {
@@ -48,8 +50,8 @@ std::vector<Field> MakeFields() {
       Text("部屋名", true, "", Member<&A::m_strRoom>),
       // The areas fit the grid's and the project file's widths; a room higher than 100 m is a
       // typing slip, not a room.
-      Number(K::NumberText, {"床面積", 0, 100000, "㎡"}, true, "0", Member<&A::m_strArea>),
-      Number(K::NumberText, {"天井高", 0, 100, "m"}, true, "0", Member<&A::m_strHeight>),
+      Number(K::NumberText, {"床面積", quantity::kFloorArea.lo, quantity::kFloorArea.hi, "㎡"}, true, "0", Member<&A::m_strArea>),
+      Number(K::NumberText, {"天井高", quantity::kCeilingHeight.lo, quantity::kCeilingHeight.hi, "m"}, true, "0", Member<&A::m_strHeight>),
       Number(K::NumberText, {"室温", 0, 50, "℃"}, true, "26", Member<&A::m_strRoomDb>),
       Number(K::NumberText, {"室内の相対湿度", 0, 100, "%"}, true, "50", Member<&A::m_strRoomRh>),
       Text("Status", false, "Yet", Member<&A::m_strStatus>),
@@ -137,6 +139,12 @@ const Range& UsagePercent() {
 const Range& Elevation() {
   static const Range range{"海抜", 0, 1000, "m", true};
   return range;
+}
+
+const Field& FieldHolding(const CAirconData& room, const void* member) {
+  for (const Field& f : Fields())
+    if (Visiting(f, room, [](auto* v) -> const void* { return v; }) == member) return f;
+  std::abort();  // every member asked for is a field of the table
 }
 
 double NumberOf(const Field& field, const CAirconData& room) {

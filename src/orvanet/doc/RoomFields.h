@@ -53,6 +53,9 @@ const Range& UsagePercent();
 // The elevation a room is calculated at: its operating dialog and the batch grid.
 const Range& Elevation();
 
+// The field that holds the value at member, an address inside room.
+const Field& FieldHolding(const CAirconData& room, const void* member);
+
 // The value as the calculation reads it (a number text through atof: empty is 0).
 double NumberOf(const Field& field, const CAirconData& room);
 // The value as a message shows it.

@@ -8,6 +8,7 @@
 #include "GlassDlgTables.h"
 #include "OtherDlgTables.h"
 #include "RoomLoadPeak.h"
+#include "UnitConversions.h"
 
 namespace loadcalc {
 
@@ -217,7 +218,7 @@ void MonthLoad(const CLoadTableView& t, const CRoomRows& rows, const CLoadSettin
 
 namespace {
 
-constexpr double kDegree = 0.0174532925199433;  // radians
+constexpr double kDegree = units::kRadiansPerDegree;
 
 CWallPeakRow WallAtPeak(const CLoadTableView& t, const CRoomRows& rows, const CRoomRows::Wall& row,
                         const CLoadSettings& s, int hour, int month) {

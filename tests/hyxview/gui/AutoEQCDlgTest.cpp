@@ -7,7 +7,7 @@
 namespace {
 
 using E = CAutoEQCDlg;
-constexpr double kW = 1.1627899991879058;
+constexpr double kW = 1.162790698;
 
 CString Text2(double v) {
   CString s;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kW = 1.1627899991879058;
+constexpr double kW = 1.162790698;
 constexpr double kKj = 4.18605157382981;
 constexpr double kRho = 1.20479;
 

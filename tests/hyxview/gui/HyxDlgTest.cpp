@@ -90,7 +90,7 @@ TEST(HyxDlg, EnterCalculatesAndTheYKeyAddsWhereNoTextBoxHasTheFocus) {
 // A pressure outside what air on earth has is refused with its range, the box shows the pressure
 // it had, and no point is computed from it.
 TEST(HyxDlg, ARefusedPressureComputesNoPoint) {
-  for (const char* pressure : {"2000", "499", "1e308", "nan"}) {
+  for (const char* pressure : {"2000", "899", "1e308", "nan"}) {
     SCOPED_TRACE(pressure);
     HeadlessChart c;
     c.Type(CHyxDlg::IDC_DB, "25");
@@ -98,7 +98,7 @@ TEST(HyxDlg, ARefusedPressureComputesNoPoint) {
     c.Type(CHyxDlg::IDC_PRESSURE, pressure);
     ScriptedMessageBox box;
     box.Expect(std::string(pressure) == "nan" ? "数値を入力してください。"
-                                               : "500 から 1100 までの数値を入力してください。");
+                                               : "900 から 1300 までの数値を入力してください。");
     c.dlg.ClickButton(CHyxDlg::IDC_CAL);
     EXPECT_EQ(box.Remaining(), 0);
     EXPECT_EQ(c.Text(CHyxDlg::IDC_PRESSURE), "1013.25");

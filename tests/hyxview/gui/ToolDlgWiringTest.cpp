@@ -204,8 +204,8 @@ TEST(ToolDialogsFromTheChart, ReheatAndAirChangeHooksUseTheirDialogs) {
   EXPECT_EQ(r.airChange, 9);
   EXPECT_EQ(r.volume, 270);
   // The preset heat is shown in whole watts, and what is shown is what is used.
-  EXPECT_EQ(CCheckData().nci(0, 500 * 1.1627899991879058), "581");
-  EXPECT_DOUBLE_EQ(r.heat, 581 / 1.1627899991879058);
+  EXPECT_EQ(CCheckData().nci(0, 500 * 1.162790698), "581");
+  EXPECT_DOUBLE_EQ(r.heat, 581 / 1.162790698);
 }
 
 TEST(ToolDialogsFromTheChart, DesignConditionsThenAutomaticRunShowsTheResult) {

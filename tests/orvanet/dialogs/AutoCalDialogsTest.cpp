@@ -72,7 +72,7 @@ TEST(AutoCalEqDlg, ValuesOutOfRangeAreRefused) {
   } cases[] = {{CAutoCalEqDlg::IDC_PRESSURE, "899", "900 から 1300 までの数値を入力してください。"},
                {CAutoCalEqDlg::IDC_CONTACT_FACTOR, "1.05", "0.7 から 1 までの数値を入力してください。"},
                {CAutoCalEqDlg::IDC_MIN_AIR_CHANGE, "0.5", "1 から 500 までの数値を入力してください。"},
-               {CAutoCalEqDlg::IDC_MIN_SUPPLY_TEMP, "31", "5 から 30 までの数値を入力してください。"}};
+               {CAutoCalEqDlg::IDC_MIN_SUPPLY_TEMP, "41", "5 から 40 までの数値を入力してください。"}};
   for (const auto& c : cases) {
     CAutoCalEqDlg dlg;
     dlg.OnInitDialog();

@@ -33,7 +33,7 @@ struct Simple : CSimpleDlg {
 };
 
 const char* const kRefused[] = {"nan", "inf", "1e308", "-1e308", "0x10",
-                                "1234567890123456789012345678901234567890", "-0.5", "10000.5"};
+                                "1234567890123456789012345678901234567890", "-0.5", "10000000.5"};
 
 std::string Message(const char* typed, double lo, double hi) {
   const std::string t = typed;
@@ -53,7 +53,7 @@ TEST(TypedNumbers, TheOtherLoadsLightingTakesOnlyANumberInItsRange) {
     ScriptedMessageBox box;  // nothing while it is typed
     static_cast<CEdit*>(dlg.GetDlgItem(COtherDlg::IDC_LIGHT_WATT))->Type(typed);
     EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_LIGHT_HEAT), heat) << "computed from a refused value";
-    box.Expect(Message(typed, 0, 10000).c_str(), IDOK, MB_ICONEXCLAMATION);
+    box.Expect(Message(typed, 0, 10000000).c_str(), IDOK, MB_ICONEXCLAMATION);
     dlg.ClickButton(IDOK);
     EXPECT_FALSE(dlg.IsEnded());
     EXPECT_EQ(dlg.GetDlgItemText(COtherDlg::IDC_LIGHT_WATT), former);
@@ -66,12 +66,13 @@ TEST(TypedNumbers, TheSimpleSkinLoadTakesOnlyANumberInItsRange) {
   Simple dlg;
   static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD))->Type("120");
   const CString heat = dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_HEAT);
-  for (const char* typed : {"nan", "inf", "1e308", "10001"}) {
+  for (const char* typed : {"nan", "inf", "1e308", "11627907"}) {
     SCOPED_TRACE(typed);
     ScriptedMessageBox box;
     static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD))->Type(typed);
     EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_HEAT), heat) << "computed from a refused value";
-    box.Expect(Message(typed, 0, 10000).c_str(), IDOK, MB_ICONEXCLAMATION);
+    // The room's field holds -10,000,000 to 10,000,000 kcal/h m2, shown in W.
+    box.Expect(Message(typed, -11627906.98, 11627906.98).c_str(), IDOK, MB_ICONEXCLAMATION);
     dlg.ClickButton(IDOK);
     EXPECT_FALSE(dlg.IsEnded());
     EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_LOAD), "120");

@@ -34,7 +34,7 @@ TEST(RefusedNumberWindow, TheOtherLoadsLightingRefusesAnOverflowAndKeepsItsValue
     box->SelectAll();
     ScriptedMessageBox messages;  // any other message fails the test
     RealType("1e308");
-    messages.Expect("0 から 10000 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+    messages.Expect("0 から 10000000 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
     RealClick(dlg.GetDlgItem(IDOK)->GetWx());
     gui::WaitForWindows(150);
     EXPECT_EQ(messages.Remaining(), 0) << "OK took the number";
