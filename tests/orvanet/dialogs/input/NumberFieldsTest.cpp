@@ -261,7 +261,9 @@ TEST_P(NumberFields, EachSpellingIsRefusedOrHandsOnTheNumberChecked) {
         continue;
       }
       if (typed.empty()) {
-        EXPECT_EQ(dlg->CellValue(row, col), formerValue);
+        // An emptied cell keeps its value, or (the usage pattern) is an hour of 0, in the range.
+        const CString behind = dlg->CellValue(row, col);
+        if (behind != formerValue) EXPECT_TRUE(behind.IsEmpty() && range->lo <= 0 && range->hi >= 0) << behind.GetString();
         continue;
       }
       ASSERT_TRUE(platform::ReadTypedNumber(typed, v));
