@@ -249,11 +249,17 @@ TEST_P(NumberFields, EachSpellingIsRefusedOrHandsOnTheNumberChecked) {
       dlg->m_edit.Type(typed.c_str());
       dlg->SendKey(col < dlg->Settings().lastEditCol ? VK_RIGHT : VK_LEFT);
       const bool refused = !messages.texts.empty();
-      if (NeverANumber(typed) && !typed.empty()) EXPECT_TRUE(refused) << "taken";
+      if (NeverANumber(typed) && !typed.empty()) {
+        EXPECT_TRUE(refused) << "taken";
+      }
       double v = 0;
       // Grouped by its thousands, a number in the range is a number like any other.
-      if (typed == "1,000" && range->lo <= 1000 && range->hi >= 1000) EXPECT_FALSE(refused) << "refused";
-      if (range->whole && platform::ReadTypedNumber(typed, v) && v != std::floor(v)) EXPECT_TRUE(refused) << "a fraction taken";
+      if (typed == "1,000" && range->lo <= 1000 && range->hi >= 1000) {
+        EXPECT_FALSE(refused) << "refused";
+      }
+      if (range->whole && platform::ReadTypedNumber(typed, v) && v != std::floor(v)) {
+        EXPECT_TRUE(refused) << "a fraction taken";
+      }
       if (refused) {
         EXPECT_LE(messages.texts.size(), 1u);
         EXPECT_EQ(dlg->m_grid.GetTextMatrix(row, col), formerCell) << "the cell does not keep its value";
@@ -263,13 +269,17 @@ TEST_P(NumberFields, EachSpellingIsRefusedOrHandsOnTheNumberChecked) {
       if (typed.empty()) {
         // An emptied cell keeps its value, or (the usage pattern) is an hour of 0, in the range.
         const CString behind = dlg->CellValue(row, col);
-        if (behind != formerValue) EXPECT_TRUE(behind.IsEmpty() && range->lo <= 0 && range->hi >= 0) << behind.GetString();
+        if (behind != formerValue) {
+          EXPECT_TRUE(behind.IsEmpty() && range->lo <= 0 && range->hi >= 0) << behind.GetString();
+        }
         continue;
       }
       ASSERT_TRUE(platform::ReadTypedNumber(typed, v));
       const CString behind = dlg->CellValue(row, col);
       EXPECT_EQ(platform::LeadingDecimal(behind), v) << "handed on \"" << behind.GetString() << "\"";
-      if (range->whole) EXPECT_EQ(std::atoi(behind), static_cast<int>(v)) << "handed on \"" << behind.GetString() << "\"";
+      if (range->whole) {
+        EXPECT_EQ(std::atoi(behind), static_cast<int>(v)) << "handed on \"" << behind.GetString() << "\"";
+      }
     }
   }
 }
