@@ -213,6 +213,7 @@ BOOL CGlassDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CGlassDlg::OnOK() {
+  if (!LeaveEntry()) return;
   AdvanceToNewRow();
   TakeGrade();
   CDialog::OnOK();

@@ -154,6 +154,7 @@ void CRHFileDlg::ShowFirstHour() {
 
 // The month chosen before stays shown and edited, so the grid, the combo and the values agree.
 void CRHFileDlg::OnSelendokLocation() {
+  LeaveEntry();  // judged in the month it was typed into, before the grid shows another
   const int sel = m_LocationCombo.GetCurSel();
   if (sel < 0 || sel >= m_arrCountry.GetSize()) return;
   CItems place;
@@ -177,6 +178,7 @@ void CRHFileDlg::OnSelendokLocation() {
 }
 
 void CRHFileDlg::OnSelchangeMonth() {
+  LeaveEntry();  // judged in the month it was typed into, before the grid shows another
   MakeCurrent(1, 1);
   const int sel = m_MonthCombo.GetCurSel();
   if (sel < 0 || sel >= 12) return;

@@ -227,6 +227,7 @@ void CRoomDataDlg::RunSimpleDlg(int row) {
 }
 
 void CRoomDataDlg::OnSimpleCalc() {
+  if (!LeaveEntry()) return;
   CDialog::OnOK();
   if (IsEnded()) m_bSimpleCalc = 1;
 }

@@ -241,6 +241,7 @@ void CWallDlg::OnMouseDownGrid(short button, short shift, long x, long y) {
 }
 
 void CWallDlg::OnOK() {
+  if (!LeaveEntry()) return;
   AdvanceToNewRow();
   CDialog::OnOK();
 }

@@ -147,6 +147,21 @@ TEST(CheckedCellValues, AnOpenedWindowRowKeepsItsValuesWhenAnotherCellChanges) {
   EXPECT_EQ(platform::LeadingDecimal(dlg.m_arrGlassData[0].m_strGf), 0.999);
 }
 
+// The window dialog's OK commits the row being typed: an unfinished factor is refused first.
+TEST(CheckedCellValues, TheWindowDialogsOkRefusesAnUnfinishedFactor) {
+  Windows dlg("0.999");
+  dlg.m_grid.MouseDownAt(1, CGlassDlg::kGfCol);
+  dlg.m_edit.Type("0,");
+  ScriptedMessageBox box;
+  box.Expect("遮蔽係数は 0 から 0.999 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+  dlg.ClickButton(IDOK);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(platform::LeadingDecimal(dlg.m_arrGlassData[0].m_strGf), 0.999);
+  dlg.ClickButton(IDOK);
+  EXPECT_TRUE(dlg.IsEnded());
+  EXPECT_EQ(platform::LeadingDecimal(dlg.m_arrGlassData[0].m_strGf), 0.999);
+}
+
 // The batch grid's start month 6.9 became 6; 海抜 1,000 became 1 m.
 TEST(CheckedCellValues, TheBatchGridRefusesAFractionAndReadsAThousandsComma) {
   const struct {
