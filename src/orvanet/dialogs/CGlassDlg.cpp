@@ -103,6 +103,8 @@ void CGlassDlg::FillRow(int i, int row) {
                              Formatted("%6.1f", g.m_strHeight), g.m_strType, g.m_strD, g.m_strH1, g.m_strH2,
                              g.m_strW1, g.m_strW2};
   for (int c = 0; c < 10; ++c) m_gc.SetTextCenter(m_grid, row, c + 1, texts[c]);
+  const CString* kept[3] = {&g.m_strGf, &g.m_strWidth, &g.m_strHeight};
+  for (int c = kGfCol; c <= kHeightCol; ++c) KeepCellValue(row, c, m_grid.GetTextMatrix(row, c), *kept[c - kGfCol]);
 }
 
 // An accepted shape clears the distances and marks those it does not use.
@@ -152,9 +154,13 @@ bool CGlassDlg::CheckCellText(int col, const CString& typed, CString& shown) {
 void CGlassDlg::StoreGridRow(int row) {
   CString t[10];
   for (int c = 1; c <= 10; ++c) {
-    t[c - 1] = m_grid.GetTextMatrix(row, c);
+    t[c - 1] = CellValue(row, c);
     if (t[c - 1].IsEmpty()) return;
   }
+  // The grid shows the factor and the sizes rounded; the row keeps them as they were checked.
+  t[kGfCol - 1] = cellrange::KeptText("%6.2f", t[kGfCol - 1]);
+  t[kWidthCol - 1] = cellrange::KeptText("%6.1f", t[kWidthCol - 1]);
+  t[kHeightCol - 1] = cellrange::KeptText("%6.1f", t[kHeightCol - 1]);
   const int index = row - m_nFixedRows;
   if (index > m_arrGlassData.GetSize()) return;
   CGlassData g;
@@ -207,6 +213,7 @@ BOOL CGlassDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CGlassDlg::OnOK() {
+  if (!LeaveEntry()) return;
   AdvanceToNewRow();
   TakeGrade();
   CDialog::OnOK();

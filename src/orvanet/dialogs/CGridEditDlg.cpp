@@ -197,8 +197,17 @@ void CGridEditDlg::ScrollToRow(int row) {
 void CGridEditDlg::PlaceEditBox(CMSFlexGrid& grid, int col, int row) {
   if (!CanPlaceAt(col)) return;
   if (&grid == &m_grid) ScrollToRow(row);
+  // Laid again over the cell being typed into (a scroll): what is typed stays.
+  if (m_unfinished && &grid == &m_grid && row == m_entryRow && col == m_entryCol) {
+    MoveEditBoxOver(grid, col, row);
+    return;
+  }
+  LeaveEntry();
   ShowInEditBox(grid.GetTextMatrix(row, col));
   m_entryText = grid.GetTextMatrix(row, col);
+  m_entryRow = row;
+  m_entryCol = col;
+  NoteEntryValue();
   m_edit.SetSel(0, -1);
   MoveEditBoxOver(grid, col, row);
 }
@@ -257,40 +266,56 @@ void CGridEditDlg::ShowInEditBox(const CString& text) {
   m_settingText = outer;
 }
 
-void CGridEditDlg::BeginEntry() { m_entryText = m_grid.GetTextMatrix(m_nCurRow, m_nCurCol); }
+void CGridEditDlg::BeginEntry() {
+  m_entryText = m_grid.GetTextMatrix(m_nCurRow, m_nCurCol);
+  m_entryRow = m_nCurRow;
+  m_entryCol = m_nCurCol;
+  NoteEntryValue();
+  m_unfinished = false;
+}
 
 void CGridEditDlg::RestoreEntry() {
-  if (m_grid.GetTextMatrix(m_nCurRow, m_nCurCol) != m_entryText) {
-    WriteCell(m_entryText);
-    StoreGridRow(m_nCurRow);
-  }
+  m_unfinished = false;
+  PutBackEntry();
   ShowInEditBox(m_entryText);
   m_edit.SetSel(0, -1);  // the next keys replace it
 }
 
-void CGridEditDlg::WriteCell(const CString& text) {
-  const short alignment = ColumnAlignment(m_nCurCol);
-  if (alignment == flexAlignRightTop) m_gc.SetTextRight(m_grid, m_nCurRow, m_nCurCol, text);
-  else if (alignment == flexAlignLeftTop) m_gc.SetTextLeft(m_grid, m_nCurRow, m_nCurCol, text);
-  else m_gc.SetTextCenter(m_grid, m_nCurRow, m_nCurCol, text);
+void CGridEditDlg::WriteCell(const CString& text) { WriteCellAt(m_nCurRow, m_nCurCol, text); }
+
+void CGridEditDlg::WriteCellAt(int row, int col, const CString& text) {
+  const short alignment = ColumnAlignment(col);
+  if (alignment == flexAlignRightTop) m_gc.SetTextRight(m_grid, row, col, text);
+  else if (alignment == flexAlignLeftTop) m_gc.SetTextLeft(m_grid, row, col, text);
+  else m_gc.SetTextCenter(m_grid, row, col, text);
 }
 
 void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
 
-void CGridEditDlg::OnUpdateEdit() {
-  const CString text = m_edit.GetWindowText();
-  if (text.IsEmpty() || m_settingText) return;
-  CString shown;
-  const cellrange::Range* range = ColumnRange(m_nCurCol);
-  if (range && !IsColumnWord(m_nCurCol, text) && !cellrange::Takes(*range, text)) {
-    m_edit.SetSel(0, -1);
-    AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
-    RestoreEntry();
-    return;
+bool CGridEditDlg::GateTyped(int col, const CString& typed, CString& checked) {
+  checked = typed;
+  const cellrange::Range* range = ColumnRange(col);
+  m_unfinished = false;
+  if (!range || IsColumnWord(col, typed)) return true;
+  switch (cellrange::Read(*range, typed, checked)) {
+    case cellrange::Reading::taken: return true;
+    case cellrange::Reading::unfinished: m_unfinished = true; return false;
+    case cellrange::Reading::refused: break;
   }
+  m_edit.SetSel(0, -1);
+  AfxMessageBox(RejectionMessage(col, typed), MB_ICONEXCLAMATION);
+  RestoreEntry();
+  return false;
+}
+
+void CGridEditDlg::OnUpdateEdit() {
+  const CString typed = m_edit.GetWindowText();
+  if (typed.IsEmpty() || m_settingText) return;
+  CString text, shown;
+  if (!GateTyped(m_nCurCol, typed, text)) return;
   if (!CheckCellText(m_nCurCol, text, shown)) {
     m_edit.SetSel(0, -1);
-    AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
+    AfxMessageBox(RejectionMessage(m_nCurCol, typed), MB_ICONEXCLAMATION);
     // The former text goes back unchecked: a stored text that fails the check would otherwise
     // be refused again and again.
     if (m_settings.keepTextOnReject) RestoreEntry();
@@ -299,7 +324,66 @@ void CGridEditDlg::OnUpdateEdit() {
   }
   shown.MakeUpper();
   WriteCell(shown);
+  if (ColumnRange(m_nCurCol) && !IsColumnWord(m_nCurCol, typed))
+    KeepCellValue(m_nCurRow, m_nCurCol, m_grid.GetTextMatrix(m_nCurRow, m_nCurCol), text);
+  else m_cellValues.erase({m_nCurRow, m_nCurCol});
   StoreGridRow(m_nCurRow);
+}
+
+void CGridEditDlg::KeepCellValue(int row, int col, const CString& shown, const CString& value) {
+  m_cellValues[{row, col}] = {shown, value};
+}
+
+CString CGridEditDlg::CellValue(int row, int col) const {
+  const CString cell = m_grid.GetTextMatrix(row, col);
+  const auto kept = m_cellValues.find({row, col});
+  // A cell written since by other means (a shape's "-") holds its own text.
+  if (kept == m_cellValues.end() || kept->second.first != cell) return cell;
+  return kept->second.second;
+}
+
+void CGridEditDlg::DropRowValues(int row) {
+  std::map<std::pair<int, int>, std::pair<CString, CString>> moved;
+  for (const auto& [cell, value] : m_cellValues) {
+    if (cell.first == row) continue;
+    moved[{cell.first > row ? cell.first - 1 : cell.first, cell.second}] = value;
+  }
+  m_cellValues.swap(moved);
+}
+
+bool CGridEditDlg::LeaveEntry() {
+  if (!m_unfinished) return true;
+  m_unfinished = false;
+  const CString typed = m_edit.GetWindowText();
+  m_edit.SetSel(0, -1);
+  AfxMessageBox(RejectionMessage(m_entryCol, typed), MB_ICONEXCLAMATION);
+  PutBackEntry();
+  ShowInEditBox(m_entryText);
+  m_edit.SetSel(0, -1);
+  return false;
+}
+
+void CGridEditDlg::NoteEntryValue() {
+  const auto kept = m_cellValues.find({m_entryRow, m_entryCol});
+  m_entryValue = kept == m_cellValues.end() ? std::pair<CString, CString>() : kept->second;
+}
+
+void CGridEditDlg::PutBackEntry() {
+  if (m_entryRow < 0) return;
+  if (m_entryValue.first.IsEmpty()) m_cellValues.erase({m_entryRow, m_entryCol});
+  else m_cellValues[{m_entryRow, m_entryCol}] = m_entryValue;
+  if (m_grid.GetTextMatrix(m_entryRow, m_entryCol) != m_entryText) {
+    WriteCellAt(m_entryRow, m_entryCol, m_entryText);
+    StoreGridRow(m_entryRow);
+  }
+}
+
+void CGridEditDlg::OnOK() {
+  if (!LeaveEntry()) {
+    m_edit.SetFocus();
+    return;
+  }
+  CDialog::OnOK();
 }
 
 void CGridEditDlg::OnMouseDownGrid(short button, short shift, long, long) {
@@ -424,6 +508,7 @@ void CGridEditDlg::OnDblClickGrid() {
     RemoveRecord(index);
     --m_nRowsShown;
     m_grid.RemoveItem(row);
+    DropRowValues(row);
     if (oldRecords >= FirstEmptyRow() && oldRecords < m_grid.GetRows()) NumberRow(oldRecords);
     --m_nRowCount;
     m_nTopRow = TopRowAfterDelete();

@@ -3,6 +3,9 @@
 // the opening, the keys, the check and write-through on every change of the edit box, the rows
 // stored only when complete, growing on Enter and row deletion by double click. A table dialog
 // derives from it and supplies its columns, checks and record mapping.
+#include <map>
+#include <utility>
+
 #include "CDialog.h"
 #include "CGridControl.h"
 #include "CellRanges.h"
@@ -54,6 +57,8 @@ public:
 
   BOOL OnInitDialog() override;
   BOOL PreTranslateMessage(MSG* msg) override;
+  // A number left unfinished in the edit box ("-", ".", "1,") is refused before the dialog ends.
+  void OnOK() override;
   virtual void OnMouseDownGrid(short button, short shift, long x, long y);
   virtual void OnDblClickGrid();
   virtual void OnScrollGrid();
@@ -77,6 +82,9 @@ public:
   // A word a column of numbers also takes in place of one ("A" for an outer wall's ETD).
   virtual bool IsColumnWord(int, const CString&) const { return false; }
   const GridEditSettings& Settings() const { return m_settings; }
+  // The value behind a cell: the checked text of the number typed or filled into it where the
+  // cell shows it formatted (rounded, grouped), else the cell's own text.
+  CString CellValue(int row, int col) const;
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -112,6 +120,17 @@ protected:
   virtual int TopRowAfterDelete() const;
 
   void MakeCurrent(int col, int row);
+  // Notes value as what lies behind the cell while it shows shown (a record's number filled in).
+  void KeepCellValue(int row, int col, const CString& shown, const CString& value);
+  // The one gate of the typed text of a cell of column col: true with checked the text to take
+  // (for a number column, its number as ReadTypedNumber read it and the column's range took it).
+  // False when there is nothing to take: a number not finished yet is held until the cell is
+  // left; a refused one has been told with the column's message and the entry put back.
+  bool GateTyped(int col, const CString& typed, CString& checked);
+  // Leaving the entry's cell: a number left unfinished there is refused with the column's
+  // message and the cell gets back what it held. False when it was so refused.
+  bool LeaveEntry();
+  bool IsUnfinished() const { return m_unfinished; }
   // Puts text into the edit box without the check and write-through of typing.
   void ShowInEditBox(const CString& text);
   // The current cell's text becomes what a refused entry goes back to.
@@ -149,5 +168,16 @@ private:
   GridEditSettings m_settings;
   bool m_settingText = false;
   CString m_entryText;  // the current cell's text when the edit box was laid over it
+  int m_entryRow = -1, m_entryCol = -1;  // that cell
+  std::pair<CString, CString> m_entryValue;  // its kept value then (an empty pair: none)
+  void NoteEntryValue();
+  // The entry's cell gets back the text and the value it held before the entry began.
+  void PutBackEntry();
+  bool m_unfinished = false;  // the edit box holds a number not finished yet, not in its cell
+  // (row, col) -> (the text the cell shows, the checked number behind it)
+  std::map<std::pair<int, int>, std::pair<CString, CString>> m_cellValues;
+  // After a row was removed: the values of the rows below move up with them.
+  void DropRowValues(int row);
+  void WriteCellAt(int row, int col, const CString& text);
   bool m_editAway = false;  // the box keeps the keys out of sight, its cell scrolled away
 };

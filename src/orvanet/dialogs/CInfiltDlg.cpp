@@ -203,6 +203,7 @@ void CInfiltDlg::OnOpeningCalc() {
 }
 
 void CInfiltDlg::OnOK() {
+  if (!LeaveEntry()) return;
   m_dInfiltration = m_dAirChange * m_dArea * m_dHeight + m_dOpeningFlow;
   EndDialog(IDOK);
 }

@@ -7,6 +7,7 @@
 #include "CExFileControl.h"
 #include "CItems.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "FileErrorMessage.h"
 #include "InputDlgStrings.h"
@@ -15,8 +16,8 @@
 namespace {
 
 constexpr int kHoursPerColumn = 12;
-const cellrange::Range kHumidity = {"外気湿度", 0.0, 100.0, "%"};
-const char kHumidityRange[] = "外気湿度は 0～100 % の範囲で入力してください。";
+const cellrange::Range kHumidity = {"外気湿度", 0.0, 100.0, "%", true};
+const char kHumidityRange[] = "外気湿度は 0～100 % の範囲の整数で入力してください。";
 constexpr long kColumnTwips = 600;
 
 GridEditSettings HumidityGrid() {
@@ -153,6 +154,7 @@ void CRHFileDlg::ShowFirstHour() {
 
 // The month chosen before stays shown and edited, so the grid, the combo and the values agree.
 void CRHFileDlg::OnSelendokLocation() {
+  LeaveEntry();  // judged in the month it was typed into, before the grid shows another
   const int sel = m_LocationCombo.GetCurSel();
   if (sel < 0 || sel >= m_arrCountry.GetSize()) return;
   CItems place;
@@ -176,6 +178,7 @@ void CRHFileDlg::OnSelendokLocation() {
 }
 
 void CRHFileDlg::OnSelchangeMonth() {
+  LeaveEntry();  // judged in the month it was typed into, before the grid shows another
   MakeCurrent(1, 1);
   const int sel = m_MonthCombo.GetCurSel();
   if (sel < 0 || sel >= 12) return;
@@ -186,42 +189,37 @@ void CRHFileDlg::OnSelchangeMonth() {
 }
 
 void CRHFileDlg::OnUpdateEdit() {
-  if (IsSettingText()) {
-    m_strCellShown = m_edit.GetWindowText();
-    return;
-  }
-  const CString text = m_edit.GetWindowText();
-  if (text.IsEmpty()) return;
-  if (!CCheckData().Inspect_nData(text)) {
-    m_edit.SetSel(0, -1);
-    AfxMessageBox(IDS_GRID_BAD_DATA, MB_ICONEXCLAMATION);
-    m_edit.SetWindowText("");
-    return;
-  }
-  // A relative humidity outside 0 to 100 % would be saved, and the calculation would then find
-  // the month unreadable.
-  const double value = CCheckData().atof_e(text);
-  if (!(value >= kHumidity.lo && value <= kHumidity.hi)) {
-    m_edit.SetSel(0, -1);
-    AfxMessageBox(kHumidityRange, MB_ICONEXCLAMATION);
-    // "150" typed passes "15" on its way: the cell gets back what it held, not a part of it.
-    RestoreCell();
-    m_edit.SetWindowText("");
+  const CString typed = m_edit.GetWindowText();
+  if (IsSettingText() || typed.IsEmpty()) return;
+  // A humidity outside 0 to 100 % would be saved, and the calculation would then find the month
+  // unreadable; one with a fraction would be saved cut to its whole part.
+  CString text;
+  if (!GateTyped(m_nCurCol, typed, text)) {
+    if (!IsUnfinished()) ShowInEditBox(CString());
     return;
   }
   const int r = m_nCurRow, c = m_nCurCol;
   if (r < 1 || r > kHoursPerColumn || (c != 1 && c != 2)) return;
   m_gc.SetTextCenter(m_grid, r, c, text);
-  const int hour = c == 1 ? r : r + kHoursPerColumn;
-  m_nRh[hour - 1][m_nMonth] = std::atoi(m_grid.GetTextMatrix(r, c));
+  StoreGridRow(r);
 }
 
-void CRHFileDlg::RestoreCell() {
-  const int r = m_nCurRow, c = m_nCurCol;
-  if (r < 1 || r > kHoursPerColumn || (c != 1 && c != 2) || m_strCellShown.IsEmpty()) return;
-  m_gc.SetTextCenter(m_grid, r, c, m_strCellShown);
-  const int hour = c == 1 ? r : r + kHoursPerColumn;
-  m_nRh[hour - 1][m_nMonth] = std::atoi(m_strCellShown);
+void CRHFileDlg::StoreGridRow(int r) {
+  if (r < 1 || r > kHoursPerColumn) return;
+  for (int c = 1; c <= 2; ++c)
+    m_nRh[(c == 1 ? r : r + kHoursPerColumn) - 1][m_nMonth] = std::atoi(m_grid.GetTextMatrix(r, c));
+}
+
+// A text that is no number at all is told so; a number outside the range or with a fraction,
+// with the range.
+CString CRHFileDlg::RejectionMessage(int, const CString& text) const {
+  double v = 0;
+  if (platform::ReadTypedNumber(std::string_view(text.GetString(), text.GetLength()), v) ||
+      CCheckData().Inspect_nData(text))
+    return kHumidityRange;
+  CString bad;
+  bad.LoadString(IDS_GRID_BAD_DATA);
+  return bad;
 }
 
 void CRHFileDlg::OnMouseDownGrid(short button, short shift, long, long) {

@@ -34,7 +34,9 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override;
   void BuildControls(CDialogLayout& layout) override;
   void SetGridHeader() override;
-  void StoreGridRow(int) override {}
+  // The row's two hours into the month's values.
+  void StoreGridRow(int row) override;
+  CString RejectionMessage(int col, const CString& text) const override;
   int GetRecordCount() const override { return 0; }
   void FillRow(int, int) override {}
   const cellrange::Range* ColumnRange(int) const override;
@@ -44,10 +46,7 @@ protected:
 
 private:
   bool ReadHumidities(kvd::RefusedValue& refused, CString& path);
-  // Puts back the value the cell held when the edit box came over it.
-  void RestoreCell();
 
-  CString m_strCellShown;  // the cell's text as the edit box was put over it
   void ShowFirstHour();
   void MoveTo(int col, int row);
 };

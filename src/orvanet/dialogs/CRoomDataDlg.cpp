@@ -109,6 +109,8 @@ void CRoomDataDlg::FillRow(int i, int row) {
   m_gc.SetTextCenter(m_grid, row, kRoomCol, r.m_strRoom);
   m_gc.SetTextRight(m_grid, row, kAreaCol, Formatted("%9s", 1, r.m_strArea));
   m_gc.SetTextCenter(m_grid, row, kHeightCol, Formatted("%6s", 1, r.m_strHeight));
+  KeepCellValue(row, kAreaCol, m_grid.GetTextMatrix(row, kAreaCol), r.m_strArea);
+  KeepCellValue(row, kHeightCol, m_grid.GetTextMatrix(row, kHeightCol), r.m_strHeight);
   m_gc.SetTextCenter(m_grid, row, kDbCol, r.m_strRoomDb);
   m_gc.SetTextCenter(m_grid, row, kRhCol, r.m_strRoomRh);
 }
@@ -168,17 +170,17 @@ short CRoomDataDlg::ColumnAlignment(int col) const {
 void CRoomDataDlg::StoreGridRow(int row) {
   CString texts[6];
   for (int c = kFloorCol; c <= kRhCol; ++c) {
-    texts[c - kFloorCol] = m_grid.GetTextMatrix(row, c);
+    texts[c - kFloorCol] = CellValue(row, c);
     if (texts[c - kFloorCol].IsEmpty()) return;
   }
-  const CCheckData cd;
   const int index = row - m_nFixedRows;
   CRoomData fresh;
   CRoomData& room = index < m_arrRoomData.GetSize() ? m_arrRoomData[index] : fresh;
   room.m_strFloor = texts[0];
   room.m_strRoom = texts[1];
-  room.m_strArea.Format("%8.1f", cd.atof_e(texts[2]));
-  room.m_strHeight.Format("%5.1f", cd.atof_e(texts[3]));
+  // The grid shows the sizes cut to a tenth; the room keeps them as they were checked.
+  room.m_strArea = cellrange::KeptText("%8.1f", texts[2]);
+  room.m_strHeight = cellrange::KeptText("%5.1f", texts[3]);
   room.m_strRoomDb = texts[4];
   room.m_strRoomRh = texts[5];
   if (&room == &fresh) m_arrRoomData.Add(fresh);
@@ -225,6 +227,7 @@ void CRoomDataDlg::RunSimpleDlg(int row) {
 }
 
 void CRoomDataDlg::OnSimpleCalc() {
+  if (!LeaveEntry()) return;
   CDialog::OnOK();
   if (IsEnded()) m_bSimpleCalc = 1;
 }

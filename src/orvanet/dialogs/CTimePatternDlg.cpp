@@ -119,14 +119,17 @@ const cellrange::Range* CTimePatternDlg::ColumnRange(int) const { return &cellra
 // An emptied cell counts as 0; a refused entry leaves the cell as it was before it.
 void CTimePatternDlg::OnUpdateEdit() {
   if (IsSettingText()) return;
-  const CString text = m_edit.GetWindowText();
-  CString shown;
-  if (!text.IsEmpty() && !CheckCellText(m_nCurCol, text, shown)) {
-    m_edit.SetFocus();
-    AfxMessageBox(RejectionMessage(m_nCurCol, text), MB_ICONEXCLAMATION);
-    m_edit.SetSel(0, -1);
-    RestoreEntry();
-    return;
+  const CString typed = m_edit.GetWindowText();
+  CString text, shown;
+  if (!typed.IsEmpty()) {
+    if (!GateTyped(m_nCurCol, typed, text)) return;
+    if (!CheckCellText(m_nCurCol, text, shown)) {
+      m_edit.SetFocus();
+      AfxMessageBox(RejectionMessage(m_nCurCol, typed), MB_ICONEXCLAMATION);
+      m_edit.SetSel(0, -1);
+      RestoreEntry();
+      return;
+    }
   }
   m_gc.SetTextCenter(m_grid, 1, m_nCurCol, text);
 }
@@ -135,6 +138,7 @@ BOOL CTimePatternDlg::PreTranslateMessage(MSG* msg) {
   if (msg->message != WM_KEYDOWN) return CDialog::PreTranslateMessage(msg);
   switch (msg->wParam) {
     case VK_RETURN:
+      LeaveEntry();
       ReadGrid();
       return TRUE;
     case VK_ESCAPE:
@@ -153,6 +157,7 @@ BOOL CTimePatternDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CTimePatternDlg::OnOK() {
+  if (!LeaveEntry()) return;
   ReadGrid();
   CDialog::OnOK();
 }

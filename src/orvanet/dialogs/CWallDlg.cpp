@@ -90,6 +90,7 @@ void CWallDlg::FillRow(int i, int row) {
   m_gc.SetTextCenter(m_grid, row, kOrientCol, w.m_strOrient);
   m_gc.SetTextCenter(m_grid, row, kTypeCol, w.m_strType);
   m_gc.SetTextRight(m_grid, row, kAreaCol, AreaText(w.m_strArea));
+  KeepCellValue(row, kAreaCol, m_grid.GetTextMatrix(row, kAreaCol), w.m_strArea);
   m_gc.SetTextRight(m_grid, row, kUCol, ShownU(w.m_strU));
   m_originU[row] = w.m_strU;
   m_gc.SetTextCenter(m_grid, row, kEtdCol, w.m_strEtd);
@@ -179,7 +180,6 @@ bool CWallDlg::CheckCellText(int col, const CString& typed, CString& shown) {
       return CheckType(shown);
     case kAreaCol:
       if (!cd.Inspect_nData(text) || !cellrange::Holds(cellrange::kWallArea, text)) return false;
-      m_typedArea[m_nCurRow] = text;
       shown = AreaText(text);
       return true;
     case kUCol:
@@ -199,12 +199,11 @@ void CWallDlg::StoreGridRow(int row) {
   }
   const int index = row - m_nFixedRows;
   if (index > m_arrWallData.GetSize()) return;
-  const CCheckData cd;
   CWallData w;
   w.m_strOrient = texts[0];
   w.m_strType = texts[1];
-  const auto typed = m_typedArea.find(row);
-  w.m_strArea.Format("%10.1f", cd.atof_e(typed != m_typedArea.end() ? typed->second : texts[2]));
+  // The cell shows the area cut to a tenth; the row keeps it as it was checked.
+  w.m_strArea = cellrange::KeptText("%10.1f", CellValue(row, kAreaCol));
   const auto origin = m_originU.find(row);
   if (origin != m_originU.end() && ShownU(origin->second) == texts[3])
     w.m_strU = origin->second;
@@ -222,7 +221,6 @@ void CWallDlg::StoreGridRow(int row) {
 
 void CWallDlg::RemoveRecord(int index) {
   m_arrWallData.RemoveAt(index);
-  m_typedArea.clear();  // the rows below move up
   std::map<int, CString> moved;
   const int row = m_nFixedRows + index;
   for (const auto& [r, u] : m_originU)
@@ -243,6 +241,7 @@ void CWallDlg::OnMouseDownGrid(short button, short shift, long x, long y) {
 }
 
 void CWallDlg::OnOK() {
+  if (!LeaveEntry()) return;
   AdvanceToNewRow();
   CDialog::OnOK();
 }

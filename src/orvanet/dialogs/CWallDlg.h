@@ -45,8 +45,6 @@ private:
   // What a picker gave, or the cell's former text when it was cancelled.
   CString PickOrient();
   CString PickType();
-  // The area as typed, by grid row: the cell shows it cut to one decimal, the row keeps it rounded.
-  std::map<int, CString> m_typedArea;
   // The U (kcal text) a row came with, from its record or its registered component, by grid row:
   // while the cell still shows it, the row keeps it unchanged rather than the shown rounding.
   std::map<int, CString> m_originU;

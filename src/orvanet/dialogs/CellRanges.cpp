@@ -1,6 +1,10 @@
 #include "CellRanges.h"
 
+#include <cmath>
+#include <string>
+
 #include "CCheckData.h"
+#include "DecimalNumber.h"
 
 namespace cellrange {
 
@@ -19,7 +23,7 @@ const Range kWallU = {"熱貫流率", 0.0, 50.0, ""};
 // of a wall, and its type one of the ten shapes of the eaves' sketch.
 const Range kShadingFactor = {"遮蔽係数", 0.0, 0.999, ""};
 const Range kWindowSize = {"窓の寸法", 0.0, 100.0, "m"};
-const Range kWindowType = {"庇の形状", 0.0, 9.0, ""};
+const Range kWindowType = {"庇の形状", 0.0, 9.0, "", true};
 const Range kEavesSize = {"庇の寸法", 0.0, 100.0, "m"};
 const Range kOpeningSize = {"開口の寸法", 0.0, 100.0, "m"};
 const Range kOpeningDb = {"乾球温度", -50.0, 60.0, "℃"};
@@ -31,8 +35,8 @@ const Range kWallEtd = {"温度差", -50.0, 50.0, "℃"};
 const Range kLayerLambda = {"熱伝導率", 0.0, 500.0, ""};
 const Range kLayerThickness = {"厚さ", 0.0, 10000.0, "mm"};
 // A month and an hour of the day (hour 1 ends at 1:00).
-const Range kMonth = {"月", 1.0, 12.0, ""};
-const Range kHour = {"時刻", 1.0, 24.0, ""};
+const Range kMonth = {"月", 1.0, 12.0, "", true};
+const Range kHour = {"時刻", 1.0, 24.0, "", true};
 
 bool Holds(const Range& range, const CString& text) {
   // A minus sign is refused as it is typed where no value may be negative.
@@ -43,7 +47,50 @@ bool Holds(const Range& range, const CString& text) {
   return v >= range.lo && v <= range.hi;
 }
 
-bool Takes(const Range& range, const CString& text) { return CCheckData().Inspect_nData(text) == 1 && Holds(range, text); }
+namespace {
+
+// A text that a digit or three more make a number: a sign, a point, an exponent begun, a
+// thousands group begun.
+bool MayBecomeNumber(const std::string& text) {
+  double v = 0;
+  for (const char* more : {"0", "00", "000"})
+    if (platform::ReadTypedNumber(text + more, v)) return true;
+  return false;
+}
+
+}  // namespace
+
+Reading Read(const Range& range, const CString& text, CString& checked) {
+  CString t = text;
+  t.Trim();
+  // A minus sign is refused as it is typed where no value may be negative.
+  if (range.lo >= 0.0 && !t.IsEmpty() && t[0] == '-') return Reading::refused;
+  double v = 0;
+  std::string plain;
+  if (!platform::ReadTypedNumber(std::string_view(text.GetString(), text.GetLength()), v, &plain))
+    return MayBecomeNumber(std::string(text.GetString(), text.GetLength())) ? Reading::unfinished : Reading::refused;
+  if (!roomfield::Holds(range, v)) return Reading::refused;
+  if (range.whole) {
+    if (v != std::floor(v)) return Reading::refused;
+    checked.Format("%.0f", v);
+  } else {
+    checked = plain.c_str();
+  }
+  return Reading::taken;
+}
+
+bool Takes(const Range& range, const CString& text) {
+  CString checked;
+  return Read(range, text, checked) == Reading::taken;
+}
+
+CString KeptText(const char* format, const CString& checked) {
+  const double v = platform::LeadingDecimal(checked);
+  CString text;
+  text.Format(format, v);
+  if (platform::LeadingDecimal(text) == v) return text;
+  return platform::ExactNumberText(v).c_str();
+}
 
 namespace {
 

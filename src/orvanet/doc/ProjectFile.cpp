@@ -81,7 +81,7 @@ void CheckLocationValues(const CItems& l)
 void ReplaceUnreadableValues(CAirconData& room, std::vector<CString>& said)
 {
     for (const roomfield::Field& field : roomfield::Fields()) {
-        if (!field.stored || roomfield::Readable(field, room)) continue;
+        if (!field.stored || roomfield::ReadStored(field, room)) continue;
         const roomfield::Range& r = field.range;
         const CCheckData cd;
         CString name = r.what;

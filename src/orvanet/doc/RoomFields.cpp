@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
 #include <type_traits>
 
+#include "DecimalNumber.h"
 #include "SharedRanges.h"
 
 namespace roomfield {
@@ -132,7 +135,7 @@ const Field& RoomDb() { return Find(Member<&CAirconData::m_strRoomDb>); }
 const Field& RoomRh() { return Find(Member<&CAirconData::m_strRoomRh>); }
 
 const Range& UsagePercent() {
-  static const Range range{"使用率", 0, 100, "%"};
+  static const Range range{"使用率", 0, 100, "%", true};
   return range;
 }
 
@@ -150,8 +153,16 @@ const Field& FieldHolding(const CAirconData& room, const void* member) {
 double NumberOf(const Field& field, const CAirconData& room) {
   return Visiting(field, room, [](auto* v) -> double {
     using T = std::remove_pointer_t<decltype(v)>;
-    if constexpr (std::is_same_v<T, CString>) return std::strtod(v->GetString(), nullptr);
-    else return static_cast<double>(*v);
+    if constexpr (std::is_same_v<T, CString>) {
+      // An empty text is 0 to the calculation, as a room made in code holds it.
+      CString trimmed = *v;
+      if (trimmed.Trim().IsEmpty()) return 0.0;
+      double value = 0;
+      if (platform::ReadTypedNumber(std::string_view(v->GetString(), v->GetLength()), value)) return value;
+      return std::numeric_limits<double>::quiet_NaN();
+    } else {
+      return static_cast<double>(*v);
+    }
   });
 }
 
@@ -189,7 +200,22 @@ bool Same(const Field& field, const CAirconData& a, const CAirconData& b) {
 }
 
 bool Readable(const Field& field, const CAirconData& room) {
-  return field.kind == Kind::Text || Holds(field.range, NumberOf(field, room));
+  if (field.kind == Kind::Text) return true;
+  const double v = NumberOf(field, room);
+  return Holds(field.range, v) && (!field.range.whole || v == std::floor(v));
+}
+
+bool ReadStored(const Field& field, CAirconData& room) {
+  if (!Readable(field, room)) return false;
+  if (field.kind != Kind::NumberText) return true;
+  CString& text = *std::get<CString*>(field.at(room, field.index));
+  if (CString(text).Trim().IsEmpty()) return true;
+  double value = 0;
+  std::string plain;
+  platform::ReadTypedNumber(std::string_view(text.GetString(), text.GetLength()), value, &plain);
+  // The calculation reads a number text up to its first comma.
+  if (platform::LeadingDecimal(text) != value) text = plain.c_str();
+  return true;
 }
 
 }  // namespace roomfield

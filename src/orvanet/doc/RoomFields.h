@@ -56,7 +56,9 @@ const Range& Elevation();
 // The field that holds the value at member, an address inside room.
 const Field& FieldHolding(const CAirconData& room, const void* member);
 
-// The value as the calculation reads it (a number text through atof: empty is 0).
+// The value of a number field; a number text read whole by the one reader of typed and stored
+// numbers (platform::ReadTypedNumber), NaN where it is no number (hexadecimal, "1,0", "."); an
+// empty text is 0, as the calculation reads it.
 double NumberOf(const Field& field, const CAirconData& room);
 // The value as a message shows it.
 CString TextOf(const Field& field, const CAirconData& room);
@@ -64,7 +66,11 @@ CString TextOf(const Field& field, const CAirconData& room);
 void SetFromText(const Field& field, CAirconData& room, const CString& text);
 // Whether the two rooms hold the same value of the field.
 bool Same(const Field& field, const CAirconData& a, const CAirconData& b);
-// Whether the stored value may be read: a free text always, a number inside its range.
+// Whether the stored value may be read: a free text always, a number inside its range (whole
+// where the range is).
 bool Readable(const Field& field, const CAirconData& room);
+// Reads a stored field once: false where Readable is. Read, a number text is left as the text
+// every later reading of the room reads to the value checked (a thousands comma taken out).
+bool ReadStored(const Field& field, CAirconData& room);
 
 }  // namespace roomfield

@@ -363,6 +363,7 @@ CWallComposition CThermalTransDlg::BuildComposition() const {
 }
 
 void CThermalTransDlg::OnOK() {
+  if (!LeaveEntry()) return;
   if (m_dU == 0.0) {
     AfxMessageBox(IDS_WC_U_NOT_CALCULATED, MB_ICONEXCLAMATION);
     return;

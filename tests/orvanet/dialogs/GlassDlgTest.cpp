@@ -61,7 +61,7 @@ TEST(GlassDlg, OpensWithTheRowsTheHeadersAndTheGrade) {
 TEST(GlassDlg, CellChecksByColumn) {
   const char* const kBad = "不正なデータが入力されました　！";
   const char* const kGf = "遮蔽係数は 0 から 0.999 までの数値を入力してください。";
-  const char* const kShape = "庇の形状は 0 から 9 までの数値を入力してください。";
+  const char* const kShape = "庇の形状は 0 から 9 までの整数を入力してください。";
   const char* const kSize = "窓の寸法は 0 から 100 m までの数値を入力してください。";
   const char* const kEaves = "庇の寸法は 0 から 100 m までの数値を入力してください。";
   const struct {
@@ -118,7 +118,7 @@ TEST(GlassDlg, ARefusedTypeKeepsTheTypeCell) {
   Opened dlg(1);
   dlg.m_grid.MouseDownAt(1, 5);
   ScriptedMessageBox box;
-  box.Expect("庇の形状は 0 から 9 までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+  box.Expect("庇の形状は 0 から 9 までの整数を入力してください。", IDOK, MB_ICONEXCLAMATION);
   dlg.m_edit.Type("10");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 5), "1");
   EXPECT_EQ(dlg.m_arrGlassData[0].m_strType, "1");  // the stored row stays as it was

@@ -193,7 +193,7 @@ TEST(RHFileDlg, ACancelledSaveWritesNothingAndAValueTooWideNeverReachesTheFile) 
   EXPECT_EQ(Contents(f.tokyo), before);
   f.dlg.m_grid.MouseDownAt(1, 1);
   ScriptedMessageBox box;
-  box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
+  box.Expect("外気湿度は 0～100 % の範囲の整数で入力してください。", IDOK, MB_ICONEXCLAMATION);
   f.dlg.m_edit.Type("1234567");
   EXPECT_EQ(f.dlg.m_nRh[0][0], FixtureRh(1, 1));
   ScriptedFileDialog files;
@@ -202,18 +202,20 @@ TEST(RHFileDlg, ACancelledSaveWritesNothingAndAValueTooWideNeverReachesTheFile) 
   EXPECT_EQ(Contents(f.tokyo), before);
 }
 
-// Only a relative humidity, 0 to 100 %, is taken into the table.
+// Only a relative humidity, a whole number of 0 to 100 %, is taken into the table (the file
+// holds whole numbers: 55.5 was written as 55).
 TEST(RHFileDlg, HumiditiesOutsideZeroToAHundredAreRefused) {
   const struct {
     const char* typed;
     bool taken;
-  } cases[] = {{"0", true}, {"100", true}, {"55", true}, {"101", false}, {"150", false}, {"-1", false}};
+  } cases[] = {{"0", true},     {"100", true},  {"55", true},  {"101", false},
+               {"150", false},  {"-1", false},  {"55.5", false}, {"1,0000", false}};
   for (const auto& c : cases) {
     Fixture f;
     f.dlg.m_LocationCombo.Choose(0);
     f.dlg.m_grid.MouseDownAt(3, 2);
     ScriptedMessageBox box;
-    if (!c.taken) box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
+    if (!c.taken) box.Expect("外気湿度は 0～100 % の範囲の整数で入力してください。", IDOK, MB_ICONEXCLAMATION);
     f.dlg.m_edit.Type(c.typed);
     EXPECT_EQ(f.dlg.m_nRh[14][0], c.taken ? std::atoi(c.typed) : FixtureRh(1, 15)) << c.typed;
     EXPECT_EQ(f.Cell(3, 2), c.taken ? CString(c.typed) : CString("56")) << c.typed;

@@ -62,7 +62,7 @@ TEST(RoomDataDlg, TypingSixCellsAppendsARoomThatEnterNumbersAndMarksYet) {
   ASSERT_EQ(dlg.m_arrRoomData.GetSize(), 2);
   const CRoomData& r = dlg.m_arrRoomData[1];
   EXPECT_EQ(r.m_strRoom, "OFFICE A");
-  EXPECT_EQ(r.m_strArea, "  1234.5");
+  EXPECT_EQ(r.m_strArea, "1234.56");  // as checked; the grid shows it cut to a tenth
   EXPECT_EQ(r.m_strHeight, "  3.0");
   EXPECT_EQ(r.m_strRoomDb, "26");
   EXPECT_EQ(r.m_strStatus, "Yet");

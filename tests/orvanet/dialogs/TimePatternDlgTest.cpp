@@ -71,7 +71,7 @@ TEST(TimePatternDlg, TypedNumbersAreKeptAsTypedAndStoredAsWholePercent) {
   const struct {
     const char* typed;
     int stored;
-  } cases[] = {{"12.5", 12}, {"100", 100}, {"", 0}, {"0", 0}};
+  } cases[] = {{"12", 12}, {"100", 100}, {"", 0}, {"0", 0}};
   for (const auto& c : cases) {
     Opened dlg;
     dlg.SendKey(VK_RIGHT);
@@ -83,14 +83,15 @@ TEST(TimePatternDlg, TypedNumbersAreKeptAsTypedAndStoredAsWholePercent) {
   }
 }
 
-// A share outside 0 to 100 % is refused with the range; the hour keeps what it held before.
+// A share outside 0 to 100 % is refused with the range, and so is a fraction of one (12.5 was
+// kept on the screen and stored as 12); the hour keeps what it held before.
 TEST(TimePatternDlg, AShareOutsideTheRangeIsRefusedAndTheHourKeepsItsValue) {
-  for (const char* typed : {"150", "101", "-5", "100.5"}) {
+  for (const char* typed : {"150", "101", "-5", "100.5", "12.5"}) {
     Opened dlg;
     dlg.SendKey(VK_RIGHT);
     dlg.SendKey(VK_RIGHT);
     ScriptedMessageBox box;
-    box.Expect("使用率は 0 から 100 % までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+    box.Expect("使用率は 0 から 100 % までの整数を入力してください。", IDOK, MB_ICONEXCLAMATION);
     dlg.m_edit.Type(typed);
     EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 2), "10") << typed;
     dlg.ClickButton(IDOK);
@@ -103,7 +104,7 @@ TEST(TimePatternDlg, ALetterIsRefusedAndTheCellKeepsItsText) {
   dlg.m_grid.MouseDownAt(1, 23);
   EXPECT_EQ(dlg.m_nCurCol, 23);
   ScriptedMessageBox box;
-  box.Expect("使用率は 0 から 100 % までの数値を入力してください。", IDOK, MB_ICONEXCLAMATION);
+  box.Expect("使用率は 0 から 100 % までの整数を入力してください。", IDOK, MB_ICONEXCLAMATION);
   dlg.m_edit.Type("15a");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 23), "150");
   EXPECT_EQ(dlg.m_edit.GetWindowText(), "150");

@@ -132,7 +132,7 @@ TEST(WallDlg, ACompleteRowIsStoredInKcalUnits) {
   const CWallData& w = dlg.m_arrWallData[0];
   EXPECT_EQ(w.m_strOrient, "N");
   EXPECT_EQ(w.m_strType, "X1");
-  EXPECT_EQ(w.m_strArea, "   12345.7");
+  EXPECT_EQ(w.m_strArea, "12345.67");  // as checked; the cell shows it cut to a tenth
   EXPECT_EQ(w.m_strU, "1.7200");
   EXPECT_EQ(w.m_strEtd, "R");
   EXPECT_EQ(w.m_strNote, "");

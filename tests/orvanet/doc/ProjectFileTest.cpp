@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DecimalNumber.h"
 #include "Folders.h"
 #include "RoomFields.h"
 #include "ScriptedPorts.h"
@@ -408,6 +409,43 @@ TEST(ProjectFile, AValueOutsideItsRangeNamesTheRoomAndTheFieldAndTheRestOpens)
             EXPECT_EQ(back.m_RoomArray[0].m_WallArray.GetSize(), 3);
             EXPECT_EQ(back.m_RoomArray[1].m_GlassArray.GetSize(), 1);
             EXPECT_EQ(back.announced, (std::vector<int>{0, 1}));
+        }
+    }
+}
+
+// Each number text of a room is read once, by the one rule for typed numbers, and checked as
+// read: what the check takes is what the calculation reads (it reads a text up to its first
+// comma, and hexadecimal as 0); what it refuses is named and replaced. 室温 0x1A was taken as
+// 26 and calculated at 0 ℃.
+TEST(ProjectFile, EachStoredNumberTextIsTakenAsTheCalculationReadsItOrNamed)
+{
+    TempFolder folder;
+    const std::string spellings[] = {"0x1A", "0X1a", ".", "+", "-", "1,0", "0,5", "12,34", ",5", "1,",
+                                     "1,000", "1,000.5", "1e1", "26", " 26.5 ", "", "nan", "inf",
+                                     std::string(298, '0') + "55", "0", "50", "50.0001", "-0.1"};
+    for (const roomfield::Field& f : roomfield::Fields()) {
+        if (!f.stored || f.kind != roomfield::Kind::NumberText) continue;
+        for (const std::string& spelling : spellings) {
+            SCOPED_TRACE(std::string(f.range.what) + " = \"" + spelling.substr(0, 20) + "\"");
+            FileTestDoc doc = WorkedProject();
+            *std::get<CString*>(f.at(doc.m_RoomArray[1], f.index)) = spelling.c_str();
+            Store(doc, "spelt.air");
+            FileTestDoc back;
+            std::vector<CString> said;
+            ASSERT_NO_THROW(Load(back, "spelt.air", &said));
+            ASSERT_EQ(back.m_RoomArray.GetSize(), 2);
+            const CString text = *std::get<CString*>(f.at(back.m_RoomArray[1], f.index));
+            double v = 0;
+            const bool blank = CString(spelling.c_str()).Trim().IsEmpty();
+            const bool number = blank || platform::ReadTypedNumber(spelling, v);
+            if (number && v >= f.range.lo && v <= f.range.hi) {
+                EXPECT_TRUE(said.empty()) << said[0].GetString();
+                EXPECT_EQ(platform::LeadingDecimal(text), v) << "kept as \"" << text.GetString() << "\"";
+            } else {
+                ASSERT_EQ(said.size(), 1u) << "taken as \"" << text.GetString() << "\"";
+                EXPECT_EQ(said[0].Find(CString("部屋「1 事務室」の") + f.range.what + " "), 0) << said[0].GetString();
+                EXPECT_EQ(text, f.fresh);
+            }
         }
     }
 }

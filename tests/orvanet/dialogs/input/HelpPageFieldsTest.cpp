@@ -125,6 +125,7 @@ std::string BatchRefusal(int col, const char* typed) {
 std::string BatchRefusals() {
   const std::string month = BatchRefusal(B::kStartMonthCol, "13");
   EXPECT_EQ(BatchRefusal(B::kStartMonthCol, "a"), month);
+  EXPECT_EQ(BatchRefusal(B::kStartMonthCol, "6.9"), month);  // a fraction, as the page says after
   for (int col : {B::kEndMonthCol, B::kStartHourCol, B::kEndHourCol}) {
     const std::string refused = BatchRefusal(col, "a");
     EXPECT_EQ(BatchRefusal(col, "99"), refused);

@@ -84,7 +84,7 @@ TEST(MonthListWindow, AHumidityAboveAHundredIsRefusedAndNeverSaved) {
     for (const char* typed : {"150", "101"}) {
       FocusWindow(dlg.m_edit.GetWx());
       dynamic_cast<wxTextCtrl*>(dlg.m_edit.GetWx())->SelectAll();
-      box.Expect("外気湿度は 0～100 % の範囲で入力してください。", IDOK, MB_ICONEXCLAMATION);
+      box.Expect("外気湿度は 0～100 % の範囲の整数で入力してください。", IDOK, MB_ICONEXCLAMATION);
       RealType(typed);
       EXPECT_EQ(box.Remaining(), 0) << typed;
     }

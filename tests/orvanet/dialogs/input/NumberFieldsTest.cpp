@@ -12,6 +12,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -202,6 +203,84 @@ TEST_P(NumberFields, EachNumberIsFiniteAndInItsRangeOrRefusedWithItsValueKept) {
     const NumberRange r{range->lo, range->hi};
     ExpectStated(page, c.page, r, label, {});
     ExpectColumnRefuses(c, col, row, r, label);
+  }
+}
+
+// The spellings of issue of typed numbers: commas in and out of their thousands places, a lone
+// sign or point, a fraction, a long text, hexadecimal, the range's ends, a value its cell shows
+// rounded, an emptied cell.
+std::vector<std::string> Spellings(const cellrange::Range& r) {
+  std::vector<std::string> texts = {"1,000", "1,0", "0,5", "12,34", "1,2345", ",5", "1,",
+                                    ".",     "+",   "-",   "2.5",   "6.9",    "0x1A", "1e1",
+                                    std::string(298, '0') + "55", ""};
+  for (double v : {r.lo, r.hi, r.hi - (r.hi - r.lo) / 2000, r.lo + (r.hi - r.lo) / 3})
+    texts.push_back(platform::ExactNumberText(v));
+  return texts;
+}
+
+// What no column may take, whatever its range: a text that is no number by the one rule.
+bool NeverANumber(const std::string& typed) {
+  double v = 0;
+  return !platform::ReadTypedNumber(typed, v);
+}
+
+// Each spelling typed into each number column, then the cell left as the user leaves it (an arrow
+// key): either the column refuses it with a word, and the cell and the value behind it are what
+// they were, or what the cell hands on to its record reads as the number the one rule reads, in
+// the column's range and whole where the column is.
+TEST_P(NumberFields, EachSpellingIsRefusedOrHandsOnTheNumberChecked) {
+  const DialogCase& c = GetParam();
+  std::unique_ptr<CDialog> surveyed = OpenedHeadless(c.make);
+  auto* grid = dynamic_cast<CGridEditDlg*>(surveyed.get());
+  if (!grid) return;
+  const int row = grid->m_nFixedRows;
+  for (int col = grid->Settings().firstEditCol; col <= grid->Settings().lastEditCol; ++col) {
+    const cellrange::Range* range = grid->ColumnRange(col);
+    if (!range || !IsNumberColumn(c.make, col, row)) continue;
+    const std::string label = Utf8(grid->m_grid.GetTextMatrix(0, col));
+    for (const std::string& typed : Spellings(*range)) {
+      SCOPED_TRACE(std::string(c.name) + ": column " + std::to_string(col) + " \"" + label + "\" <- \"" +
+                   typed.substr(0, 20) + "\"");
+      std::unique_ptr<CGridEditDlg> dlg = OpenedGrid(c.make);
+      dlg->m_grid.MouseDownAt(row, col);
+      const CString formerCell = dlg->m_grid.GetTextMatrix(row, col);
+      const CString formerValue = dlg->CellValue(row, col);
+      CapturedMessages messages;
+      dlg->m_edit.Type(typed.c_str());
+      dlg->SendKey(col < dlg->Settings().lastEditCol ? VK_RIGHT : VK_LEFT);
+      const bool refused = !messages.texts.empty();
+      if (NeverANumber(typed) && !typed.empty()) {
+        EXPECT_TRUE(refused) << "taken";
+      }
+      double v = 0;
+      // Grouped by its thousands, a number in the range is a number like any other.
+      if (typed == "1,000" && range->lo <= 1000 && range->hi >= 1000) {
+        EXPECT_FALSE(refused) << "refused";
+      }
+      if (range->whole && platform::ReadTypedNumber(typed, v) && v != std::floor(v)) {
+        EXPECT_TRUE(refused) << "a fraction taken";
+      }
+      if (refused) {
+        EXPECT_LE(messages.texts.size(), 1u);
+        EXPECT_EQ(dlg->m_grid.GetTextMatrix(row, col), formerCell) << "the cell does not keep its value";
+        EXPECT_EQ(dlg->CellValue(row, col), formerValue) << "the value behind the cell changed";
+        continue;
+      }
+      if (typed.empty()) {
+        // An emptied cell keeps its value, or (the usage pattern) is an hour of 0, in the range.
+        const CString behind = dlg->CellValue(row, col);
+        if (behind != formerValue) {
+          EXPECT_TRUE(behind.IsEmpty() && range->lo <= 0 && range->hi >= 0) << behind.GetString();
+        }
+        continue;
+      }
+      ASSERT_TRUE(platform::ReadTypedNumber(typed, v));
+      const CString behind = dlg->CellValue(row, col);
+      EXPECT_EQ(platform::LeadingDecimal(behind), v) << "handed on \"" << behind.GetString() << "\"";
+      if (range->whole) {
+        EXPECT_EQ(std::atoi(behind), static_cast<int>(v)) << "handed on \"" << behind.GetString() << "\"";
+      }
+    }
   }
 }
 

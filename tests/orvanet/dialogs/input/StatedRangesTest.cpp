@@ -55,7 +55,7 @@ wxString Cell(CGridEditDlg& dlg, int row, int col) {
   return g ? g->GetCellValue(row, col).Strip(wxString::both) : wxString();
 }
 
-const char kUsage[] = "使用率は 0 から 100 % までの数値を入力してください。";
+const char kUsage[] = "使用率は 0 から 100 % までの整数を入力してください。";
 
 // Keys over an hour that held 60 %: the keys taken on the way ("1", "10") do not stay.
 TEST(StatedRanges, AUsageShareOutsideZeroToHundredLeavesTheHourAsItWas) {
