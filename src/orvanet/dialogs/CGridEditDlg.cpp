@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "DataExchange.h"
+#include "ProjectTexts.h"
 #include "WxText.h"
 
 namespace {
@@ -257,6 +258,13 @@ void CGridEditDlg::OnSetfocusEdit() { m_edit.ShowWindow(SW_SHOW); }
 void CGridEditDlg::OnUpdateEdit() {
   const CString text = m_edit.GetWindowText();
   if (text.IsEmpty() || m_settingText) return;
+  // No cell holds a longer text than the project file takes back.
+  if (text.GetLength() > projecttext::kMaxBytes) {
+    m_edit.SetSel(0, -1);
+    AfxMessageBox(projecttext::TooLongMessage("セル"), MB_ICONEXCLAMATION);
+    RestoreEntry();
+    return;
+  }
   CString shown;
   const cellrange::Range* range = ColumnRange(m_nCurCol);
   if (range && !IsColumnWord(m_nCurCol, text) && !cellrange::Takes(*range, text)) {
