@@ -114,6 +114,11 @@ int ReadLocationFile(CFile& file, CStringArray& records) {
     platform::TellOncePerFile(path, DescribeTooLarge(path));
     return -1;
   }
+  // Garbled places are no places.
+  if (platform::IsOtherEncoding(bytes)) {
+    platform::TellOncePerFile(path, platform::DescribeOtherEncoding(path, "地点のデータ"));
+    return -1;
+  }
   std::vector<RefusedLine> refused;
   for (const CString& record : SplitRecords(bytes, &refused)) records.Add(record);
   if (!refused.empty()) platform::TellOncePerFile(path, DescribeRefused(path, refused));

@@ -35,7 +35,8 @@ CString DescribeRefused(const CString& file, const std::vector<RefusedLine>& ref
 // The message about a file larger than any location file.
 CString DescribeTooLarge(const CString& file);
 // The records of an open location file, each fault told once per file (platform::TellOncePerFile):
-// 1 when read, -1 when it was refused as larger than any location file (records stays empty).
+// 1 when read, -1 when it was refused as larger than any location file or as text in another
+// encoding (platform::IsOtherEncoding; records stays empty).
 int ReadLocationFile(CFile& file, CStringArray& records);
 
 // Whether bytes are whole records of 63 bytes, each followed by CR LF, so that record i stands

@@ -2,7 +2,8 @@
 // lines (read plainly: CR LF, LF or CR) is a component or named as left out (also behind a line
 // longer than the line reader takes whole), every record read is
 // written back and read again (none is lost by the next save), and a second save changes nothing
-// more (the writer's fixed widths settle a record once).
+// more (the writer's fixed widths settle a record once). A file in another encoding than the code
+// page is read as none.
 #include "CFile.h"
 #include "ComponentFile.h"
 #include "FuzzScratch.h"
@@ -69,6 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (path.empty() || !ReadFile(path, first, &leftOut)) return 0;
   if (static_cast<long long>(size) > wallcomp::kMaxComponentFileBytes) {
     fuzz::Require(first.GetSize() == 0, "a file over the size bound read");
+    return 0;
+  }
+  if (fuzz::InAnotherEncoding(std::string(reinterpret_cast<const char*>(data), size))) {
+    fuzz::Require(first.GetSize() == 0 && leftOut.empty(), "a file in another encoding read");
     return 0;
   }
   RequireEveryLineAccounted(data, size, first, leftOut);

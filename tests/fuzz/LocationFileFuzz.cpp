@@ -1,7 +1,7 @@
 // libFuzzer harness of the location file reader. Its lines, read plainly (CR LF, LF or CR), are
 // each either a place, taken as the line is, or a line named as not taken; nothing else is listed,
 // no line is lost, every place has finite values, and the file's damage is told once, however
-// often it is read.
+// often it is read. A file in another encoding than the code page is told once and lists no place.
 #include <unistd.h>
 
 #include <cmath>
@@ -38,13 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Require(record == records.size() && left == refused.size(), "a place or a named line that is no line");
 
+  // A file in another encoding is named once and lists no place.
+  const bool other = fuzz::InAnotherEncoding(bytes);
   fuzz::CountedMessages messages;
   platform::ForgetToldFiles();
   for (int reading = 0; reading < 2; ++reading) {
     CItems places;
     places.CountryDataFileRead("fuzz");
-    fuzz::Require(places.m_arrCountryData.GetSize() == static_cast<int>(records.size()), "the file read otherwise");
+    fuzz::Require(places.m_arrCountryData.GetSize() == (other ? 0 : static_cast<int>(records.size())),
+                  "the file read otherwise");
   }
-  fuzz::Require(messages.count == (refused.empty() ? 0 : 1), "damage told other than once");
+  fuzz::Require(messages.count == (refused.empty() && !other ? 0 : 1), "damage told other than once");
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "CFile.h"
 #include "CItems.h"
+#include "Cp932.h"
 #include "LocationRecord.h"
 #include "Places.h"
 #include "ScriptedPorts.h"
@@ -301,6 +302,36 @@ TEST(ItemsFile, TheShippedFileWithCrLineEndsListsEveryPlace) {
   ASSERT_EQ(crOnly.m_arrCountryData.GetSize(), asShipped.m_arrCountryData.GetSize());
   for (int i = 0; i < crOnly.m_arrCountryData.GetSize(); ++i)
     EXPECT_EQ(crOnly.m_arrCountryData[i], asShipped.m_arrCountryData[i]);
+}
+
+// A UTF-8 mark an editor put at the start is no part of the first place's name.
+TEST(ItemsFile, AUtf8MarkAtTheStartIsNoPartOfTheFirstName) {
+  TempFolder folder;
+  WriteFile(folder.File("countrydata.cty"), "\xEF\xBB\xBF" + Lines({kTokyo, kNaha}));
+  CItems items;
+  ASSERT_EQ(items.CountryDataFileRead("countrydata"), 1);
+  ASSERT_EQ(items.m_arrCountryData.GetSize(), 2);
+  EXPECT_EQ(items.m_arrCountryData[0], Record(kTokyo));
+  items.GetCountryData(items.m_arrCountryData[0]);
+  EXPECT_STREQ(items.GetCountryName(), "東京");
+}
+
+// The location file saved again in UTF-8 (with its mark or without) lists no garbled place: the
+// file is named once as one in another encoding and read as none.
+TEST(ItemsFile, AFileInAnotherEncodingIsNamedOnceAndListsNoPlace) {
+  for (const char* mark : {"", "\xEF\xBB\xBF"}) {
+    TempFolder folder;
+    const CString path = folder.File("countrydata.cty");
+    WriteFile(path, CString(mark) + CString(cp932::ToUtf8(Lines({kTokyo, kNaha, kNewYork}).str()).c_str()));
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は日本語の文字コード（シフト JIS）ではなく、UTF-8 などほかの文字コードで保存されているため、"
+               "地点のデータとして読み込めません。シフト JIS で保存し直してください。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    for (int reading = 0; reading < 2; ++reading) {
+      CItems items;
+      EXPECT_EQ(items.CountryDataFileRead("countrydata"), -1);
+      EXPECT_EQ(items.m_arrCountryData.GetSize(), 0);
+    }
+  }
 }
 
 // A file larger than any location file: named once however often it is read, read as none (-1).

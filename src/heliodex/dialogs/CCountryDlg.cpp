@@ -16,6 +16,7 @@
 #include "LocationRecord.h"
 #include "PlaceFields.h"
 #include "Ports.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -273,7 +274,8 @@ int CCountryDlg::FindOtherPlace(const CString& name) const
 CString CCountryDlg::WhyNotWritable(const CFile& file, int index, std::string& bytes) const
 {
     const CString fileName = file.GetFileName();
-    if (!ReadExisting(file.GetFilePath(), bytes) || !heliodex::IsFixedRecordFile(bytes))
+    if (!ReadExisting(file.GetFilePath(), bytes) || !heliodex::IsFixedRecordFile(bytes) ||
+        platform::IsOtherEncoding(bytes))
         return Formatted(kNotRecords, fileName);
     // A line left out of the list still holds its 65 bytes: the list's indices are not the file's.
     std::vector<heliodex::RefusedLine> refused;

@@ -7,6 +7,7 @@
 #include <wx/window.h>
 
 #include "DataExchange.h"
+#include "ProjectTexts.h"
 #include "WxText.h"
 
 namespace {
@@ -311,6 +312,13 @@ bool CGridEditDlg::GateTyped(int col, const CString& typed, CString& checked) {
 void CGridEditDlg::OnUpdateEdit() {
   const CString typed = m_edit.GetWindowText();
   if (typed.IsEmpty() || m_settingText) return;
+  // No cell holds a longer text than the project file takes back.
+  if (typed.GetLength() > projecttext::kMaxBytes) {
+    m_edit.SetSel(0, -1);
+    AfxMessageBox(projecttext::TooLongMessage("セル"), MB_ICONEXCLAMATION);
+    RestoreEntry();
+    return;
+  }
   CString text, shown;
   if (!GateTyped(m_nCurCol, typed, text)) return;
   if (!CheckCellText(m_nCurCol, text, shown)) {

@@ -7,6 +7,7 @@
 #include "DialogLayout.h"
 #include "Folders.h"
 #include "Ports.h"
+#include "ProjectTexts.h"
 #include "UnitConversions.h"
 
 namespace {
@@ -130,6 +131,15 @@ void CStartDlg::OnSelendokCountry()
 void CStartDlg::OnOK()
 {
     if (!UpdateData(TRUE)) return;
+    // A project holds no longer text than its file takes back.
+    const struct { const CString& text; CWnd* box; const char* what; } typed[] = {
+        {m_strProject, &m_cmbProject, "プロジェクト名"}, {m_strAuthor, &m_edAuthor, "作成者"}};
+    for (const auto& t : typed)
+        if (t.text.GetLength() > projecttext::kMaxBytes) {
+            AfxMessageBox(projecttext::TooLongMessage(t.what), MB_ICONEXCLAMATION);
+            GotoDlgCtrl(t.box);
+            return;
+        }
     CString name = m_strProject;
     name.Trim();
     if (name.IsEmpty()) {

@@ -29,6 +29,8 @@ public:
     void DeleteContents() override;
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(const char* path) override;
+    // Shows the rooms the document holds in the tree again (after an open that failed).
+    void ShowRoomsAgain();
 
     CView* GetTreeView() const;
 
@@ -79,4 +81,8 @@ public:
                               int peakHour, int peakMonth, int minHour, int minMonth);
     int CheckFlowHeatRatio() const;
     int CheckAirVolume() const;
+protected:
+    // A project is read whole before the document takes it.
+    void ReadDocument(CArchive& ar) override { ReadProject(ar); }
+    BOOL ReadsWholeFileFirst() const override { return TRUE; }
 };

@@ -41,7 +41,40 @@ void COrvanetDocData::SerializeProject(CArchive& ar)
     if (ar.IsStoring())
         orvanet::StoreProject(ar, *this);
     else
-        m_ReplacedValues = orvanet::LoadProject(ar, *this);
+        ReadProject(ar);
+}
+
+void COrvanetDocData::ReadProject(CArchive& ar)
+{
+    orvanet::ProjectRecord read(m_WallCompArray);
+    read.m_Location = m_Location;
+    read.m_bViewRoomSheet = m_bViewRoomSheet;
+    read.m_bViewEquip = m_bViewEquip;
+    read.m_bViewTotal = m_bViewTotal;
+    read.m_bPrintRoomSheet = m_bPrintRoomSheet;
+    read.m_bViewSimple = m_bViewSimple;
+    read.m_bDetail = m_bDetail;
+    read.m_bLoaded = m_bLoaded;
+    std::vector<CString> replaced = orvanet::LoadProject(ar, read);
+
+    // The whole file was read: from here on nothing fails.
+    ResetData();
+    m_strProject = read.m_strProject;
+    m_strAuthor = read.m_strAuthor;
+    m_strLocation = read.m_strLocation;
+    m_Location = read.m_Location;
+    m_RoomArray = read.m_RoomArray;
+    m_bViewRoomSheet = read.m_bViewRoomSheet;
+    m_bViewEquip = read.m_bViewEquip;
+    m_bViewTotal = read.m_bViewTotal;
+    m_bPrintRoomSheet = read.m_bPrintRoomSheet;
+    m_bViewSimple = read.m_bViewSimple;
+    m_bDetail = read.m_bDetail;
+    m_bLoaded = read.m_bLoaded;
+    m_ReplacedValues = std::move(replaced);
+    m_UnregisteredCodes = orvanet::UnregisteredCodes(m_RoomArray, m_WallCompArray);
+    for (int i = 0; i < m_RoomArray.GetSize(); ++i) AnnounceLoadedRoom(i);
+    SetModifiedFlag(TRUE);
 }
 
 void COrvanetDocData::SaveProjectFile(const CString& path)

@@ -27,10 +27,15 @@ public:
     void ClearSunTables();
     // The U text registered for a component code, "" when none is.
     CString GetWallCompU(const CString& code) const;
-    // Stores or loads the project file. Loading keeps, in m_ReplacedValues, a line for each
-    // value of a room the file held outside its range and replaced.
+    // Stores or loads the project file (loading through ReadProject).
     void SerializeProject(CArchive& ar);
+    // Reads a project file whole into a record of its own and only then takes it, announcing
+    // every room to the views: a file that is no project throws and leaves the document as it
+    // was. Taken, m_ReplacedValues holds a line for each value of a room the file held outside
+    // its range and replaced, and m_UnregisteredCodes the wall codes the component list lacks.
+    void ReadProject(CArchive& ar);
     std::vector<CString> m_ReplacedValues;
+    std::vector<CString> m_UnregisteredCodes;
     // Writes the project file through a temporary file beside it; throws on failure, leaving a
     // former file whole.
     void SaveProjectFile(const CString& path);

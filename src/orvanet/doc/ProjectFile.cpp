@@ -1,5 +1,6 @@
 #include "ProjectFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,9 +12,46 @@ namespace orvanet {
 
 CString GetWallCompU(const CWallCompArray& comps, const CString& code)
 {
+    const CWallCompData* comp = FindWallComp(comps, code);
+    return comp ? comp->m_strU : CString();
+}
+
+const CWallCompData* FindWallComp(const CWallCompArray& comps, const CString& code)
+{
     for (int i = 0; i < comps.GetSize(); ++i)
-        if (comps[i].m_strCode == code) return comps[i].m_strU;
-    return CString();
+        if (comps[i].m_strCode == code) return &comps[i];
+    return nullptr;
+}
+
+std::vector<CString> UnregisteredCodes(const CArray<CAirconData, CAirconData>& rooms, const CWallCompArray& comps)
+{
+    std::vector<CString> codes;
+    for (int r = 0; r < rooms.GetSize(); ++r)
+        for (int w = 0; w < rooms[r].m_WallArray.GetSize(); ++w) {
+            const CString& code = rooms[r].m_WallArray[w].m_strType;
+            if (!FindWallComp(comps, code) && std::find(codes.begin(), codes.end(), code) == codes.end())
+                codes.push_back(code);
+        }
+    return codes;
+}
+
+CString UnregisteredCodesMessage(const std::vector<CString>& codes)
+{
+    if (codes.empty()) return CString();
+    // A project of many hand-made codes would make a message taller than the screen.
+    constexpr size_t kNamed = 20;
+    CString names;
+    for (size_t i = 0; i < codes.size() && i < kNamed; ++i) {
+        if (i > 0) names += "、";
+        names += codes[i].IsEmpty() ? CString("（空欄）") : "「" + codes[i] + "」";
+    }
+    if (codes.size() > kNamed) names.AppendFormat(" ほか %d 種類", static_cast<int>(codes.size() - kNamed));
+    CString text;
+    text.Format("このプロジェクトの壁タイプ %s は、部材データファイルに登録されていません。\n"
+                "これらの壁の U 値はプロジェクトファイルの値のまま残しましたが、登録されるまで負荷計算には入りません"
+                "（壁熱貫流率ファイルで登録できます）。",
+                names.GetString());
+    return text;
 }
 
 void StoreLocation(CArchive& ar, const CItems& location)

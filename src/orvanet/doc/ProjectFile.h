@@ -13,11 +13,35 @@
 #include "CItems.h"
 #include "CWallCompData.h"
 #include "OtherDlgTables.h"
+#include "ProjectTexts.h"
 
 namespace orvanet {
 
 // The U text registered for a wall component code (exact match), or "" when none is.
 CString GetWallCompU(const CWallCompArray& comps, const CString& code);
+// The component registered for a code (exact match), nullptr when none is.
+const CWallCompData* FindWallComp(const CWallCompArray& comps, const CString& code);
+
+// A project as its file holds it, read whole before the document takes it (LoadProject reads
+// into one). It starts from the document's location record and report flags, so that what the
+// file does not hold is the document's; the components are the document's, only looked up.
+struct ProjectRecord {
+    explicit ProjectRecord(const CWallCompArray& comps) : m_WallCompArray(comps) {}
+    CString m_strProject, m_strAuthor, m_strLocation;
+    CItems m_Location;
+    CArray<CAirconData, CAirconData> m_RoomArray;
+    const CWallCompArray& m_WallCompArray;
+    int m_bViewRoomSheet = 0, m_bViewEquip = 0, m_bViewTotal = 0, m_bPrintRoomSheet = 0;
+    int m_bViewSimple = 0, m_bDetail = 0, m_bLoaded = 0;
+    // Nothing is told while the file is read: the document tells its views once it takes it.
+    void AnnounceLoadedRoom(int) {}
+    void SetModifiedFlag(BOOL) {}
+};
+
+// The codes, each once in the order first met, that walls of rooms name and comps does not hold.
+std::vector<CString> UnregisteredCodes(const CArray<CAirconData, CAirconData>& rooms, const CWallCompArray& comps);
+// The message naming those codes, said once as a project opens; "" when there are none.
+CString UnregisteredCodesMessage(const std::vector<CString>& codes);
 
 void StoreLocation(CArchive& ar, const CItems& location);
 void LoadLocation(CArchive& ar, CItems& location);
@@ -79,14 +103,18 @@ void CheckGlassValues(const CGlassData& glass);
 void CheckAtEnd(CArchive& ar);
 
 // Reads into doc, whose rooms were emptied before. A file is a project only when it reads
-// exactly to its end with sane counts and values; otherwise CArchiveException, as for a
-// truncated file. A room's own value outside its range is replaced (returned: a line per value). The project and location names stay as written; file names made from them are
-// cleaned where they are made. After each room the report flags are those of a loaded room and
-// doc.AnnounceLoadedRoom(index) tells the views; rooms read before an error stay. With no
-// component registered the walls keep their stored U texts.
+// exactly to its end with sane counts and values, and no text longer than a user could type
+// (projecttext::kMaxBytes); otherwise CArchiveException, as for a truncated file. A room's own
+// value outside its range is replaced (returned: a line per value). The project and location
+// names stay as written; file names made from them are cleaned where they are made. After each
+// room the report flags are those of a loaded room and doc.AnnounceLoadedRoom(index) tells the
+// views; rooms read before an error stay (the document reads into a ProjectRecord). A wall whose
+// code is registered takes the registered U text; any other keeps its stored one, so that saving
+// the project again does not lose it.
 template <class Doc>
 std::vector<CString> LoadProject(CArchive& ar, Doc& doc)
 {
+    ar.SetLongestString(projecttext::kMaxBytes);
     std::vector<CString> replaced;
     CString project, name;
     ar >> project >> doc.m_strAuthor >> name;
@@ -105,10 +133,8 @@ std::vector<CString> LoadProject(CArchive& ar, Doc& doc)
         for (int w = 0; w < walls; ++w) {
             CWallData wall = reader.Read<CWallData>(RUNTIME_CLASS(CWallData));
             CheckWallValues(wall);
-            if (!doc.m_WallCompArray.IsEmpty()) {
-                const CString u = GetWallCompU(doc.m_WallCompArray, wall.m_strType);
-                if (u != wall.m_strU) wall.m_strU = u;
-            }
+            if (const CWallCompData* comp = FindWallComp(doc.m_WallCompArray, wall.m_strType))
+                wall.m_strU = comp->m_strU;
             room.m_WallArray.Add(wall);
         }
         const int glasses = reader.ReadCount();

@@ -104,9 +104,12 @@ void COrvanetApp::OnFileOpen() {
 
 BOOL COrvanetApp::OpenDocumentFile(const char* path) {
   if (!m_doc || !m_doc->SaveModified()) return FALSE;
-  const BOOL opened = m_doc->OnOpenDocument(path);
-  if (opened) m_doc->SetPathName(path);
-  // A failed read may have emptied the project; the views follow what the document holds.
+  if (!m_doc->OnOpenDocument(path)) {
+    // The project is as it was (its name, file and rooms): the views show it so.
+    m_doc->ShowRoomsAgain();
+    return FALSE;
+  }
+  m_doc->SetPathName(path);
   InitialUpdateViews();
-  return opened;
+  return TRUE;
 }

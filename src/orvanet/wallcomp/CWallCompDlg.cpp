@@ -61,14 +61,19 @@ const char* CWallCompDlg::Folder() const { return m_strDataFolder.IsEmpty() ? nu
 
 int CWallCompDlg::ReadComponentFile() {
   m_nSkipped = 0;
-  return wallcomp::ReadComponentFile(Folder(), m_WallCompArray, &m_nSkipped);
+  const int read = wallcomp::ReadComponentFile(Folder(), m_WallCompArray, &m_nSkipped);
+  m_bReadAsNone = read < 0;
+  return read;
 }
 
 // Lines the reader could not take are not in the list, so writing it loses them: the user says so first.
 bool CWallCompDlg::ConfirmLeavingOut() const {
-  if (m_nSkipped <= 0) return true;
+  if (m_nSkipped <= 0 && !m_bReadAsNone) return true;
   CString text;
-  text.Format("コンポネントデータの %d 行は読めなかったため、保存するとその行は失われます。保存しますか？", m_nSkipped);
+  if (m_bReadAsNone)
+    text = "コンポネントデータのファイルは読み込めなかったため、保存するとその内容はこの一覧で置き換えられます。保存しますか？";
+  else
+    text.Format("コンポネントデータの %d 行は読めなかったため、保存するとその行は失われます。保存しますか？", m_nSkipped);
   return AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 

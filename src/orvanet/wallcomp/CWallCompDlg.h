@@ -23,6 +23,7 @@ public:
   double m_dNewU = 0;  // its U, kcal/(h m2 degC)
   int m_nDelete = 0;   // 1 after a component was deleted
   int m_nSkipped = 0;  // lines of the file that could not be read (left out of the list)
+  bool m_bReadAsNone = false;  // the file was there but read as none (too large, another encoding)
   CWallComposition m_Composition;
 
   // 1 when the file was read and the list replaced, otherwise the opener's 0.

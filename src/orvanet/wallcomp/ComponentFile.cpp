@@ -129,7 +129,9 @@ void WriteComponents(CStdioFile& file, const CWallCompArray& list) {
 int ReadComponents(CFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut) {
   list.RemoveAll();
   std::string bytes;
-  if (!platform::ReadFileUpTo(file, kMaxComponentFileBytes, bytes)) return -1;
+  if (!platform::ReadFileUpTo(file, kMaxComponentFileBytes, bytes)) return kTooLarge;
+  // Garbled codes and names are no components.
+  if (platform::IsOtherEncoding(bytes)) return kOtherEncoding;
   int skipped = 0;
   platform::LineReader lines(bytes, kLongestLine);
   for (platform::TextLine line; lines.Next(line);) {
@@ -177,7 +179,8 @@ int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped) {
   const CString path = file.GetFilePath();
   file.Close();
   if (left < 0) {
-    platform::TellOncePerFile(path, DescribeTooLarge(path));
+    platform::TellOncePerFile(path, left == kTooLarge ? DescribeTooLarge(path)
+                                                      : platform::DescribeOtherEncoding(path, "部材データ"));
     return -1;
   }
   list = read;

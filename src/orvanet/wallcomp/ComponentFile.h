@@ -31,10 +31,14 @@ void WriteComponents(CStdioFile& file, const CWallCompArray& list);
 // under a second (bench/component_bench).
 constexpr long long kMaxComponentFileBytes = 512 * 1024;
 
+// What ReadComponents returns for a file it reads as none (the list emptied).
+constexpr int kTooLarge = -1;       // larger than kMaxComponentFileBytes
+constexpr int kOtherEncoding = -2;  // text in another encoding (platform::IsOtherEncoding)
+
 // Replaces list with the components of an opened file, read by its lines (platform::LineReader).
 // A line that is not one component's fields (an over-long line among them) is left out (blank
-// lines are ignored) and told in leftOut when given; returns how many were left out, or -1 (list
-// emptied) when the file is larger than kMaxComponentFileBytes.
+// lines are ignored) and told in leftOut when given; returns how many were left out, or
+// kTooLarge or kOtherEncoding.
 int ReadComponents(CFile& file, CWallCompArray& list, std::vector<LeftOutLine>* leftOut = nullptr);
 // The message about a component file larger than any the programs read.
 CString DescribeTooLarge(const CString& path);
@@ -44,8 +48,9 @@ CString DescribeLeftOut(const CString& path, const std::vector<LeftOutLine>& lef
 
 // Opens the file in folder (null: the current folder; when it is missing the user may look for
 // it elsewhere) and reads it. 1 when the list was replaced, otherwise the opener's 0 with the list
-// unchanged, or -1 (list unchanged) for a file larger than any component file. Lines left out and
-// an oversized file are told to the user once per file; *skipped, when given, gets their number.
+// unchanged, or -1 (list unchanged) for a file larger than any component file or in another
+// encoding. Lines left out and a file read as none are told to the user once per file; *skipped,
+// when given, gets the number of lines left out.
 int ReadComponentFile(const char* folder, CWallCompArray& list, int* skipped = nullptr);
 // Offers the file in folder with the save dialog and writes the whole list; nothing is written
 // when the dialog is cancelled. A failed write is reported and the former file kept.

@@ -280,7 +280,8 @@ CArchive& CArchive::operator>>(CString& s) {
   bool wide = false;
   unsigned long long count = ReadLength(&wide);
   if (wide) count *= 2;
-  if (count > static_cast<unsigned long long>(INT_MAX)) Fail(CArchiveException::genericException, "string too long");
+  if (count > static_cast<unsigned long long>(INT_MAX) || count > m_longestString)
+    Fail(CArchiveException::genericException, "string too long");
   // Grows with the data actually there, so a huge length in a short file costs nothing.
   std::string bytes;
   while (bytes.size() < count) {

@@ -2,6 +2,7 @@
 // The class library's archive: values, strings and objects in its persistent-object format over a
 // CFile (little-endian). A loading archive meets files from anywhere: every bad or short input
 // throws CArchiveException, and nothing is read outside the data that is there.
+#include <climits>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
   CArchive& operator>>(long long& v);
   CArchive& operator>>(float& v);
   CArchive& operator>>(double& v);
+  // A loading archive refuses, before reading it, a string longer than SetLongestString's bound.
   CArchive& operator>>(CString& s);
   CArchive& operator>>(CObject*& obj) { obj = ReadObject(nullptr); return *this; }
   CArchive& operator>>(const CObject*& obj) { obj = ReadObject(nullptr); return *this; }
@@ -75,6 +77,10 @@ public:
   void WriteClass(const CRuntimeClass* rc);
   // Reads a class tag; nullptr with *objTag set when the tag refers to an object (0: null).
   const CRuntimeClass* ReadClass(const CRuntimeClass* expected = nullptr, DWORD* objTag = nullptr);
+
+  // The longest string, in bytes, a loading archive reads (a file's strings are as long as what
+  // wrote them allowed); none longer than INT_MAX bytes at all.
+  void SetLongestString(size_t bytes) { m_longestString = bytes; }
 
   CDocument* m_pDocument = nullptr;
 
@@ -93,6 +99,7 @@ private:
   size_t m_bufSize;
   std::vector<BYTE> m_buf;
   size_t m_pos = 0;  // loading: next unread byte of m_buf
+  size_t m_longestString = INT_MAX;
 
   DWORD m_mapCount = 1;  // index 0 is the null object
   std::unordered_map<const void*, DWORD> m_storeMap;

@@ -114,14 +114,20 @@ BOOL CDocument::OnOpenDocument(const char* path) {
     AfxMessageBox(CString(path) + " を開けません。", MB_ICONEXCLAMATION);
     return FALSE;
   }
-  DeleteContents();
   try {
     CArchive ar(&file, CArchive::load);
     ar.m_pDocument = this;
-    Serialize(ar);
+    ReadDocument(ar);
     ar.Close();
   } catch (const CException&) {
-    DeleteContents();
+    if (!ReadsWholeFileFirst()) {
+      // What the document held is lost: it becomes a new untitled one rather than an emptied
+      // one that a save would write over the file it came from.
+      DeleteContents();
+      ForgetFile();
+      SetTitle("");
+      SetModifiedFlag(FALSE);
+    }
     AfxMessageBox(CString(path) + " は正しいファイルではありません。", MB_ICONEXCLAMATION);
     return FALSE;
   }
@@ -129,6 +135,11 @@ BOOL CDocument::OnOpenDocument(const char* path) {
   m_disk = DiskStateOf(m_diskPath);
   SetModifiedFlag(FALSE);
   return TRUE;
+}
+
+void CDocument::ReadDocument(CArchive& ar) {
+  DeleteContents();
+  Serialize(ar);
 }
 
 BOOL CDocument::OnSaveDocument(const char* path) {

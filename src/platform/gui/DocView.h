@@ -72,7 +72,9 @@ public:
 
   virtual void DeleteContents() {}
   virtual BOOL OnNewDocument();
-  // Reads the file through the archive and Serialize; a failure is reported and gives FALSE.
+  // Reads the file through the archive (ReadDocument); a failure is reported and gives FALSE.
+  // A failed open never leaves an emptied document that still names a file: the document is as it
+  // was (ReadsWholeFileFirst), or else a new untitled one, which a save asks a name for.
   virtual BOOL OnOpenDocument(const char* path);
   // Writes Serialize through a temporary file, so a failed save leaves the former file whole; a
   // failure is reported and gives FALSE.
@@ -88,6 +90,13 @@ public:
 protected:
   // The document no longer belongs to a file: the next save asks for one.
   void ForgetFile();
+  // Reads the archive of a file into the document; throws CException when the file holds no
+  // document. The class library's way is the default: the contents are deleted and Serialize
+  // reads into the document, so a read that fails part-way has lost what the document held.
+  virtual void ReadDocument(CArchive& ar);
+  // TRUE when ReadDocument reads the whole file into a record of its own before the document
+  // takes it, so that a read that fails leaves the document as it was.
+  virtual BOOL ReadsWholeFileFirst() const { return FALSE; }
 
 private:
   // The file as it was when last read or written here, to see a change made by another program.

@@ -10,6 +10,7 @@
 #include "CHyxmathApp.h"
 #include "DataFolder.h"
 #include "Folders.h"
+#include "ProjectTexts.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -221,6 +222,33 @@ TEST_F(StartDlgTest, AProjectNameIsKeptAsTyped)
         EXPECT_EQ(dlg.GetModalResult(), IDOK);
         EXPECT_EQ(dlg.m_strProject, name);
         EXPECT_EQ(dlg.m_strAuthor, "設計部");
+    }
+}
+
+// A project name or author longer than the project file takes back is refused with its message,
+// the box it stands in made current; one as long as that is taken.
+TEST_F(StartDlgTest, NamesAreBoundToWhatTheProjectFileTakes)
+{
+    MakeDataFolder(kTokyo);
+    CString kanji;
+    for (int i = 0; i < projecttext::kMaxBytes / 2; ++i) kanji += "館";  // 254 bytes
+    const struct { int box; const char* what; } boxes[] = {{CStartDlg::IDC_PROJECT, "プロジェクト名"},
+                                                          {CStartDlg::IDC_AUTHOR, "作成者"}};
+    for (const auto& b : boxes) {
+        CStartDlg dlg;
+        dlg.OnInitDialog();
+        dlg.SetDlgItemText(CStartDlg::IDC_PROJECT, "本社");
+        dlg.SetDlgItemText(CStartDlg::IDC_AUTHOR, "設計部");
+        dlg.m_cmbCountry.Choose(0);
+        dlg.SetDlgItemText(b.box, kanji + "AB");  // 256 bytes
+        ScriptedMessageBox box;
+        box.Expect(CString(b.what) + "に入力できるのは 255 バイト（全角で 127 文字）までです。", IDOK, MB_ICONEXCLAMATION);
+        dlg.ClickButton(IDOK);
+        EXPECT_NE(dlg.GetModalResult(), IDOK) << b.what;
+        EXPECT_EQ(dlg.FocusedId(), b.box);
+        dlg.SetDlgItemText(b.box, kanji + "A");  // 255 bytes
+        dlg.ClickButton(IDOK);
+        EXPECT_EQ(dlg.GetModalResult(), IDOK) << b.what;
     }
 }
 

@@ -2,6 +2,8 @@
 // edit box, checks, rows stored when complete, Enter, arrows, scrolling and row deletion.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RoomTableDlg.h"
 #include "ScriptedPorts.h"
 
@@ -79,6 +81,21 @@ TEST(GridEdit, RefusedTextShowsTheMessageAndEmptiesTheEditBox) {
   dlg.SendKey(VK_LEFT);
   Type(dlg, " name");
   EXPECT_EQ(dlg.m_grid.GetTextMatrix(2, 1), "");
+}
+
+// No cell takes a text longer than the project file takes back: the cell keeps what it held.
+TEST(GridEdit, ATextLongerThanTheProjectFileTakesIsRefused) {
+  RoomTableDlg dlg(1, true);
+  dlg.OnInitDialog();
+  dlg.m_grid.MouseDownAt(1, 1);
+  const CString before = dlg.m_grid.GetTextMatrix(1, 1);
+  ScriptedMessageBox box;
+  box.Expect("セルに入力できるのは 255 バイト（全角で 127 文字）までです。", IDOK, MB_ICONEXCLAMATION);
+  Type(dlg, std::string(256, 'A').c_str());
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 1), before);
+  EXPECT_EQ(box.Remaining(), 0);
+  Type(dlg, std::string(255, 'A').c_str());
+  EXPECT_EQ(dlg.m_grid.GetTextMatrix(1, 1), CString(std::string(255, 'A').c_str()));
 }
 
 // The keys taken on the way ("7") are no value the user entered: cell, record and edit box hold

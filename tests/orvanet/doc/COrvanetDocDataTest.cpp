@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ComponentFile.h"
 #include "DataFolder.h"
 #include "Folders.h"
+#include "ProjectFile.h"
 #include "ScriptedPorts.h"
 
 namespace {
@@ -133,6 +135,135 @@ TEST(OrvanetDocData, SavedProjectReadsBackIntoAFreshDocument)
     EXPECT_EQ(back.announced, std::vector<int>{0});
     EXPECT_EQ(back.modified, TRUE);
     EXPECT_EQ(back.m_bLoaded, 1);
+}
+
+// The document holding a project of two rooms whose walls are W1 and W9.
+void FillTwoRooms(RecordingDoc& doc)
+{
+    doc.m_strProject = "本社ビル";
+    doc.m_strAuthor = "設計部";
+    doc.m_Location.SetCountryName("日本-東京");
+    doc.m_strLocation = "日本-東京";
+    doc.m_Location.SetOaDb(34.8);
+    for (const char* code : {"W1", "W9"}) {
+        CAirconData room;
+        room.m_strFloor = "1";
+        room.m_strRoom = code;
+        CWallData wall;
+        wall.m_strType = code;
+        wall.m_strU = "0.5000";
+        room.m_WallArray.Add(wall);
+        doc.m_RoomArray.Add(room);
+    }
+}
+
+std::string Bytes(const CString& path)
+{
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Read(RecordingDoc& doc, const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead)) return false;
+    CArchive ar(&file, CArchive::load);
+    try {
+        doc.SerializeProject(ar);
+    } catch (const CArchiveException&) {
+        return false;
+    }
+    return true;
+}
+
+// Each cut of a project, a file of random bytes and one whose name is longer than any a user
+// types leave the open project as it was: it then writes the very bytes it wrote before.
+TEST(OrvanetDocData, AReadThatFailsLeavesTheOpenProjectAsItWas)
+{
+    TempFolder folder;
+    RecordingDoc open;
+    FillTwoRooms(open);
+    open.m_bViewTotal = 1;
+    open.SaveProjectFile(folder.File("open.air"));
+    const std::string before = Bytes(folder.File("open.air"));
+    RecordingDoc other;
+    FillTwoRooms(other);
+    other.m_RoomArray.RemoveAt(1);
+    other.m_strProject = "別館";
+    other.SaveProjectFile(folder.File("other.air"));
+    const std::string whole = Bytes(folder.File("other.air"));
+    std::vector<std::string> damaged;
+    for (size_t n = 0; n < whole.size(); ++n) damaged.push_back(whole.substr(0, n));
+    std::string noise(3072, '\0');
+    unsigned seed = 44;
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+    damaged.push_back(noise);
+    RecordingDoc named;
+    named.m_strProject = CString(std::string(projecttext::kMaxBytes + 1, 'x').c_str());
+    named.SaveProjectFile(folder.File("named.air"));
+    damaged.push_back(Bytes(folder.File("named.air")));
+    for (size_t i = 0; i < damaged.size(); ++i) {
+        WriteText(folder.File("damaged.air"), damaged[i]);
+        EXPECT_FALSE(Read(open, folder.File("damaged.air"))) << i;
+        ASSERT_EQ(open.m_RoomArray.GetSize(), 2) << i;
+        EXPECT_TRUE(open.announced.empty()) << i;
+        EXPECT_EQ(open.modified, 0) << i;
+        EXPECT_EQ(open.m_bViewTotal, 1) << i;
+        open.SaveProjectFile(folder.File("again.air"));
+        ASSERT_EQ(Bytes(folder.File("again.air")), before) << i;
+    }
+    // The whole file is taken.
+    EXPECT_TRUE(Read(open, folder.File("other.air")));
+    EXPECT_EQ(open.m_strProject, "別館");
+    EXPECT_EQ(open.m_RoomArray.GetSize(), 1);
+    EXPECT_EQ(open.announced, std::vector<int>{0});
+}
+
+// A text as long as a user may type comes back; one byte more refuses the file.
+TEST(OrvanetDocData, TextsAreBoundToWhatAUserCanType)
+{
+    TempFolder folder;
+    const struct { size_t bytes; bool read; } cases[] = {{projecttext::kMaxBytes, true}, {projecttext::kMaxBytes + 1, false}};
+    for (const auto& c : cases)
+        for (int field = 0; field < 3; ++field) {
+            RecordingDoc doc;
+            FillTwoRooms(doc);
+            const CString text(std::string(c.bytes, 'a').c_str());
+            if (field == 0) doc.m_strProject = text;
+            if (field == 1) doc.m_RoomArray[1].m_strRoom = text;
+            if (field == 2) doc.m_RoomArray[0].m_WallArray[0].m_strNote = text;
+            doc.SaveProjectFile(folder.File("p.air"));
+            RecordingDoc back;
+            EXPECT_EQ(Read(back, folder.File("p.air")), c.read) << c.bytes << " " << field;
+        }
+}
+
+// A wall whose code the component list lacks keeps its stored U, and the codes are named once.
+TEST(OrvanetDocData, AWallOfAnUnregisteredCodeKeepsItsU)
+{
+    TempFolder folder;
+    RecordingDoc doc;
+    FillTwoRooms(doc);
+    CAirconData third = doc.m_RoomArray[1];
+    third.m_WallArray[0].m_strU = "0.7000";
+    doc.m_RoomArray.Add(third);
+    doc.SaveProjectFile(folder.File("p.air"));
+    RecordingDoc back;
+    back.m_WallCompArray.Add(Comp("W1", "0.4321"));
+    ASSERT_TRUE(Read(back, folder.File("p.air")));
+    EXPECT_EQ(back.m_RoomArray[0].m_WallArray[0].m_strU, "0.4321");
+    EXPECT_EQ(back.m_RoomArray[1].m_WallArray[0].m_strU, "0.5000");
+    EXPECT_EQ(back.m_RoomArray[2].m_WallArray[0].m_strU, "0.7000");
+    EXPECT_EQ(back.m_UnregisteredCodes, std::vector<CString>{"W9"});
+    EXPECT_EQ(orvanet::UnregisteredCodesMessage(back.m_UnregisteredCodes),
+              "このプロジェクトの壁タイプ 「W9」 は、部材データファイルに登録されていません。\n"
+              "これらの壁の U 値はプロジェクトファイルの値のまま残しましたが、登録されるまで負荷計算には入りません"
+              "（壁熱貫流率ファイルで登録できます）。");
+    // Saved again, the file holds the U it held.
+    back.SaveProjectFile(folder.File("again.air"));
+    RecordingDoc again;
+    ASSERT_TRUE(Read(again, folder.File("again.air")));
+    EXPECT_EQ(again.m_RoomArray[1].m_WallArray[0].m_strU, "0.5000");
 }
 
 // A user whose data folder holds the location file (and the component file when asked for).

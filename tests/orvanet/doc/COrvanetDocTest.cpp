@@ -110,6 +110,77 @@ TEST(OrvanetDoc, ADamagedFileIsReportedAndRefused)
     EXPECT_FALSE(p.doc.OnOpenDocument(folder.File("cut.air")));
 }
 
+// A file that is no project leaves the open one as it was: its rooms, name, file and modified
+// mark, and the views are told nothing.
+TEST(OrvanetDoc, ADamagedFileLeavesTheOpenProjectAsItWas)
+{
+    TempFolder folder;
+    const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
+    SaveTwoRooms(folder.File("p.air"));
+    const std::string whole = Contents(folder.File("p.air"));
+    std::ofstream(platform::NativePath(folder.File("cut.air")), std::ios::binary) << whole.substr(0, whole.size() / 2);
+    Project p;
+    ASSERT_TRUE(p.doc.OnOpenDocument(folder.File("p.air")));
+    p.doc.SetPathName(folder.File("p.air"), FALSE);
+    p.doc.SetModifiedFlag(TRUE);
+    p.tree.updates.clear();
+    ScriptedMessageBox box;
+    box.Expect(folder.File("cut.air") + " は正しいファイルではありません。");
+    EXPECT_FALSE(p.doc.OnOpenDocument(folder.File("cut.air")));
+    ASSERT_EQ(p.doc.m_RoomArray.GetSize(), 2);
+    EXPECT_EQ(p.doc.m_RoomArray[1].m_strRoom, "事務室");
+    EXPECT_EQ(p.doc.m_strProject, "計画");
+    EXPECT_EQ(p.doc.GetPathName(), folder.File("p.air"));
+    EXPECT_TRUE(p.doc.IsModified());
+    EXPECT_TRUE(p.tree.updates.empty());
+    EXPECT_TRUE(p.report.updates.empty());
+}
+
+// Walls whose codes the component file lacks keep the U the project holds, and the codes are
+// named once as the project opens; a registered code takes its registered U.
+TEST(OrvanetDoc, WallCodesTheComponentFileLacksAreNamedAtOpeningAndKeepTheirU)
+{
+    TempFolder folder;
+    const ScopedEnv dataHome("XDG_DATA_HOME", folder.Path());
+    {
+        Project p;
+        p.doc.m_strProject = "計画";
+        const struct { const char* room; const char* code; const char* u; } walls[] = {
+            {"会議室", "W1", "0.5000"}, {"会議室", "OW1", "9.9999"}, {"事務室", "W1", "0.5000"}, {"事務室", "X9", "1.2500"}};
+        for (const char* name : {"会議室", "事務室"}) {
+            CAirconData room;
+            room.m_strRoom = name;
+            for (const auto& w : walls) {
+                if (CString(w.room) != name) continue;
+                CWallData wall;
+                wall.m_strType = w.code;
+                wall.m_strU = w.u;
+                room.m_WallArray.Add(wall);
+            }
+            p.doc.m_RoomArray.Add(room);
+        }
+        ASSERT_TRUE(p.doc.OnSaveDocument(folder.File("w.air")));
+    }
+    Project p;
+    ScriptedMessageBox box;
+    box.Expect("このプロジェクトの壁タイプ 「W1」、「X9」 は、部材データファイルに登録されていません。\n"
+               "これらの壁の U 値はプロジェクトファイルの値のまま残しましたが、登録されるまで負荷計算には入りません"
+               "（壁熱貫流率ファイルで登録できます）。",
+               IDOK, MB_ICONEXCLAMATION);
+    ASSERT_TRUE(p.doc.OnOpenDocument(folder.File("w.air")));
+    EXPECT_EQ(box.Remaining(), 0);
+    ASSERT_EQ(p.doc.m_RoomArray.GetSize(), 2);
+    EXPECT_EQ(p.doc.m_RoomArray[0].m_WallArray[0].m_strU, "0.5000");
+    EXPECT_EQ(p.doc.m_RoomArray[0].m_WallArray[1].m_strU, p.doc.GetWallCompU("OW1"));
+    EXPECT_NE(p.doc.GetWallCompU("OW1"), "");
+    EXPECT_EQ(p.doc.m_RoomArray[1].m_WallArray[1].m_strU, "1.2500");
+    // Saved, the file keeps them.
+    ASSERT_TRUE(p.doc.OnSaveDocument(folder.File("again.air")));
+    const std::string again = Contents(folder.File("again.air"));
+    EXPECT_NE(again.find("0.5000"), std::string::npos);
+    EXPECT_NE(again.find("1.2500"), std::string::npos);
+}
+
 // A file is a project only when it reads exactly to its end with sane counts: random bytes, a
 // file of zeros and a project followed by junk are each refused with the message of a truncated
 // file, and the document keeps no room of them.
@@ -158,6 +229,7 @@ void SaveSpoiltRooms(const CString& path, const std::function<void(COrvanetDoc&)
     a.m_strArea = "50";
     a.m_strRoomDb = "26";
     CWallData wall;
+    wall.m_strType = "OW1";  // a code the shipped component file holds
     wall.m_strU = "0.7211";
     a.m_WallArray.Add(wall);
     CGlassData glass;

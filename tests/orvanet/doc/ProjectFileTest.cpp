@@ -244,7 +244,7 @@ TEST(ProjectFile, ReadingGivesTheRoomsBackAndMarksTheDocument)
     ASSERT_EQ(first.m_WallArray.GetSize(), 3);
     EXPECT_EQ(first.m_WallArray[0].m_strU, "0.4321");  // the registered text replaces the stored one
     EXPECT_EQ(first.m_WallArray[1].m_strOrient, "E");
-    EXPECT_EQ(first.m_WallArray[2].m_strU, "");  // "R2" is not registered
+    EXPECT_EQ(first.m_WallArray[2].m_strU, "1.2000");  // "R2" is not registered: the stored text stays
     EXPECT_EQ(first.m_GlassArray.GetSize(), 0);
     EXPECT_EQ(first.m_OtherData.m_nActivity, 2);  // 61 / 127 at 26 degC
     EXPECT_EQ(doc.m_RoomArray[1].m_OtherData.m_nActivity, -1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ComponentFile.h"
+#include "Cp932.h"
 #include "SaveFaults.h"
 #include "ScriptedPorts.h"
 
@@ -425,3 +426,37 @@ TEST(ComponentFile, AFileLargerThanTheBoundIsNamedOnceAndNotRead) {
   EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), 1);
   EXPECT_EQ(list.GetSize(), static_cast<int>(text.size() / one.size()));
 }
+
+namespace {
+
+// A UTF-8 mark an editor put at the start is no part of the first code: its walls find it.
+TEST(ComponentFile, AUtf8MarkAtTheStartIsNoPartOfTheFirstCode) {
+  TempFolder folder;
+  WriteAll(folder.File("Component Data.cmp"), "\xEF\xBB\xBF" + FileOf(3, "\r\n"));
+  CWallCompArray read;
+  ASSERT_EQ(wallcomp::ReadComponentFile(folder.Path(), read), 1);
+  ASSERT_EQ(read.GetSize(), 3);
+  EXPECT_EQ(read[0].m_strCode, CString("W0"));
+}
+
+// A component file saved again in UTF-8 gives no garbled names: it is named once as a file in
+// another encoding and read as none, the list as it was.
+TEST(ComponentFile, AFileInAnotherEncodingIsNamedOnceAndNotRead) {
+  for (const char* mark : {"", "\xEF\xBB\xBF"}) {
+    TempFolder folder;
+    const CString path = folder.File("Component Data.cmp");
+    WriteAll(path, mark + cp932::ToUtf8(FileOf(3, "\r\n")));
+    ScriptedMessageBox box;
+    box.Expect("「" + path + "」は日本語の文字コード（シフト JIS）ではなく、UTF-8 などほかの文字コードで保存されているため、"
+               "部材データとして読み込めません。シフト JIS で保存し直してください。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    for (int reading = 0; reading < 2; ++reading) {
+      CWallCompArray list;
+      list.Add(Component("K1", "前の一覧", "1.0"));
+      EXPECT_EQ(wallcomp::ReadComponentFile(folder.Path(), list), -1);
+      ASSERT_EQ(list.GetSize(), 1);
+      EXPECT_EQ(list[0].m_strCode, CString("K1"));
+    }
+  }
+}
+
+}  // namespace

@@ -88,3 +88,46 @@ TEST(StdioFileTest, ReadsLinesEndedByCrAlone) {
   }
   EXPECT_FALSE(f.ReadString(line));
 }
+
+// A UTF-8 mark at the start is no part of the first line; one anywhere else is text.
+TEST(LineReader, PassesOverAUtf8MarkAtTheStart) {
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"\xEF\xBB\xBF" "OW1,a\r\nOW2,b\r\n", {"OW1,a", "OW2,b"}},
+      {"\xEF\xBB\xBF", {}},
+      {"\xEF\xBB\xBF\r\nx", {"", "x"}},
+      {"a\r\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+      {"\xEF\xBB" "c", {"\xEF\xBB" "c"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    for (const Line& line : InMemory(c.bytes, 100)) lines.push_back(line.text);
+    EXPECT_EQ(lines, c.lines) << Printable(c.bytes.c_str());
+  }
+}
+
+// Text in UTF-8 beyond ASCII (with its mark or without) or in UTF-16 is another encoding; the
+// data files' own text, Japanese in the code page or plain ASCII, is not.
+TEST(LineReader, TellsTextInAnotherEncoding) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool other;
+  } cases[] = {
+      {"ASCII", "OW1  ,abc,0.5000,\r\n", false},
+      {"ASCII with a mark", "\xEF\xBB\xBF" "OW1,\r\n", false},
+      {"empty", "", false},
+      {"Japanese in CP932", "\x93\xfa\x96\x7b-\x93\x8c\x8b\x9e,35,\r\n", false},
+      {"half-width katakana in CP932", "\xba\xdd\xce\xdf\xc8\xdd\xc4,\r\n", false},
+      {"Japanese in UTF-8", "\xe6\x97\xa5\xe6\x9c\xac-\xe6\x9d\xb1\xe4\xba\xac,35,\r\n", true},
+      {"Japanese in UTF-8 with a mark", "\xEF\xBB\xBF\xe6\x97\xa5\xe6\x9c\xac,\r\n", true},
+      {"UTF-16 LE", std::string("\xFF\xFEO\0W\0", 6), true},
+      {"UTF-16 BE", std::string("\xFE\xFF\0O\0W", 6), true},
+      {"cut UTF-8 sequence", "\xe6\x97", false},
+      {"overlong form", "\xc0\xaf", false},
+      {"surrogate", "\xed\xa0\x80", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsOtherEncoding(c.bytes), c.other) << c.what;
+}

@@ -149,6 +149,73 @@ TEST(DocView, CancelledQuestionKeepsTheDocumentOpenAndABadFileIsReported) {
   EXPECT_FALSE(doc.OnOpenDocument(folder.File("bad.nte")));
 }
 
+// A document that reads into itself and fails part-way has lost what it held: it becomes a new
+// untitled one, so that a save asks for a name and never writes the remains over the file it came
+// from. One that reads the whole file before it takes it stays as it was.
+class TwoNoteDoc : public NoteDoc {
+public:
+  CString m_second = "二";
+  bool readsFirst = false;
+  void Serialize(CArchive& ar) override {
+    if (ar.IsStoring()) {
+      ar << m_text << m_second;
+      return;
+    }
+    ar >> m_text >> m_second;
+  }
+  void DeleteContents() override {
+    NoteDoc::DeleteContents();
+    m_second.Empty();
+  }
+
+protected:
+  void ReadDocument(CArchive& ar) override {
+    if (!readsFirst) return CDocument::ReadDocument(ar);
+    CString text, second;
+    ar >> text >> second;
+    m_text = text;
+    m_second = second;
+  }
+  BOOL ReadsWholeFileFirst() const override { return readsFirst; }
+};
+
+TEST(DocView, AReadThatFailsPartWayLeavesANewUntitledDocumentOrTheOneThatWas) {
+  TempFolder folder;
+  const CString path = folder.File("memo.nte");
+  TwoNoteDoc written;
+  written.m_text = "メモ";
+  ASSERT_TRUE(written.OnSaveDocument(path));
+  const std::string whole = FileBytes(path);
+  WriteFileBytes(folder.File("cut.nte"), whole.substr(0, whole.size() - 2));
+  for (bool readsFirst : {false, true}) {
+    SCOPED_TRACE(readsFirst);
+    TwoNoteDoc doc;
+    doc.readsFirst = readsFirst;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    doc.SetPathName(path, FALSE);
+    doc.SetModifiedFlag(TRUE);
+    ScriptedMessageBox box;
+    box.Expect(folder.File("cut.nte") + " は正しいファイルではありません。", IDOK);
+    EXPECT_FALSE(doc.OnOpenDocument(folder.File("cut.nte")));
+    if (readsFirst) {
+      EXPECT_EQ(doc.m_text, "メモ");
+      EXPECT_EQ(doc.m_second, "二");
+      EXPECT_EQ(doc.GetPathName(), path);
+      EXPECT_TRUE(doc.IsModified());
+      continue;
+    }
+    EXPECT_EQ(doc.m_text, "");
+    EXPECT_EQ(doc.GetPathName(), "");
+    EXPECT_EQ(doc.GetTitle(), "");
+    EXPECT_FALSE(doc.IsModified());
+    ScriptedFileDialog files;
+    files.Answer(IDCANCEL);
+    EXPECT_FALSE(doc.DoFileSave()) << "a save asks for a name";
+    EXPECT_EQ(files.Remaining(), 0);
+    EXPECT_EQ(FileBytes(path), whole);
+  }
+}
+
 TEST(ListControl, RowsColumnsSelectionAndNotifications) {
   CListCtrl list;
   list.InsertColumn(0, "部屋", LVCFMT_LEFT, 120);
