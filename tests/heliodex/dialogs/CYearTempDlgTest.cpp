@@ -357,6 +357,30 @@ TEST(YearTempDlg, EveryFailedStepOfASaveKeepsTheFileAndIsReported) {
   });
 }
 
+// A file whose lines end in LF alone is written anew line by line (its lines stand elsewhere than
+// the writers' offsets): every failed step of that save, the new length included, keeps the file.
+TEST(YearTempDlg, EveryFailedStepOfASaveWrittenAnewKeepsTheFile) {
+  Editor e;
+  std::string lf = Contents(e.yearFile);
+  for (size_t at = 0; (at = lf.find("\r\n", at)) != std::string::npos;) lf.erase(at, 1);
+  WriteText(e.yearFile, lf);
+  e.PickTokyo();
+  e.TypeCell(2, 2, "31.2");
+  e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
+  ExpectEveryFaultKeepsTheFile(e.yearFile, [&] {
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.yearFile);
+    e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+    EXPECT_FALSE(e.dlg.IsEnded());
+  });
+  ScriptedFileDialog files;
+  files.Answer(IDOK, e.yearFile);
+  e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+  EXPECT_TRUE(e.dlg.IsEnded());
+  const std::string after = Contents(e.yearFile);
+  EXPECT_EQ(after.substr(after.size() - 24 * 73), lf.substr(lf.size() - 24 * 73)) << "the humidity lines changed";
+}
+
 TEST(YearTempDlg, ANewFileHoldsTheHeaderAndTheTemperatureBlock) {
   Editor e;
   {
