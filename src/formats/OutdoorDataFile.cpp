@@ -215,27 +215,111 @@ WriteResult WriteWholeFile(CFile& file, const Header& header, const TemperatureB
 
 namespace {
 
-// The lines a partial writer keeps must stand where it does not write: a file whose lines end
-// elsewhere (LF or CR alone, a line of another length) is first laid out again, each of its first
-// 49 lines at its offset, blank-padded to 72 bytes, so that writing one block leaves the other
-// block's lines whole. A file already so laid out (or none) is not touched.
-void KeepLinesInPlace(CFile& file) {
-  CFile old;
-  if (!old.Open(file.GetFilePath(), CFile::modeRead)) return;
-  std::string bytes(static_cast<size_t>(kFileBytes) * 2, '\0');
-  bytes.resize(old.Read(bytes.data(), static_cast<UINT>(bytes.size())));
-  old.Close();
-  if (bytes.empty()) return;
-  const Lines lines = SplitLines(bytes);
-  std::string laidOut;
-  for (size_t i = 0; i < lines.lines.size() && i < 49; ++i) {
-    std::string text = lines.lines[i].text.substr(0, static_cast<size_t>(kHeaderChars));
-    text.resize(static_cast<size_t>(kHeaderChars), ' ');
-    laidOut += text + "\r\n";
+// A one-block save. Where the file's lines already stand at their offsets (each 72 bytes and
+// CR LF, as the writers write them), the writer's lines go to their offsets and nothing else is
+// touched. Any other file (lines ending in LF or CR alone, fields wider or narrower than the
+// writers', lines missing) is written anew line by line: the writer's lines in their places and
+// every other line with exactly the bytes it had, so that no line the writer did not write is cut.
+
+constexpr size_t kLine = static_cast<size_t>(kLineBytes);
+constexpr size_t kFirstHumidityIndex = 25;  // the lines before: the header and the temperatures
+
+struct RawLine {
+  size_t start = 0;
+  size_t textBytes = 0;
+  std::string end;  // "\r\n", "\n", "\r" or nothing (a last line without one)
+};
+
+// The lines as the readers split them (CR LF, LF or CR), each with its own line end. A file the
+// humidity dialog alone wrote has zero bytes where the header and temperatures belong: they stand
+// for that many lines at their offsets.
+std::vector<RawLine> RawLines(const std::string& bytes) {
+  std::vector<RawLine> lines;
+  size_t at = 0;
+  const size_t before = static_cast<size_t>(kHumidityBlock);
+  if (bytes.size() >= before && bytes.find_first_not_of('\0') >= before)
+    for (; at < before; at += kLine) lines.push_back({at, kLine - 2, "\r\n"});
+  while (at < bytes.size()) {
+    RawLine line;
+    line.start = at;
+    const size_t stop = bytes.find_first_of("\r\n", at);
+    if (stop == std::string::npos) {
+      line.textBytes = bytes.size() - at;
+      at = bytes.size();
+    } else {
+      line.textBytes = stop - at;
+      const size_t endBytes = bytes.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+      line.end = bytes.substr(stop, endBytes);
+      at = stop + endBytes;
+    }
+    lines.push_back(line);
   }
-  if (bytes.compare(0, laidOut.size(), laidOut) == 0) return;
+  return lines;
+}
+
+bool AtItsOffset(const RawLine& line, size_t index) {
+  return line.start == index * kLine && line.textBytes == kLine - 2 && line.end == "\r\n";
+}
+
+// Whether lines [first, first + count) can be written at their offsets without touching another
+// line: each that the file has stands at its offset, and the file ends where the next would begin.
+bool WritableInPlace(const std::vector<RawLine>& lines, size_t fileBytes, size_t first, size_t count) {
+  if (lines.size() < first) return fileBytes == 0;  // a new file: zero bytes before the block
+  for (size_t i = first; i < std::min(lines.size(), first + count); ++i)
+    if (!AtItsOffset(lines[i], i)) return false;
+  if (lines.size() >= first + count || lines.empty()) return true;
+  const RawLine& last = lines.back();
+  return !last.end.empty() && last.start + last.textBytes + last.end.size() == lines.size() * kLine;
+}
+
+std::string ReadWhole(CFile& file) {
+  std::string bytes;
+  char chunk[16 * 1024];
   file.Seek(0, CFile::begin);
-  file.Write(laidOut.data(), static_cast<UINT>(laidOut.size()));
+  for (UINT got; (got = file.Read(chunk, sizeof chunk)) > 0;) bytes.append(chunk, got);
+  return bytes;
+}
+
+// Puts texts (lines without their ends) in place of lines [first, first + texts.size()) of file.
+void WriteLines(CFile& file, size_t first, const std::vector<std::string>& texts) {
+  const std::string old = ReadWhole(file);
+  const std::vector<RawLine> lines = RawLines(old);
+  std::string out;
+  if (WritableInPlace(lines, old.size(), first, texts.size())) {
+    for (const std::string& t : texts) out += t + "\r\n";
+    file.Seek(static_cast<long long>(first * kLine), CFile::begin);
+    file.Write(out.data(), static_cast<UINT>(out.size()));
+    return;
+  }
+  const size_t count = std::max(lines.size(), first + texts.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (i >= first && i < first + texts.size()) {
+      out += texts[i - first] + "\r\n";
+    } else if (i < lines.size()) {
+      const RawLine& line = lines[i];
+      out += old.substr(line.start, line.textBytes + line.end.size());
+      // A last line without its end gets one when lines follow it.
+      if (line.end.empty() && i + 1 < count) out += "\r\n";
+    } else {
+      out += std::string(kLine - 2, ' ') + "\r\n";  // a line the file lacks: blank, read as missing
+    }
+  }
+  file.Seek(0, CFile::begin);
+  file.Write(out.data(), static_cast<UINT>(out.size()));
+  file.SetLength(static_cast<long long>(out.size()));
+}
+
+// The 24 lines of a block, without their ends.
+template <class Block, class FieldOf>
+std::vector<std::string> BlockLines(const Block& block, FieldOf field) {
+  std::vector<std::string> lines;
+  for (int m = 0; m < 12; ++m)
+    for (int half = 0; half < 2; ++half) {
+      std::string line;
+      for (int h = half * 12; h < half * 12 + 12; ++h) line += field(block[m][h]).str();
+      lines.push_back(line);
+    }
+  return lines;
 }
 
 }  // namespace
@@ -244,16 +328,15 @@ WriteResult WriteTemperatureFile(CFile& file, const Header& header, const Temper
   CString line = HeaderLine(header);
   if (line.IsEmpty()) return HeaderTooWide();
   if (WriteResult r = Check(temperatures, kTemperatureBlock, TemperatureField); !r) return r;
-  KeepLinesInPlace(file);
-  WriteHeaderLine(file, line);
-  WriteBlock(file, temperatures, kTemperatureBlock, TemperatureField);
+  std::vector<std::string> texts{line.str()};
+  for (std::string& t : BlockLines(temperatures, TemperatureField)) texts.push_back(std::move(t));
+  WriteLines(file, 0, texts);
   return WriteResult();
 }
 
 WriteResult WriteHumidityFile(CFile& file, const HumidityBlock& humidities) {
   if (WriteResult r = Check(humidities, kHumidityBlock, HumidityField); !r) return r;
-  KeepLinesInPlace(file);
-  WriteBlock(file, humidities, kHumidityBlock, HumidityField);
+  WriteLines(file, kFirstHumidityIndex, BlockLines(humidities, HumidityField));
   return WriteResult();
 }
 

@@ -55,9 +55,7 @@ FileDialogResult SaveDialog(const char* name, const char* folder, const char* ex
 // the user says so.
 bool MayReplaceOther(const CString& chosen, const CString& proposed) {
   if (chosen == proposed || !platform::FileExists(chosen)) return true;
-  CString question;
-  question.Format("「%s」は既にあります。\nこのファイルを置き換えますか？", chosen.GetString());
-  return AfxMessageBox(question, MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+  return AfxMessageBox(platform::ReplaceQuestionText(chosen), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
 }
 
 bool Chosen(const FileDialogResult& r) { return r.answer == IDOK && !r.path.IsEmpty(); }

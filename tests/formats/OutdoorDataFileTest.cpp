@@ -587,3 +587,114 @@ TEST(OutdoorDataFileTest, AValueIsOneNumberWithinWhatOutdoorAirCanBe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines of a whole file, each with its line end, as the readers split them.
+std::vector<std::string> LinesWithEnds(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    size_t stop = bytes.find_first_of("\r\n", at);
+    if (stop == std::string::npos) stop = bytes.size();
+    else stop += bytes.compare(stop, 2, "\r\n") == 0 ? 2 : 1;
+    lines.push_back(bytes.substr(at, stop - at));
+    at = stop;
+  }
+  return lines;
+}
+
+// A block's month lines written with fields of another width than the writers' (the readers take
+// any width): "%-6d," for humidities, "%-6.1f," or "%.1f," for temperatures.
+std::string Widened(const Year& y, bool humidity, const char* format) {
+  std::string block;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h) {
+      char field[32];
+      if (humidity) std::snprintf(field, sizeof field, format, y.rh[m][h]);
+      else std::snprintf(field, sizeof field, format, y.t[m][h]);
+      block += field;
+      if (h == 11 || h == 23) block += "\r\n";
+    }
+  return block;
+}
+
+}  // namespace
+
+// A one-block save never cuts the other block's lines, whatever their width: they keep every byte,
+// and every month of both blocks reads back, the edited one with its new values.
+TEST(OutdoorDataFileTest, AOneBlockSaveKeepsTheOtherBlocksLinesOfAnyWidth) {
+  const Year y = SampleYear();
+  const Year edited = SampleYear(1.0);
+  Year rhEdited = y;
+  for (int m = 0; m < 12; ++m) rhEdited.rh[m][5] = 99;
+  const struct {
+    const char* name;
+    bool humidityWide;  // which block has the other width; the save writes the other one
+    const char* format;
+  } cases[] = {
+      {"wide humidities, temperatures saved", true, "%-6d,"},
+      {"narrow humidities, temperatures saved", true, "%d,"},
+      {"wide temperatures, humidities saved", false, "%-6.1f,"},
+      {"narrow temperatures, humidities saved", false, "%.1f,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder fresh;
+    ASSERT_TRUE(WriteWhole("x.kvd", y, SampleHeader("x")));
+    const std::string standard = Contents("x.kvd");
+    const std::string other = Widened(y, c.humidityWide, c.format);
+    const std::string before = c.humidityWide ? standard.substr(0, 1850) + other
+                                              : standard.substr(0, 74) + other + standard.substr(1850);
+    WriteBytes("x.kvd", before);
+    if (c.humidityWide) {
+      ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteTemperatureFile(f, SampleHeader("x"), edited.t); }));
+    } else {
+      ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, rhEdited.rh); }));
+    }
+    const std::string after = Contents("x.kvd");
+    const std::vector<std::string> was = LinesWithEnds(before), is = LinesWithEnds(after);
+    ASSERT_EQ(is.size(), 49u);
+    // The lines the save did not write: byte for byte.
+    const size_t keptFrom = c.humidityWide ? 25 : 0, keptTo = c.humidityWide ? 49 : 25;
+    for (size_t i = keptFrom; i < keptTo; ++i) EXPECT_EQ(is[i], was[i]) << "line " << i + 1;
+    CStdioFile f;
+    ASSERT_TRUE(f.Open("x.kvd", CFile::modeRead));
+    const kvd::Lines lines = kvd::ReadLines(f);
+    const Year& temps = c.humidityWide ? edited : y;
+    const Year& rh = c.humidityWide ? y : rhEdited;
+    for (int month = 1; month <= 12; ++month) {
+      double t[24] = {};
+      int h[24] = {};
+      ASSERT_TRUE(kvd::ReadTemperatureMonth(lines, month, t, LineCheck::twelveValues)) << month;
+      ASSERT_TRUE(kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues)) << month;
+      for (int k = 0; k < 24; ++k) {
+        EXPECT_NEAR(t[k], temps.t[month - 1][k], 0.05) << month << " " << k + 1;
+        EXPECT_EQ(h[k], rh.rh[month - 1][k]) << month << " " << k + 1;
+      }
+    }
+  }
+}
+
+// A file shorter than a block's place (the header alone) gets blank lines before the block, never
+// a run of zero bytes joined to its first line.
+TEST(OutdoorDataFileTest, AHumiditySaveIntoAFileOfAHeaderAloneLeavesBlankLinesBeforeIt) {
+  TempFolder tmp;
+  const Year y = SampleYear();
+  ASSERT_TRUE(WriteWhole("x.kvd", y, SampleHeader("x")));
+  const std::string header = Contents("x.kvd").substr(0, 74);
+  WriteBytes("x.kvd", header);
+  ASSERT_TRUE(Write("x.kvd", [&](CFile& f) { return kvd::WriteHumidityFile(f, y.rh); }));
+  const std::string after = Contents("x.kvd");
+  ASSERT_EQ(after.size(), 3626u);
+  EXPECT_EQ(after.substr(0, 74), header);
+  EXPECT_EQ(after.substr(74, 74), std::string(72, ' ') + "\r\n");
+  CStdioFile f;
+  ASSERT_TRUE(f.Open("x.kvd", CFile::modeRead));
+  const kvd::Lines lines = kvd::ReadLines(f);
+  for (int month = 1; month <= 12; ++month) {
+    int h[24] = {};
+    ASSERT_TRUE(kvd::ReadHumidityMonth(lines, month, h, LineCheck::twelveValues)) << month;
+    EXPECT_EQ(h[23], y.rh[month - 1][23]);
+  }
+}

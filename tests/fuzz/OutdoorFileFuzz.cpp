@@ -3,6 +3,9 @@
 // month is taken exactly when both its lines are twelve numbers, each followed by a comma, within
 // what outdoor air can be (humidities whole numbers 0-100), and then with the plain values; a
 // month not taken is named by its line, or (a missing line) left unnamed where the check allows.
+// Then each block is saved alone over a copy of the input, as the temperature editor and the
+// humidity dialog save: the other block's months read as before (taken or not, the same values),
+// the saved block reads back as written, and no line the save did not write has lost a byte.
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -92,6 +95,85 @@ void CompareMonth(const kvd::Lines& lines, const std::vector<fuzz::PlainLine>& p
   fuzz::Require(!named || refused.month == month, "a refusal naming another month");
 }
 
+// Every month of one block as the readers take it: whether taken, and the values.
+struct BlockReading {
+  bool taken[12] = {};
+  double values[12][24] = {};
+};
+
+BlockReading ReadBlock(const std::string& path, bool humidity) {
+  BlockReading r;
+  CFile file;
+  fuzz::Require(file.Open(path.c_str(), CFile::modeRead), "a saved file that cannot be opened");
+  const kvd::Lines lines = kvd::ReadLines(file);
+  for (int month = 1; month <= 12; ++month) {
+    if (humidity) {
+      int hours[24] = {};
+      r.taken[month - 1] = kvd::ReadHumidityMonth(lines, month, hours, kvd::LineCheck::twelveValues);
+      for (int h = 0; h < 24; ++h) r.values[month - 1][h] = hours[h];
+    } else {
+      r.taken[month - 1] = kvd::ReadTemperatureMonth(lines, month, r.values[month - 1], kvd::LineCheck::twelveValues);
+    }
+  }
+  return r;
+}
+
+bool SameReading(const BlockReading& a, const BlockReading& b) {
+  for (int m = 0; m < 12; ++m) {
+    if (a.taken[m] != b.taken[m]) return false;
+    for (int h = 0; a.taken[m] && h < 24; ++h)
+      if (a.values[m][h] != b.values[m][h]) return false;
+  }
+  return true;
+}
+
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  if (FILE* in = std::fopen(path.c_str(), "rb")) {
+    char chunk[4096];
+    for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, got);
+    std::fclose(in);
+  }
+  return bytes;
+}
+
+// Saves one block over a copy of the input and checks what the other block keeps.
+void SaveOneBlock(const uint8_t* data, size_t size, bool humidity) {
+  const std::string path = fuzz::WriteScratch("saved.kvd", data, size);
+  if (path.empty()) return;
+  const BlockReading other = ReadBlock(path, !humidity);
+  const std::vector<fuzz::PlainLine> before = fuzz::PlainLines(FileBytes(path));
+  kvd::TemperatureBlock t;
+  kvd::HumidityBlock rh;
+  for (int m = 0; m < 12; ++m)
+    for (int h = 0; h < 24; ++h) {
+      t[m][h] = -20.0 + m * 3.5 + h * 0.1;
+      rh[m][h] = (m * 24 + h) % 101;
+    }
+  kvd::Header header;
+  header.title = "fuzz";
+  {
+    CFile file;
+    fuzz::Require(kvd::OpenForWriting(file, path.c_str()), "a copy that cannot be saved");
+    const kvd::WriteResult written = humidity ? kvd::WriteHumidityFile(file, rh) : kvd::WriteTemperatureFile(file, header, t);
+    fuzz::Require(static_cast<bool>(written), "a save of fitting values refused");
+    file.Close();
+  }
+  fuzz::Require(SameReading(ReadBlock(path, !humidity), other), "a save of one block changed the other");
+  const BlockReading saved = ReadBlock(path, humidity);
+  for (int m = 0; m < 12; ++m) {
+    fuzz::Require(saved.taken[m], "a saved month that does not read back");
+    for (int h = 0; h < 24; ++h)
+      fuzz::Require(std::fabs(saved.values[m][h] - (humidity ? rh[m][h] : t[m][h])) < 0.051, "a saved value read back as another");
+  }
+  // The lines the save did not write keep their text.
+  const std::vector<fuzz::PlainLine> after = fuzz::PlainLines(FileBytes(path));
+  const size_t from = humidity ? 0 : 25, to = humidity ? 25 : before.size();
+  const bool zeroHead = size >= 1850 && std::string(reinterpret_cast<const char*>(data), 1850).find_first_not_of('\0') == std::string::npos;
+  for (size_t i = from; i < std::min(to, before.size()) && !zeroHead; ++i)
+    fuzz::Require(i < after.size() && after[i].text == before[i].text, "a line the save did not write was changed");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -117,5 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CompareMonth(lines, plain, false, month, check);
       CompareMonth(lines, plain, true, month, check);
     }
+  SaveOneBlock(data, size, false);
+  SaveOneBlock(data, size, true);
   return 0;
 }

@@ -240,6 +240,8 @@ void CSunCalDlg::GetDateTime() {
 }
 
 void CSunCalDlg::OnOK() {
+  // A date still being typed (Enter in its text) is judged first.
+  if (!m_dtpSun.TakeTypedDate()) return;
   GetDateTime();
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);

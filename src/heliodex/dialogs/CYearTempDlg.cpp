@@ -1,6 +1,8 @@
 #include "CYearTempDlg.h"
 
-#include "CCheckData.h"
+#include <cmath>
+#include <string>
+
 #include "CDate.h"
 #include "CItems.h"
 #include "DataExchange.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const char kNotNumber[] = "Not Correct Data ! ";
+const char kOneDecimal[] = "外気温度は小数点以下 1 桁までで入力してください。";
 const char kDropEdits[] = "入力した温度データは保存されていません。保存せずに閉じますか？";
 const char kHelpTopic[] = "年間外気温度ファイル.htm";
 
@@ -187,6 +190,10 @@ void CYearTempDlg::OnEditupdateCountryCombo() {
 void CYearTempDlg::OnSelendokMonthCombo() {
   const int month = CDate().GetMonthNumber(m_cmbMonth.GetWindowText());
   if (month == 0) return;
+  if (!TakeCellEdit()) {
+    m_cmbMonth.SetCurSel(m_nMonth - 1);
+    return;
+  }
   GetTempData(m_nMonth);
   m_nMonth = month;
   SetTempData(m_nMonth);
@@ -198,27 +205,42 @@ std::optional<NumberRange> CYearTempDlg::CellRange(long col) const {
   return NumberRange{kvd::kTemperatureRange.lo, kvd::kTemperatureRange.hi};
 }
 
-// A number within the cell's range (or an empty cell while the user retypes it) goes into the
-// cell; anything else is refused and the edit shows the cell's text again, so a refused text
-// never reaches the file.
+namespace {
+
+// The file holds a temperature with one decimal: a value with more would be saved as another.
+bool HasOneDecimalAtMost(double v) { return std::round(v * 10) / 10 == v; }
+
+}  // namespace
+
+// Each key: a temperature the file can hold goes into the cell as read, its value kept as checked;
+// a text that can still become a number (empty, a sign, a point, an exponent begun) waits in the
+// edit until the cell is left; anything else is refused at once and the edit shows the cell's text
+// again, so a refused text never reaches the file.
 void CYearTempDlg::OnUpdateTemp() {
   if (m_bShowingCell) return;
   const CString text = m_editTemp.GetWindowText();
-  CString bare = text;
-  bare.Trim();
   double v = 0;
+  std::string plain;
   const NumberRange range = *CellRange(m_nSelCol);
-  const bool number = CCheckData().Inspect_nData(text) && platform::ReadDecimal(bare, v);
-  if (text.IsEmpty() || (number && v >= range.lo && v <= range.hi)) {
-    if (text != m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol)) m_bEdited = true;
-    m_TempGrid.SetTextMatrix(m_nSelRow, m_nSelCol, text);
+  if (platform::ReadTypedNumber(text.str(), v, &plain)) {
+    if (v >= range.lo && v <= range.hi && HasOneDecimalAtMost(v)) {
+      if (CString(plain) != m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol)) m_bEdited = true;
+      m_TempGrid.SetTextMatrix(m_nSelRow, m_nSelCol, plain.c_str());
+      m_dCells[(m_nSelCol - 1) * 12 + m_nSelRow - 1] = v;
+      m_bBegun = false;
+      return;
+    }
+    if (v >= range.lo && v <= range.hi) {
+      AfxMessageBox(kOneDecimal, MB_OK | MB_ICONEXCLAMATION);
+    } else {
+      CString lo, hi;
+      lo.Format("%.1f", range.lo);
+      hi.Format("%.1f", range.hi);
+      AfxFormatStringMessage(AFX_IDP_PARSE_REAL_RANGE, lo, hi);
+    }
+  } else if (platform::IsTypedNumberBegun(text.str())) {
+    m_bBegun = true;
     return;
-  }
-  if (number) {
-    CString lo, hi;
-    lo.Format("%.1f", range.lo);
-    hi.Format("%.1f", range.hi);
-    AfxFormatStringMessage(AFX_IDP_PARSE_REAL_RANGE, lo, hi);
   } else {
     AfxMessageBox(kNotNumber, MB_OK | MB_ICONEXCLAMATION);
   }
@@ -226,7 +248,22 @@ void CYearTempDlg::OnUpdateTemp() {
   m_bShowingCell = true;
   m_editTemp.SetWindowText(kept);
   m_bShowingCell = false;
+  m_bBegun = false;
   m_editTemp.SetSel(kept.GetLength(), kept.GetLength());
+}
+
+BOOL CYearTempDlg::TakeCellEdit() {
+  if (!m_bBegun) return TRUE;
+  if (IsBlankText(m_editTemp.GetWindowText())) {
+    CString cell;
+    cell.Format("%d月 %ld時の外気温度", m_nMonth, (m_nSelCol - 1) * 12 + m_nSelRow);
+    AfxFormatStringMessage(AFX_IDP_PARSE_REQUIRED, cell);
+  } else {
+    AfxMessageBox(kNotNumber, MB_OK | MB_ICONEXCLAMATION);
+  }
+  ShowCellInEdit();
+  GotoDlgCtrl(&m_editTemp);
+  return FALSE;
 }
 
 int CYearTempDlg::ShownMonth() {
@@ -235,6 +272,7 @@ int CYearTempDlg::ShownMonth() {
 }
 
 void CYearTempDlg::OnCnfmTempdata() {
+  if (!TakeCellEdit()) return;
   GetTempData(ShownMonth());
   m_btnSave.EnableWindow(TRUE);
 }
@@ -243,7 +281,7 @@ void CYearTempDlg::OnSave() {
   // The name is the one the last read gave; the check runs before anything is written, so a
   // refused input never leaves a written file behind an open dialog.
   const CString name = m_strCountry;
-  if (!UpdateData(TRUE)) return;
+  if (!TakeCellEdit() || !UpdateData(TRUE)) return;
   if (!TempDataFileSave(name)) return;
   EndDialog(IDOK);
 }
@@ -263,6 +301,7 @@ void CYearTempDlg::OnMouseDownTempGrid(short button, short, long, long) {
   const long row = m_TempGrid.GetMouseRow();
   const long col = m_TempGrid.GetMouseCol();
   if (button != flexLeftButton || row < 1 || row >= m_nRowBound || col < 1 || col >= m_nCols) return;
+  if ((row != m_nSelRow || col != m_nSelCol) && !TakeCellEdit()) return;
   KillSelectedCel(m_nSelCol, m_nSelRow);
   SetSelectedCel(col, row);
   GotoDlgCtrl(&m_editTemp);

@@ -78,6 +78,9 @@ public:
   void MoveCurRight();
   void SetFixedGrid(long rows, long cols);
   void SetFixedRowCol(long fixedRows, long fixedCols, unsigned long colour);
+  // Judges the text left in the cell edit (empty, or a number still being typed) as its cell is
+  // left: FALSE, with a message and the cell's value back in the edit, when it is no temperature.
+  BOOL TakeCellEdit();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -94,5 +97,7 @@ private:
   int ShownMonth();
 
   bool m_bShowingCell = false;  // the edit is being filled from the cell, not typed into
+  bool m_bBegun = false;        // the edit holds a text its cell has not taken (empty or begun)
+  double m_dCells[24] = {};     // the shown month's temperatures as checked, [hour - 1]
   bool m_bEdited = false;       // a cell was changed by typing since the file was read
 };

@@ -6,9 +6,12 @@
 #include <wx/datectrl.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uilocale.h>
 
 #include "ControlIds.h"
 #include "DialogLayout.h"
+#include "Ports.h"
+#include "WxText.h"
 
 namespace heliodex {
 
@@ -24,6 +27,7 @@ wxDateTime ToWxDate(int year, int month, int day) {
 
 // Year first, as a Japanese user reads a date.
 constexpr const char* kShownDate = "%Y/%m/%d";
+constexpr const char* kNotADate = "計算日「%s」は暦にある日付ではありません。年/月/日（例 2026/07/15）で入力してください。";
 
 wxComboCtrl* TextPartOf(wxWindow* picker) {
   for (wxWindow* child : picker->GetChildren())
@@ -38,6 +42,13 @@ void ShowYearFirst(wxDatePickerCtrl* picker) {
   if (!combo) return;
   const wxDateTime date = picker->GetValue();
   combo->SetText(date.IsValid() ? date.Format(kShownDate) : wxString());
+}
+
+// The form the picker itself writes a date in: the locale's short date, the year in full.
+wxString PickersOwnForm() {
+  wxString form = wxUILocale::GetCurrent().GetInfo(wxLOCALE_SHORT_DATE_FMT);
+  form.Replace("%y", "%Y");
+  return form;
 }
 
 DatePicker* ObjectOf(wxDatePickerCtrl* picker) {
@@ -59,13 +70,9 @@ void KeepYearFirst(wxDatePickerCtrl* picker) {
   wxComboCtrl* combo = TextPartOf(picker);
   if (!combo || !combo->GetTextCtrl()) return;
   wxTextCtrl* text = combo->GetTextCtrl();
-  // A date typed whole is the date; the picker's own reading (in the locale's form) never sees it.
-  text->Bind(wxEVT_TEXT, [picker, text](wxCommandEvent&) {
-    wxDateTime date;
-    DatePicker* p = ObjectOf(picker);
-    if (p && !p->IsWriting() && ReadTypedDate(text->GetValue(), date))
-      p->Typed(date.GetYear(), static_cast<int>(date.GetMonth()) + 1, date.GetDay());
-  });
+  // A date is read when its text is left (TakeTypedDate), never at each key: the picker's own
+  // reading would take each prefix that is a date ("2026/02/3" of "2026/02/31") on the way.
+  text->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
   // The picker's keys come to it before the dialog sees them. Up and Down step the day, as in a
   // date field, and do not move on to another control. While the calendar is open its keys are
   // its own: the arrows move its day, Enter picks that day (and does not press the dialog's
@@ -96,9 +103,11 @@ void KeepYearFirst(wxDatePickerCtrl* picker) {
     }
     calendar->SetDate(day);
   });
-  // The picker writes its own form again when its text loses the focus.
+  // Leaving the text judges what was typed, before the picker's own reading of it (bound earlier,
+  // so called later) could put back its former date; the picker's form is then shown year first.
   text->Bind(wxEVT_KILL_FOCUS, [picker](wxFocusEvent& e) {
     e.Skip();
+    if (DatePicker* p = ObjectOf(picker)) p->TakeTypedDate(true);
     picker->CallAfter([picker] {
       if (DatePicker* p = ObjectOf(picker)) p->Resync();
       else ShowYearFirst(picker);
@@ -129,26 +138,48 @@ void DatePicker::Pick(int year, int month, int day) {
   Notify(DTN_DATETIMECHANGE);
 }
 
-void DatePicker::Typed(int year, int month, int day) {
-  if (year == m_year && month == m_month && day == m_day) return;
-  m_year = year;
-  m_month = month;
-  m_day = day;
-  // The window keeps the text as typed, and its caret, until it loses the focus.
-  if (auto* w = dynamic_cast<wxDatePickerCtrl*>(m_wx)) {
-    wxComboCtrl* combo = TextPartOf(w);
-    wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
-    const wxString typed = text ? text->GetValue() : wxString();
-    const long at = text ? text->GetInsertionPoint() : 0;
-    m_writing = true;
-    w->SetValue(ToWxDate(year, month, day));
-    if (text && text->GetValue() != typed) {
-      text->ChangeValue(typed);
-      text->SetInsertionPoint(at);
-    }
-    m_writing = false;
+BOOL DatePicker::TakeTypedDate(bool tellLater) {
+  if (m_telling) return FALSE;
+  auto* w = dynamic_cast<wxDatePickerCtrl*>(m_wx);
+  wxComboCtrl* combo = w ? TextPartOf(w) : nullptr;
+  if (!combo) return TRUE;
+  const wxString typed = combo->GetValue();
+  const wxDateTime held = w->GetValue();
+  // The date as shown, in either form, is no typing.
+  if (held.IsValid() && (typed == held.Format(kShownDate) || typed == held.Format(PickersOwnForm()))) return TRUE;
+  wxDateTime date;
+  if (ReadTypedDate(typed, date)) {
+    Pick(date.GetYear(), static_cast<int>(date.GetMonth()) + 1, date.GetDay());
+    return TRUE;
   }
-  Notify(DTN_DATETIMECHANGE);
+  SyncToWindow();
+  bool ok = true;
+  const CString text = gui::FromWx(typed, &ok);
+  if (!tellLater) {
+    TellRefused(text);
+    return FALSE;
+  }
+  m_telling = true;
+  w->CallAfter([this, text] {
+    m_telling = false;
+    TellRefused(text);
+  });
+  return FALSE;
+}
+
+void DatePicker::TellRefused(const CString& typed) {
+  CString message;
+  message.Format(kNotADate, typed.GetString());
+  AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+  auto* w = dynamic_cast<wxDatePickerCtrl*>(m_wx);
+  wxComboCtrl* combo = w ? TextPartOf(w) : nullptr;
+  if (!combo || !combo->GetTextCtrl()) return;
+  // Once the focus has arrived where the user sent it, it comes back to the date.
+  wxTextCtrl* text = combo->GetTextCtrl();
+  text->CallAfter([text] {
+    text->SetFocus();
+    text->SelectAll();
+  });
 }
 
 void DatePicker::StepDay(int days) {

@@ -18,8 +18,12 @@ public:
   BOOL GetDate(int& year, int& month, int& day) const;
   // What the user picking a day amounts to: the date changes and is notified.
   void Pick(int year, int month, int day);
-  // A whole date typed into the picker's text: the date changes and is notified, the text stays.
-  void Typed(int year, int month, int day);
+  // Judges the date typed into the picker's text, as the text is left or the dialog's OK taken:
+  // a date of the calendar, written year first, becomes the date (notified); any other text is
+  // refused with a message naming it and the former date is shown again. FALSE when refused, or
+  // while a refusal is still being told. With tellLater the message comes once the event is over
+  // (the text is losing the focus), and the focus then goes back to the text.
+  BOOL TakeTypedDate(bool tellLater = false);
   // The day before (-1) or after (1) the date shown (today while there is none).
   void StepDay(int days);
   // The object is writing its date into the window (the window's text events are its own).
@@ -33,8 +37,10 @@ protected:
   void BindWindowEvents() override;
 
 private:
+  void TellRefused(const CString& typed);
   int m_year = 0, m_month = 0, m_day = 0;
   bool m_writing = false;
+  bool m_telling = false;  // a refused date's message is on its way
 };
 
 // Declares control id in the layout and, with a window, makes a date picker window in its place.

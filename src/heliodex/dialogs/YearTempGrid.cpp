@@ -2,10 +2,7 @@
 // one row per hour of each half day; the edit box lies over the selected cell.
 #include <wx/dialog.h>
 
-#include <cstdlib>
-
 #include "CYearTempDlg.h"
-#include "DecimalNumber.h"
 
 namespace {
 
@@ -47,15 +44,17 @@ void CYearTempDlg::GetTempData(int month) {
   if (month < 1 || month > 12) return;
   for (long col = 1; col < m_nCols; ++col)
     for (long row = 1; row < m_nRowBound; ++row)
-      m_dTemp[HourIndex(col, row)][month - 1] = platform::LeadingDecimal(m_TempGrid.GetTextMatrix(row, col));
+      m_dTemp[HourIndex(col, row)][month - 1] = m_dCells[HourIndex(col, row)];
 }
 
 void CYearTempDlg::SetTempData(int month) {
   if (month < 1 || month > 12) return;
   for (long col = 1; col < m_nCols; ++col)
     for (long row = 1; row < m_nRowBound; ++row) {
+      const double v = m_dTemp[HourIndex(col, row)][month - 1];
+      m_dCells[HourIndex(col, row)] = v;
       CString text;
-      text.Format("%2.1f", m_dTemp[HourIndex(col, row)][month - 1]);
+      text.Format("%2.1f", v);
       m_TempGrid.SetTextMatrix(row, col, text);
     }
   ShowCellInEdit();
@@ -77,6 +76,7 @@ void CYearTempDlg::KillSelectedCel(long col, long row) {
 }
 
 void CYearTempDlg::ShowCellInEdit() {
+  m_bBegun = false;
   m_bShowingCell = true;
   m_editTemp.SetWindowText(m_TempGrid.GetTextMatrix(m_nSelRow, m_nSelCol));
   m_bShowingCell = false;
@@ -102,26 +102,29 @@ void CYearTempDlg::PlaceEdit() {
   m_editTemp.MoveWindow(grid.left + x, grid.top + y, w - 1, h - 1);
 }
 
+// A move leaves the cell: a text it has not taken is judged first, and a refused one keeps the
+// selection where it is.
 void CYearTempDlg::MoveCurUp() {
-  if (m_nSelRow <= 1 || m_nSelRow >= m_nRowBound) return;
+  if (m_nSelRow <= 1 || m_nSelRow >= m_nRowBound || !TakeCellEdit()) return;
   KillSelectedCel(m_nSelCol, m_nSelRow);
   SetSelectedCel(m_nSelCol, m_nSelRow - 1);
 }
 
 void CYearTempDlg::MoveCurDown() {
+  if (!TakeCellEdit()) return;
   KillSelectedCel(m_nSelCol, m_nSelRow);
   if (m_nSelRow < m_nRowBound - 1) SetSelectedCel(m_nSelCol, m_nSelRow + 1);
   else SetSelectedCel(m_nSelCol == 1 ? 2 : 1, 1);
 }
 
 void CYearTempDlg::MoveCurLeft() {
-  if (m_nSelCol != 2) return;
+  if (m_nSelCol != 2 || !TakeCellEdit()) return;
   KillSelectedCel(m_nSelCol, m_nSelRow);
   SetSelectedCel(1, m_nSelRow);
 }
 
 void CYearTempDlg::MoveCurRight() {
-  if (m_nSelCol != 1) return;
+  if (m_nSelCol != 1 || !TakeCellEdit()) return;
   KillSelectedCel(m_nSelCol, m_nSelRow);
   SetSelectedCel(2, m_nSelRow);
 }

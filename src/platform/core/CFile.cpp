@@ -176,6 +176,16 @@ long long CFile::GetLength() const {
   return fstat(fileno(m_fp), &st) == 0 ? st.st_size : 0;
 }
 
+void CFile::SetLength(long long length) {
+  RequireOpen("CFile::SetLength");
+  Flush();
+  if (ftruncate(fileno(m_fp), static_cast<off_t>(length)) != 0) {
+    const int failed = errno;
+    if (!m_failure) m_failure = failed;
+    Fail(failed, "set length failed");
+  }
+}
+
 void CFile::Flush() {
   if (!m_fp) return;
   int failed = platform::TakeFileFault(platform::FileStep::Flush);

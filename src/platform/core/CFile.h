@@ -41,6 +41,8 @@ public:
   long long SeekToEnd() { return Seek(0, end); }
   long long GetPosition() const;
   long long GetLength() const;
+  // Cuts or lengthens the file to length bytes (a file being saved: its new contents).
+  void SetLength(long long length);
   void Flush();
   const CString& GetFilePath() const { return m_path; }
   CString GetFileName() const;

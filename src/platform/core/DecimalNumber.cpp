@@ -135,4 +135,13 @@ double LeadingDecimal(const char* text) {
   return ReadLeadingDecimal(text, v) ? v : 0.0;
 }
 
+bool IsTypedNumberBegun(std::string_view text) {
+  double v = 0;
+  if (text.find_first_not_of(kBlanks) == std::string_view::npos) return text.size() < kMaxNumberText;
+  // Each begun form becomes a number with at most three more digits.
+  for (std::string_view digits : {"0", "00", "000"})
+    if (ReadTypedNumber(std::string(text) + std::string(digits), v)) return true;
+  return false;
+}
+
 }  // namespace platform

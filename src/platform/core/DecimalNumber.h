@@ -43,4 +43,9 @@ bool ReadLeadingDecimal(const char* text, double& out);
 // The same for fields already checked: 0 also where the number is not finite.
 double LeadingDecimal(const char* text);
 
+// Whether text, not yet a number, can still become one as the user types on: empty, a sign, a
+// point, an exponent or a thousands group begun ("-", ".", "1e", "1e-", "1,0"). Such a text is
+// judged when its field is left, not at each key.
+bool IsTypedNumberBegun(std::string_view text);
+
 }  // namespace platform

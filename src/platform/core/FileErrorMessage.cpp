@@ -79,4 +79,10 @@ void RunHandler(const std::function<void()>& handler) {
   }
 }
 
+CString ReplaceQuestionText(const CString& path) {
+  CString question;
+  question.Format("「%s」は既にあります。\nこのファイルを置き換えますか？", path.GetString());
+  return question;
+}
+
 }  // namespace platform

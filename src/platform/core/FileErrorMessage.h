@@ -20,6 +20,9 @@ void ReportSaveFailure(const CFileException& e);
 // Shows FileFailureText with an exclamation icon.
 void ReportFileFailure(const CFileException& e);
 
+// The question before a save replaces the existing file path: "「path」は既にあります。…置き換えますか？"
+CString ReplaceQuestionText(const CString& path);
+
 // Runs write on a file opened for saving, then closes it. A file error drops the save (the former
 // file stays), is reported, and gives false.
 bool WriteAndClose(CFile& file, const std::function<void()>& write);

@@ -6,6 +6,7 @@
 // After msgdlg.h, which declares the base class.
 #include <wx/generic/msgdlgg.h>
 
+#include "FileErrorMessage.h"
 #include "Folders.h"
 #include "GuiApp.h"
 #include "HelpViewer.h"
@@ -91,29 +92,43 @@ CString WithDefaultExtension(const CString& path, const CString& defExt, bool sa
   return path + ending;
 }
 
+// The dialog is given the name the file will get, and the question before an existing file is
+// replaced is asked here, of the final name (the default extension added): the toolkit's own
+// question would see only the name typed. Refused, the dialog comes back with that name.
 FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
+  const bool save = !request.open;
+  const bool askReplace = save && (request.flags & OFN_OVERWRITEPROMPT);
   long style = request.open ? wxFD_OPEN : wxFD_SAVE;
   if (request.open && (request.flags & OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
-  if (!request.open && (request.flags & OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
-  CString folder = platform::FolderOf(request.initialName);
-  // The current folder is the programs' hidden data folder: a dialog without a folder of its own
-  // starts in the user's documents.
-  if (folder.IsEmpty()) folder = platform::UserFileFolder(CString());
-  const CString name = platform::FileNameOf(request.initialName);
-  wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
-                   ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),
-                   ToWx(WildcardOf(request.filter)), style);
+  CString initial = request.initialName;
+  if (save && !platform::FileNameOf(initial).IsEmpty()) initial = WithDefaultExtension(initial, request.defExt, true);
   FileDialogResult result;
-  const gui::TipsAside aside;
-  if (dlg.ShowModal() == wxID_OK) {
+  for (;;) {
+    CString folder = platform::FolderOf(initial);
+    // The current folder is the programs' hidden data folder: a dialog without a folder of its own
+    // starts in the user's documents.
+    if (folder.IsEmpty()) folder = platform::UserFileFolder(CString());
+    const CString name = platform::FileNameOf(initial);
+    wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                     ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),
+                     ToWx(WildcardOf(request.filter)), style);
+    {
+      const gui::TipsAside aside;
+      if (dlg.ShowModal() != wxID_OK) return result;
+    }
     // The name exactly as the system has it, whatever characters it holds.
     const wxString chosen = dlg.GetPath();
     const wxScopedCharBuffer utf8 = chosen.utf8_str();
-    result.answer = IDOK;
-    result.path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())), request.defExt,
-                                       !request.open);
+    const CString path = WithDefaultExtension(platform::FromNativePath(std::string(utf8.data(), utf8.length())),
+                                              request.defExt, save);
+    if (!askReplace || !platform::FileExists(path) ||
+        AfxMessageBox(platform::ReplaceQuestionText(path), MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+      result.answer = IDOK;
+      result.path = path;
+      return result;
+    }
+    initial = path;
   }
-  return result;
 }
 
 void InstallRealPorts() {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "CSunFunc.h"
 #include "SaveFaults.h"
 #include "SolarDialogFixtures.h"
@@ -143,13 +146,89 @@ TEST(YearTempDlg, TypedTextGoesIntoTheCellAndANonNumberIsRefused) {
   e.dlg.m_editTemp.GetSel(start, end);
   EXPECT_EQ(start, 1);
   EXPECT_EQ(end, 1);
-  e.TypeCell(1, 5, "");
-  EXPECT_EQ(e.Cell(1, 5), "");
   e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
   EXPECT_EQ(e.dlg.m_dTemp[14][0], 12.5);  // hour 15
   EXPECT_EQ(e.dlg.m_dTemp[3][0], 4.0);    // "4x" was refused
-  EXPECT_EQ(e.dlg.m_dTemp[4][0], 0.0);
   EXPECT_TRUE(e.dlg.m_btnSave.IsWindowEnabled());
+}
+
+// A negative temperature typed key by key: the sign alone, and the point, wait for what follows.
+TEST(YearTempDlg, ANumberBeingTypedWaitsForItsNextKeys) {
+  for (const char* typed : {"-3.5", "+2", ".5", "-.5", "1e1", "2.5E+1"}) {
+    SCOPED_TRACE(typed);
+    Editor e;
+    e.Select(1, 2);
+    ScriptedMessageBox none;  // any message fails the test
+    std::string keys;
+    for (const char* k = typed; *k; ++k) {
+      keys += *k;
+      e.dlg.m_editTemp.Type(keys.c_str());
+    }
+    double v = 0;
+    ASSERT_TRUE(platform::ReadDecimal(typed, v));
+    e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
+    EXPECT_EQ(e.dlg.m_dTemp[1][0], v);
+    EXPECT_TRUE(e.dlg.m_btnSave.IsWindowEnabled());
+  }
+}
+
+// A cell left empty, or with a number only begun, is judged as it is left (a move, the month,
+// 確認 or セーブ): named or refused, the cell keeping its value and the selection staying.
+TEST(YearTempDlg, ACellLeftEmptyOrWithANumberBegunIsRefusedAsItIsLeft) {
+  const char* const required = "「1月 5時の外気温度」を入力してください。";
+  const struct {
+    const char* typed;
+    const char* message;
+  } texts[] = {{"", required}, {"  ", required}, {"-", "Not Correct Data ! "}, {"1e", "Not Correct Data ! "}};
+  const struct {
+    const char* name;
+    std::function<void(Editor&)> leave;
+  } ways[] = {
+      {"down", [](Editor& e) { e.dlg.SendKey(VK_DOWN, CYearTempDlg::IDC_TEMP_EDIT); }},
+      {"another cell", [](Editor& e) { e.Select(2, 9); }},
+      {"confirm", [](Editor& e) { e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA); }},
+      {"month", [](Editor& e) { e.dlg.m_cmbMonth.Choose(3); }},
+  };
+  for (const auto& t : texts)
+    for (const auto& w : ways) {
+      SCOPED_TRACE(std::string(w.name) + " <- \"" + t.typed + "\"");
+      Editor e;
+      e.PickTokyo();
+      e.TypeCell(1, 5, t.typed);
+      EXPECT_EQ(e.Cell(1, 5), "-5.5") << "the cell is not yet changed";
+      ScriptedMessageBox box;
+      box.Expect(t.message, IDOK, MB_ICONEXCLAMATION);
+      w.leave(e);
+      EXPECT_EQ(box.Remaining(), 0);
+      EXPECT_EQ(e.dlg.m_nSelCol * 100 + e.dlg.m_nSelRow, 105) << "the selection stays";
+      EXPECT_EQ(e.dlg.m_nMonth, 1);
+      EXPECT_EQ(e.dlg.m_cmbMonth.GetWindowText(), "January");
+      EXPECT_EQ(e.Cell(1, 5), "-5.5");
+      EXPECT_EQ(e.dlg.m_editTemp.GetWindowText(), "-5.5");
+      EXPECT_FALSE(e.dlg.m_btnSave.IsWindowEnabled());
+      EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[4][0], FixtureTemp(1, 5));
+    }
+}
+
+// The file holds one decimal: a value with more is refused rather than saved as another; a value
+// is stored as it was typed, whatever its spelling.
+TEST(YearTempDlg, AValueIsStoredAsItWasChecked) {
+  Editor e;
+  e.PickTokyo();
+  {
+    ScriptedMessageBox box;
+    box.Expect("外気温度は小数点以下 1 桁までで入力してください。", IDOK, MB_OK | MB_ICONEXCLAMATION);
+    e.TypeCell(1, 1, "12.25");
+    EXPECT_EQ(box.Remaining(), 0);
+  }
+  EXPECT_EQ(e.Cell(1, 1), "-7.5");
+  e.TypeCell(1, 2, "1.25e1");
+  e.TypeCell(1, 3, " 7.50 ");
+  EXPECT_EQ(e.Cell(1, 3), "7.50");
+  e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
+  EXPECT_EQ(e.dlg.m_dTemp[0][0], -7.5);
+  EXPECT_EQ(e.dlg.m_dTemp[1][0], 12.5);
+  EXPECT_EQ(e.dlg.m_dTemp[2][0], 7.5);
 }
 
 TEST(YearTempDlg, ArrowKeysMoveTheSelection) {
@@ -276,6 +355,30 @@ TEST(YearTempDlg, EveryFailedStepOfASaveKeepsTheFileAndIsReported) {
     e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
     EXPECT_FALSE(e.dlg.IsEnded());
   });
+}
+
+// A file whose lines end in LF alone is written anew line by line (its lines stand elsewhere than
+// the writers' offsets): every failed step of that save, the new length included, keeps the file.
+TEST(YearTempDlg, EveryFailedStepOfASaveWrittenAnewKeepsTheFile) {
+  Editor e;
+  std::string lf = Contents(e.yearFile);
+  for (size_t at = 0; (at = lf.find("\r\n", at)) != std::string::npos;) lf.erase(at, 1);
+  WriteText(e.yearFile, lf);
+  e.PickTokyo();
+  e.TypeCell(2, 2, "31.2");
+  e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
+  ExpectEveryFaultKeepsTheFile(e.yearFile, [&] {
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.yearFile);
+    e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+    EXPECT_FALSE(e.dlg.IsEnded());
+  });
+  ScriptedFileDialog files;
+  files.Answer(IDOK, e.yearFile);
+  e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+  EXPECT_TRUE(e.dlg.IsEnded());
+  const std::string after = Contents(e.yearFile);
+  EXPECT_EQ(after.substr(after.size() - 24 * 73), lf.substr(lf.size() - 24 * 73)) << "the humidity lines changed";
 }
 
 TEST(YearTempDlg, ANewFileHoldsTheHeaderAndTheTemperatureBlock) {

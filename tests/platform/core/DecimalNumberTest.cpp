@@ -192,3 +192,18 @@ TEST(DecimalNumber, ExactTextReadsBackAsTheSameValue) {
   EXPECT_EQ(platform::ExactNumberText(0.999), "0.999");
   EXPECT_EQ(platform::ExactNumberText(1.25), "1.25");
 }
+
+// A number being typed: what can still become one is judged when the field is left; what cannot
+// is told at once.
+TEST(DecimalNumber, ATextThatCanStillBecomeANumberIsBegun) {
+  const struct {
+    const char* text;
+    bool begun;
+  } cases[] = {
+      {"", true},     {"-", true},    {"+", true},    {".", true},    {"-.", true},  {"1e", true},
+      {"1.5e-", true}, {"1,", true},  {"1,0", true},  {" -", true},   {"x", false},  {"-x", false},
+      {"0x", false},  {"1e5e", false}, {"1,0000", false}, {"--", false}, {"nan", false}, {"1.2.", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsTypedNumberBegun(c.text), c.begun) << '"' << c.text << '"';
+  EXPECT_FALSE(platform::IsTypedNumberBegun(std::string(platform::kMaxNumberText, '1') + "e"));
+}

@@ -119,6 +119,67 @@ TEST_F(SunDateKeys, EnterInTheOpenCalendarPicksTheDayOnly) {
   EXPECT_EQ(dlg.m_nDay, 11);
 }
 
+// A date is read when its text is left, not at each key: "2026/02/31" typed and left is refused
+// with a message naming it, the former date shown again and kept (never 3 February, the last
+// prefix that was a date).
+TEST_F(SunDateKeys, ADateNotInTheCalendarIsRefusedWhenItsTextIsLeft) {
+  CSunCalDlg dlg;
+  ScriptedMessageBox box;  // any other message fails the test
+  wxString shownAfter;
+  WhileOpen(dlg, [&] {
+    dlg.m_dtpSun.Pick(2026, 1, 10);
+    wxComboCtrl* date = DateTextOf(dlg);
+    ASSERT_NE(date, nullptr);
+    FocusWindow(date->GetTextCtrl());
+    date->GetTextCtrl()->SelectAll();
+    box.Expect("計算日「2026/02/31」は暦にある日付ではありません。年/月/日（例 2026/07/15）で入力してください。", IDOK,
+               MB_ICONEXCLAMATION);
+    RealType("2026/02/31");
+    EXPECT_EQ(box.Remaining(), 1) << "judged at a key";
+    RealKey(WXK_TAB);
+    gui::WaitForWindows(200);
+    EXPECT_EQ(box.Remaining(), 0) << "the date was not refused";
+    shownAfter = date->GetValue();
+    wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus == date->GetTextCtrl() || focus == date || focus == date->GetParent())
+        << "the focus is not back in the date: " << (focus ? focus->GetClassInfo()->GetClassName() : L"none");
+    ClickButton(dlg, IDOK);
+  });
+  EXPECT_EQ(shownAfter, wxString("2026/01/10"));
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(dlg.m_nYear * 10000 + dlg.m_nMonth * 100 + dlg.m_nDay, 20260110);
+}
+
+// Enter in the date's text takes the dialog's OK: the typed date is judged first, and a date not
+// in the calendar keeps the dialog open; a date of the calendar is then taken whole.
+TEST_F(SunDateKeys, EnterJudgesTheTypedDateBeforeTheDialogEnds) {
+  CSunCalDlg dlg;
+  ScriptedMessageBox box;  // any other message fails the test
+  bool stayed = false;
+  WhileOpen(dlg, [&] {
+    dlg.m_dtpSun.Pick(2026, 1, 10);
+    wxComboCtrl* date = DateTextOf(dlg);
+    ASSERT_NE(date, nullptr);
+    FocusWindow(date->GetTextCtrl());
+    date->GetTextCtrl()->SelectAll();
+    RealType("2026/02/31");
+    box.Expect("計算日「2026/02/31」は暦にある日付ではありません。年/月/日（例 2026/07/15）で入力してください。", IDOK,
+               MB_ICONEXCLAMATION);
+    RealKey(WXK_RETURN);
+    gui::WaitForWindows(200);
+    EXPECT_EQ(box.Remaining(), 0) << "the date was not refused";
+    stayed = !dlg.IsEnded();
+    FocusWindow(date->GetTextCtrl());
+    date->GetTextCtrl()->SelectAll();
+    RealType("2026/2/28");
+    RealKey(WXK_RETURN);
+    gui::WaitForWindows(200);
+  });
+  EXPECT_TRUE(stayed);
+  EXPECT_EQ(dlg.GetModalResult(), IDOK);
+  EXPECT_EQ(dlg.m_nYear * 10000 + dlg.m_nMonth * 100 + dlg.m_nDay, 20260228);
+}
+
 // The name the host presets stands in the name box, before and after the places are listed.
 TEST(CountryKeys, ThePresetNameIsShownAndKept) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";

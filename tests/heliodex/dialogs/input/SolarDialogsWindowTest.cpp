@@ -102,6 +102,82 @@ TEST(SolarDialogsWindow, YearTempEditorNamesTheFileLineAndValueItDidNotTake) {
   EXPECT_DOUBLE_EQ(e.dlg.m_dTemp[0][1], FixtureTemp(2, 1)) << "the months after it are read";
 }
 
+// A negative temperature typed with real keys: the sign waits for the digits (no message at the
+// first key), and the value reaches the file as typed. A cell emptied with the keyboard is named
+// when it is left, and keeps its value.
+TEST(SolarDialogsWindow, YearTempEditorTakesANegativeTemperatureTypedKeyByKey) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  const std::string before = Contents(e.yearFile);
+  wxTheApp->CallAfter([&] {
+    e.PickTokyoAndFocusTheCell();
+    ScriptedMessageBox box;  // any other message fails the test
+    RealType("-3.5");        // over the selected -7.5
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_EQ(e.EditText(), "-3.5");
+    RealKey(WXK_DOWN);
+    EXPECT_EQ(e.Cell(1, 1), "-3.5");
+    EXPECT_EQ(e.dlg.m_nSelRow, 2);
+    RealKey(WXK_BACK);  // the selected -7.0 gone: an empty cell
+    EXPECT_EQ(e.EditText(), "");
+    box.Expect("「1月 2時の外気温度」を入力してください。", IDOK, MB_ICONEXCLAMATION);
+    RealKey(WXK_DOWN);
+    EXPECT_EQ(box.Remaining(), 0) << "the empty cell was not named";
+    EXPECT_EQ(e.dlg.m_nSelRow, 2) << "the selection left the empty cell";
+    EXPECT_EQ(e.EditText(), "-7.0");
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.yearFile);
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
+    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDOK);
+  const std::string after = Contents(e.yearFile);
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.substr(74, 12), "-3.5 ,-7.0 ,");
+  EXPECT_EQ(after.substr(74 + 12, 1850 - 74 - 12), before.substr(74 + 12, 1850 - 74 - 12));
+  EXPECT_EQ(after.substr(1850), before.substr(1850));
+}
+
+// A yearly file whose humidity fields are wider than the writers' (the readers take any width):
+// one temperature typed and saved with the real buttons leaves every humidity line byte for byte,
+// so every humidity month still reads.
+TEST(SolarDialogsWindow, YearTempEditorSaveKeepsWideHumidityLinesWhole) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ShownYearTempEditor e;
+  std::string file = Contents(e.yearFile).substr(0, 1850);
+  for (int m = 1; m <= 12; ++m)
+    for (int half = 0; half < 2; ++half) {
+      for (int h = 1; h <= 12; ++h) file += wxString::Format("%-6d,", 40 + m + half * 12 + h).ToStdString();
+      file += "\r\n";
+    }
+  WriteText(e.yearFile, file);
+  const std::string humidities = file.substr(1850);
+  wxTheApp->CallAfter([&] {
+    e.PickTokyoAndFocusTheCell();
+    ScriptedMessageBox box;  // any message fails the test
+    RealType("12.5");
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
+    ScriptedFileDialog files;
+    files.Answer(IDOK, e.yearFile);
+    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
+    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+  });
+  EXPECT_EQ(e.dlg.DoModal(), IDOK);
+  const std::string after = Contents(e.yearFile);
+  EXPECT_EQ(after.substr(74, 6), "12.5 ,");
+  ASSERT_GE(after.size(), 1850u);
+  EXPECT_EQ(after.substr(1850), humidities) << "the humidity lines were changed";
+  CFile f;
+  ASSERT_TRUE(f.Open(e.yearFile, CFile::modeRead));
+  const kvd::Lines lines = kvd::ReadLines(f);
+  for (int m = 1; m <= 12; ++m) {
+    int rh[24] = {};
+    EXPECT_TRUE(kvd::ReadHumidityMonth(lines, m, rh, kvd::LineCheck::twelveValues)) << m;
+    EXPECT_EQ(rh[23], 40 + m + 24) << m;
+  }
+}
+
 TEST(SolarDialogsWindow, YearTempEditorCancelAsksBeforeTypedTemperaturesAreLost) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ShownYearTempEditor e;
