@@ -263,19 +263,24 @@ bool CAutoEQCDlg::TakeTypedNumber(int id, const CString& text, double& value) {
   if (!TakeFields()) return false;
   const CString typed = GetDlgItemText(id);
   if (IsNumberStart(typed)) return false;
-  if (!CCheckData().Inspect_nData(typed)) {
-    // A text that is no number goes back to the value the box had; an emptied box stays empty.
+  std::string plain;
+  double typedValue = 0;
+  if (!platform::ReadTypedNumber(std::string_view(typed.GetString()), typedValue, &plain)) {
+    // A text that is no number goes back to the value the box had before the typing began (the
+    // exchange put it back into text), and what is computed from it follows; an emptied box stays
+    // empty.
     if (!typed.IsEmpty()) {
-      m_bShowing = true;
+      m_bShowing = text.IsEmpty();
       SetDlgItemText(id, text);
       m_bShowing = false;
     }
     SelectAndWarn(id, hyxdlgtext::kPositiveNumber);
     return false;
   }
-  // A number outside its range computes nothing; OK names the range.
-  if (text != typed) return false;
-  value = CCheckData().atof_e(text);
+  // A number outside its range computes nothing; OK names the range. The exchange took the box
+  // as its plain text.
+  if (text != plain.c_str()) return false;
+  value = typedValue;
   return true;
 }
 
@@ -314,7 +319,8 @@ void CAutoEQCDlg::OnChangeOaRh() {
 }
 
 void CAutoEQCDlg::OnChangeOaWb() {
-  if (!TakeTypedNumber(IDC_OA_WB, m_strOaWb, m_dOaWb) || m_dOaWb <= 2.0) return;
+  // A wet bulb above the dry bulb is no state: nothing is computed from it.
+  if (!TakeTypedNumber(IDC_OA_WB, m_strOaWb, m_dOaWb) || m_dOaWb <= 2.0 || m_dOaWb > m_dOaDb) return;
   DeriveRh(m_dOaDb, m_dOaWb, m_dOaRh, m_strOaRh);
   ShowFields();
 }

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "CCheckData.h"
-#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "LoadComponents.h"
 #include "ReportUnits.h"
@@ -49,7 +48,7 @@ struct FieldRangeRow {
 };
 const FieldRangeRow kFieldRanges[] = {
     {CLoadInputDlg::IDC_LIGHT_WATT, {0, 10000}},     // W/m2
-    {CLoadInputDlg::IDC_PERSONS, {0, 100000}},       // persons
+    {CLoadInputDlg::IDC_PERSONS, {0, 100000, true}}, // persons, whole
     {CLoadInputDlg::IDC_PERSON_SENSIBLE, {0, 10000}}, // per person, in the unit shown
     {CLoadInputDlg::IDC_PERSON_LATENT, {0, 10000}},
     {CLoadInputDlg::IDC_MACHINE_WATT, {0, 10000}},   // W/m2
@@ -85,23 +84,13 @@ void CLoadInputDlg::SetText(int id, const CString& text) {
   m_accepted[id] = text;
 }
 
+// While the user types, Typed reads the boxes; the exchange takes them when the values are taken.
 void CLoadInputDlg::DDX_Field(CDataExchange* pDX, int id) {
   CString& text = m_accepted[id];
   if (!pDX->m_bSaveAndValidate && !pDX->m_survey) return;  // the boxes are filled by ShowSharedValues and the like
+  if (pDX->m_bQuiet) return;
   DDX_Number(pDX, id, text, FieldRange(id));
 }
-
-namespace {
-
-bool WithinRange(const CString& typed, const NumberRange& range) {
-  CString bare = typed;
-  bare.Remove(',');
-  bare.Trim();
-  double v = 0;
-  return bare.IsEmpty() || (platform::ReadDecimal(bare, v) && v >= range.lo && v <= range.hi);
-}
-
-}  // namespace
 
 void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double value) {
   CString text;
@@ -109,11 +98,14 @@ void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double va
   SetText(id, text);
 }
 
-// A text outside the box's range computes nothing: the figures stay those of the last one taken.
+// The value the box's text is taken as. A text the box refuses computes nothing: the figures are
+// those of the text the box held before the typing began, to which it goes back when the values
+// are taken.
 double CLoadInputDlg::Typed(int id) {
-  const CString typed = GetDlgItemText(id);
-  if (WithinRange(typed, FieldRange(id))) m_accepted[id] = typed;
-  return CCheckData().atof_e(m_accepted[id]);
+  double value = 0;
+  if (CheckTypedNumber(GetDlgItemText(id), FieldRange(id), value) == TypedNumber::taken) return value;
+  CheckTypedNumber(m_accepted[id], FieldRange(id), value);
+  return value;
 }
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {
