@@ -297,12 +297,17 @@ void CAutoEQCDlg::SelectAndWarn(int id, const char* text) {
 }
 
 void CAutoEQCDlg::DeriveWb(double db, double rh, double& wb, CString& wbText) const {
-  wb = CHyxmathApp().cal_DBRH(db, rh, m_dPressure).Wb;
+  // A pair outside the formulas' domain (the failure's 999) leaves the other value as it was.
+  const double derived = CHyxmathApp().cal_DBRH(db, rh, m_dPressure).Wb;
+  if (derived == 999) return;
+  wb = derived;
   wbText = Text2(wb);
 }
 
 void CAutoEQCDlg::DeriveRh(double db, double wb, double& rh, CString& rhText) const {
-  rh = CHyxmathApp().cal_DBWB(db, wb, m_dPressure).Rh;
+  const double derived = CHyxmathApp().cal_DBWB(db, wb, m_dPressure).Rh;
+  if (derived == 999) return;
+  rh = derived;
   rhText = Text2(rh);
 }
 
