@@ -226,7 +226,9 @@ inline void ExpectOneValue(const DialogMaker& make, int commitId, const NumberFi
     const bool blank = typed.find_first_not_of(' ') == std::string::npos;
     const bool number = !blank && platform::ReadTypedNumber(typed, read);
     const bool taken = (blank && !after) || (number && after && *after == read);
-    const bool refused = after == former && dlg->GetDlgItemText(field.id) == formerText;
+    const bool same = after.has_value() == former.has_value() &&
+                      (!after || *after == *former || (std::isnan(*after) && std::isnan(*former)));
+    const bool refused = same && dlg->GetDlgItemText(field.id) == formerText;
     EXPECT_TRUE(taken || refused) << "the box shows \"" << dlg->GetDlgItemText(field.id).GetString() << "\", its member holds "
                                   << (after ? std::to_string(*after) : std::string("nothing")) << "; before: \""
                                   << formerText.GetString() << "\"";

@@ -14,31 +14,6 @@ namespace {
 constexpr int kKwDecimals = 2;
 }  // namespace
 
-CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValues& values)
-    : CDialog(idd, parent), m_nUnit(unit), m_Values(values) {
-  Input(IDC_LIGHT_WATT, &CLoadInputDlg::OnLightWatt);
-  Input(IDC_PERSONS, &CLoadInputDlg::OnPersons);
-  OnCommand(IDC_PERSON_SENSIBLE, EN_UPDATE, [this] {
-    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonSensible, IDC_PERSON_SENSIBLE);
-  });
-  OnCommand(IDC_PERSON_LATENT, EN_UPDATE, [this] {
-    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonLatent, IDC_PERSON_LATENT);
-  });
-  Input(IDC_MACHINE_WATT, &CLoadInputDlg::OnMachineWatt);
-  Input(IDC_MACHINE_KW, &CLoadInputDlg::OnMachineKw);
-  Input(IDC_DIVERSITY, &CLoadInputDlg::OnDiversity);
-  OnCommand(IDC_INFILTRATION, EN_UPDATE, [this] {
-    if (!m_bShowing) m_Values.m_dInfiltration = Typed(IDC_INFILTRATION);
-  });
-  OnCommand(IDC_EXHAUST, EN_UPDATE, [this] {
-    if (!m_bShowing) m_Values.m_dExhaust = Typed(IDC_EXHAUST);
-  });
-  OnCommand(IDC_OA_TOTAL, EN_UPDATE, [this] {
-    if (!m_bShowing) m_Values.m_dOaTotal = Typed(IDC_OA_TOTAL);
-  });
-  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
-}
-
 namespace {
 
 // The help pages of both dialogs state these; where a source gives none, what no room exceeds.
@@ -62,6 +37,32 @@ const FieldRangeRow kFieldRanges[] = {
 };
 
 }  // namespace
+
+CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValues& values)
+    : CDialog(idd, parent), m_nUnit(unit), m_Values(values) {
+  Input(IDC_LIGHT_WATT, &CLoadInputDlg::OnLightWatt);
+  Input(IDC_PERSONS, &CLoadInputDlg::OnPersons);
+  OnCommand(IDC_PERSON_SENSIBLE, EN_UPDATE, [this] {
+    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonSensible, IDC_PERSON_SENSIBLE);
+  });
+  OnCommand(IDC_PERSON_LATENT, EN_UPDATE, [this] {
+    if (!m_bShowing) OnPerPerson(&m_Values.m_dPersonLatent, IDC_PERSON_LATENT);
+  });
+  Input(IDC_MACHINE_WATT, &CLoadInputDlg::OnMachineWatt);
+  Input(IDC_MACHINE_KW, &CLoadInputDlg::OnMachineKw);
+  Input(IDC_DIVERSITY, &CLoadInputDlg::OnDiversity);
+  OnCommand(IDC_INFILTRATION, EN_UPDATE, [this] {
+    if (!m_bShowing) m_Values.m_dInfiltration = Typed(IDC_INFILTRATION);
+  });
+  OnCommand(IDC_EXHAUST, EN_UPDATE, [this] {
+    if (!m_bShowing) m_Values.m_dExhaust = Typed(IDC_EXHAUST);
+  });
+  OnCommand(IDC_OA_TOTAL, EN_UPDATE, [this] {
+    if (!m_bShowing) m_Values.m_dOaTotal = Typed(IDC_OA_TOTAL);
+  });
+  OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
+  for (const FieldRangeRow& row : kFieldRanges) OnCommand(row.id, EN_KILLFOCUS, [this, id = row.id] { OnLeaveBox(id); });
+}
 
 const NumberRange& CLoadInputDlg::FieldRange(int id) {
   for (const FieldRangeRow& row : kFieldRanges)
@@ -106,6 +107,13 @@ double CLoadInputDlg::Typed(int id) {
   if (CheckTypedNumber(GetDlgItemText(id), FieldRange(id), value) == TypedNumber::taken) return value;
   CheckTypedNumber(m_accepted[id], FieldRange(id), value);
   return value;
+}
+
+// A box left with a text it takes: the next typing begins from it.
+void CLoadInputDlg::OnLeaveBox(int id) {
+  double value = 0;
+  const CString typed = GetDlgItemText(id);
+  if (CheckTypedNumber(typed, FieldRange(id), value) == TypedNumber::taken) m_accepted[id] = typed;
 }
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {

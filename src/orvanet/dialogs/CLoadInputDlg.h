@@ -101,6 +101,7 @@ private:
   void OnMachineKw();
   void OnDiversity();
   void OnMachineTotalFocus();
+  void OnLeaveBox(int id);
 
   bool m_bShowing = false;  // the texts are being put into the controls, not typed
   std::map<int, CString> m_accepted;  // each number box's text before the typing began

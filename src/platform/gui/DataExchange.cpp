@@ -91,9 +91,11 @@ void TextInteger(CDataExchange* pDX, int id, T& value, long lo, long hi, UINT me
     w->SetWindowText(t);
   };
   if (!ShowOrArmRestore(pDX, id, value, show)) return;
+  // An integer as the class library reads one: a sign and digits (thousands commas in their
+  // places), no point and no exponent.
   double v = 0;
   const CString typed = w->GetWindowText();
-  if (IsBlankText(typed) ||
+  if (IsBlankText(typed) || typed.FindOneOf(".eE") >= 0 ||
       CheckTypedNumber(typed, NumberRange{static_cast<double>(lo), static_cast<double>(hi), true}, v) !=
           TypedNumber::taken) {
     if (pDX->m_bQuiet) return pDX->m_restoreLast(false);
@@ -338,10 +340,13 @@ TypedNumber CheckTypedNumber(const CString& typed, const NumberRange& range, dou
   return TypedNumber::taken;
 }
 
-// The member text's value as a survey notes it: none for an empty text.
+// The member text's value as a survey notes it: none for an empty text, not a number (NaN) for a
+// text that two readings could read as two numbers (the number at its start is not all of it).
 static std::optional<double> TextValue(const CString& text) {
+  if (IsBlankText(text)) return std::nullopt;
   double v = 0;
-  if (IsBlankText(text) || !platform::ReadTypedNumber(std::string_view(text.GetString()), v)) return std::nullopt;
+  if (!platform::ReadTypedNumber(std::string_view(text.GetString()), v) || platform::LeadingDecimal(text) != v)
+    return std::nan("");
   return v;
 }
 

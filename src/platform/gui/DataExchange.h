@@ -79,7 +79,8 @@ struct NumberRange {
   bool whole = false;  // a count or a number of a list: no fraction
 };
 // A number box of a dialog as its exchange holds it: the control, the range (none: any finite
-// number) and the value its member holds (none: an empty text).
+// number) and the value its member holds (none: an empty text; NaN: a text that a reading of the
+// number at its start reads as another number).
 struct NumberField {
   int id;
   std::optional<NumberRange> range;
