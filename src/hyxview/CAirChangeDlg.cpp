@@ -83,7 +83,7 @@ BOOL CAirChangeDlg::OnInitDialog() {
   const CCheckData check;
   // Nothing preset shows nothing: a 0 would be a value the box's own range refuses.
   if (!m_strHeat.IsEmpty()) SetDlgItemText(IDC_HEAT, check.nci(0, check.atof_e(m_strHeat) * DisplayFactor()));
-  if (!m_strVolume.IsEmpty()) SetDlgItemText(IDC_VOLUME, check.nci(0, check.atof_e(m_strVolume)));
+  if (!m_strVolume.IsEmpty()) SetDlgItemText(IDC_VOLUME, GroupedText(check.atof_e(m_strVolume)));
   m_dVolume = check.atof_e(m_strVolume);
   m_dHeat = check.atof_e(m_strHeat);
   m_dAirChange = check.atof_e(m_strAirChange);
@@ -100,14 +100,14 @@ BOOL CAirChangeDlg::OnInitDialog() {
 bool CAirChangeDlg::ReadFields() {
   if (!UpdateData(TRUE)) return false;
   const CCheckData check;
-  // The heat is written back as typed, so reading it again never drifts.
+  // Each box is written back as the value taken, so reading it again never drifts.
   const double typedHeat = check.atof_e(m_strHeat);
   m_dHeat = typedHeat / DisplayFactor();
   m_dVolume = check.atof_e(m_strVolume);
   m_dAirChange = check.atof_e(m_strAirChange);
-  m_strHeat = check.nci(0, typedHeat);
-  m_strVolume = check.nci(0, m_dVolume);
-  m_strAirChange = check.nci(0, m_dAirChange);
+  m_strHeat = GroupedText(typedHeat);
+  m_strVolume = GroupedText(m_dVolume);
+  m_strAirChange = GroupedText(m_dAirChange);
   SetDlgItemText(IDC_HEAT, m_strHeat);
   SetDlgItemText(IDC_VOLUME, m_strVolume);
   SetDlgItemText(IDC_AIR_CHANGE, m_strAirChange);

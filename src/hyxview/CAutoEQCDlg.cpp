@@ -263,19 +263,24 @@ bool CAutoEQCDlg::TakeTypedNumber(int id, const CString& text, double& value) {
   if (!TakeFields()) return false;
   const CString typed = GetDlgItemText(id);
   if (IsNumberStart(typed)) return false;
-  if (!CCheckData().Inspect_nData(typed)) {
-    // A text that is no number goes back to the value the box had; an emptied box stays empty.
+  std::string plain;
+  double typedValue = 0;
+  if (!platform::ReadTypedNumber(std::string_view(typed.GetString()), typedValue, &plain)) {
+    // A text that is no number goes back to the value the box had before the typing began (the
+    // exchange put it back into text), and what is computed from it follows; an emptied box stays
+    // empty.
     if (!typed.IsEmpty()) {
-      m_bShowing = true;
+      m_bShowing = text.IsEmpty();
       SetDlgItemText(id, text);
       m_bShowing = false;
     }
     SelectAndWarn(id, hyxdlgtext::kPositiveNumber);
     return false;
   }
-  // A number outside its range computes nothing; OK names the range.
-  if (text != typed) return false;
-  value = CCheckData().atof_e(text);
+  // A number outside its range computes nothing; OK names the range. The exchange took the box
+  // as its plain text.
+  if (text != plain.c_str()) return false;
+  value = typedValue;
   return true;
 }
 
@@ -292,12 +297,17 @@ void CAutoEQCDlg::SelectAndWarn(int id, const char* text) {
 }
 
 void CAutoEQCDlg::DeriveWb(double db, double rh, double& wb, CString& wbText) const {
-  wb = CHyxmathApp().cal_DBRH(db, rh, m_dPressure).Wb;
+  // A pair outside the formulas' domain (the failure's 999) leaves the other value as it was.
+  const double derived = CHyxmathApp().cal_DBRH(db, rh, m_dPressure).Wb;
+  if (derived == 999) return;
+  wb = derived;
   wbText = Text2(wb);
 }
 
 void CAutoEQCDlg::DeriveRh(double db, double wb, double& rh, CString& rhText) const {
-  rh = CHyxmathApp().cal_DBWB(db, wb, m_dPressure).Rh;
+  const double derived = CHyxmathApp().cal_DBWB(db, wb, m_dPressure).Rh;
+  if (derived == 999) return;
+  rh = derived;
   rhText = Text2(rh);
 }
 
@@ -314,7 +324,8 @@ void CAutoEQCDlg::OnChangeOaRh() {
 }
 
 void CAutoEQCDlg::OnChangeOaWb() {
-  if (!TakeTypedNumber(IDC_OA_WB, m_strOaWb, m_dOaWb) || m_dOaWb <= 2.0) return;
+  // A wet bulb above the dry bulb is no state: nothing is computed from it.
+  if (!TakeTypedNumber(IDC_OA_WB, m_strOaWb, m_dOaWb) || m_dOaWb <= 2.0 || m_dOaWb > m_dOaDb) return;
   DeriveRh(m_dOaDb, m_dOaWb, m_dOaRh, m_strOaRh);
   ShowFields();
 }

@@ -81,7 +81,8 @@ private:
   // Takes the fields; false while the dialog itself writes them.
   bool TakeFields();
   // Takes the fields and the number typed into edit id (its text member: text); false (message
-  // shown) when it is not a number or while the dialog itself writes the fields.
+  // shown, the box back at what it held before the typing began) when it is not a number, or
+  // while the dialog itself writes the fields.
   bool TakeTypedNumber(int id, const CString& text, double& value);
   static bool IsNumberStart(const CString& typed);
   // Selects the text of edit id and shows the message.

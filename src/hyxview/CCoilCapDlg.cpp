@@ -91,11 +91,11 @@ void CCoilCapDlg::ReadQuantity() {
   const CCheckData check;
   if (m_nMode == 1 && check.Inspect_nData(m_strAirQty)) {
     m_dAirQty = check.atof_e(m_strAirQty);
-    SetDlgItemText(IDC_AIR_QTY, check.nci(0, m_dAirQty));
+    SetDlgItemText(IDC_AIR_QTY, GroupedText(m_dAirQty));
   } else if (m_nMode == 0 && check.Inspect_nData(m_strHeat)) {
     const double typed = check.atof_e(m_strHeat);
     m_dHeat = typed / HeatUnitFactor(*m_pChart);
-    SetDlgItemText(IDC_HEAT, check.nci(0, typed));
+    SetDlgItemText(IDC_HEAT, GroupedText(typed));
   }
 }
 

@@ -97,7 +97,8 @@ BOOL CGeneralDlg::OnInitDialog() {
 // at a text that is no number.
 void CGeneralDlg::OnKillfocusQuantity(int id) {
   const CString text = GetDlgItemText(id);
-  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) return;
+  double value = 0;
+  if (text.IsEmpty() || platform::ReadTypedNumber(std::string_view(text.GetString()), value)) return;
   Beep();
   GotoDlgCtrl(GetDlgItem(id));
 }

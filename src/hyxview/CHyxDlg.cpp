@@ -267,9 +267,17 @@ bool CHyxDlg::ReadControls() {
 void CHyxDlg::ExchangeValueBox(CDataExchange* pDX, int box) {
   const int id = kValueIds[box - kBoxDb];
   CString& text = BoxText(box);
-  if (pDX->m_bSaveAndValidate && !m_taking) return DDX_Text(pDX, id, text);
-  if (box == kBoxDn) return DDX_Number(pDX, id, text, ValueBoxRange(box));
   const NumberRange range = ValueBoxRange(box);
+  // Read on the way (a box left, a menu opened): a text the box refuses leaves its value as it
+  // was, so that the refusal, when the point is taken, puts back what the box held before.
+  if (pDX->m_bSaveAndValidate && !m_taking) {
+    const BOOL quiet = pDX->m_bQuiet;
+    pDX->m_bQuiet = TRUE;
+    DDX_Number(pDX, id, text, range);
+    pDX->m_bQuiet = quiet;
+    return;
+  }
+  if (box == kBoxDn) return DDX_Number(pDX, id, text, range);
   DDX_Number(pDX, id, text, range, [box, range] {
     AfxMessageBox(CCalc::RefusalText(box - kBoxDb, range.lo, range.hi), MB_OK | MB_ICONERROR);
   });
@@ -298,6 +306,8 @@ void CHyxDlg::WriteControls() {
   UpdateData(FALSE);
   m_inExchange = false;
 }
+
+CString CHyxDlg::ShownText(int box) { return BoxEdit(box).GetWindowText(); }
 
 CEdit& CHyxDlg::BoxEdit(int box) {
   CEdit* edits[] = {&m_editDb, &m_editWb, &m_editRh, &m_editDp, &m_editHi, &m_editXi, &m_editDn};

@@ -85,6 +85,7 @@ protected:
   // False when a value box refused what it holds; it then shows the value it had.
   bool TakeControls() override;
   void WriteControls() override;
+  CString ShownText(int box) override;
   void OnInputBoxesChanged() override;
   void OnButtonsChanged() override;
   void MoveFocus(int box) override;

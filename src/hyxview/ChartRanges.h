@@ -39,7 +39,8 @@ inline constexpr Box kSlopeDb{{0, 150}, 2};
 inline constexpr Box kSlopeEnthalpy{{0, 500}, 5};
 // The air-change monitor: room volume m3 and whole air changes per hour.
 inline constexpr Box kRoomVolume{{1, 1000000}, 11};
-inline constexpr Box kAirChanges{Of(quantity::kAirChanges), 12};
+// The monitor's table counts whole air changes.
+inline constexpr Box kAirChanges{{quantity::kAirChanges.lo, quantity::kAirChanges.hi, true}, 12};
 // The calculator: every quantity may stay empty (not given).
 inline constexpr Box kCalcHeat{{0, 100000000}, 0};
 inline constexpr Box kCalcAirVolume{{0, 10000000}, 0};

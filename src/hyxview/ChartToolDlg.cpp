@@ -9,6 +9,7 @@
 #include "ChartHelp.h"
 #include "CHyxmathFunction.h"
 #include "DataExchange.h"
+#include "DecimalNumber.h"
 #include "DialogLayout.h"
 
 namespace {
@@ -24,6 +25,15 @@ void PlaceOnChart(CDialog& dlg, CHyxChart* chart) {
   CWnd* graph = owner->GetDlgItem(kChartControl);
   if (!graph || !graph->GetWx()) return;
   window->Move(graph->GetWx()->GetScreenPosition());
+}
+
+CString GroupedText(double v) {
+  const CCheckData check;
+  for (int digits = 0; digits <= 9; ++digits) {
+    const CString text = check.nci(digits, v);
+    if (check.atof_e(text) == v) return text;
+  }
+  return platform::ExactNumberText(v).c_str();
 }
 
 double HeatUnitFactor(const CHyxChart& chart) {

@@ -15,6 +15,9 @@ class CDialogLayout;
 CDialog* ChartWindowOf(CHyxChart* chart);
 // Moves dlg's window, keeping its size, onto the top-left corner of the chart drawing.
 void PlaceOnChart(CDialog& dlg, CHyxChart* chart);
+// A typed value as its box shows it again: grouped by thousands, with as many decimals as it has,
+// so that reading the box again gives the same value.
+CString GroupedText(double v);
 // The factor of the heat shown by the chart's unit selection (1.0 for kcal/h).
 double HeatUnitFactor(const CHyxChart& chart);
 

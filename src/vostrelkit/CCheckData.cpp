@@ -10,6 +10,9 @@ namespace {
 
 const char* const kOrientCodes[9] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW", "H"};
 
+// How much of a text atof_e reads: a longer text is no number, never the number of its start.
+constexpr int kReadLength = 254;
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsSignOrPoint(char c) { return c == '+' || c == '-' || c == '.'; }
@@ -49,6 +52,7 @@ bool PlainNumber(const CString& s) {
 CCheckData::~CCheckData() = default;
 
 int CCheckData::Inspect_nData(CString text) const {
+  if (text.GetLength() > kReadLength) return 0;
   text.TrimLeft();
   if (text.IsEmpty() || !CommasPlaced(text)) return 0;
   text.Remove(',');
@@ -56,7 +60,7 @@ int CCheckData::Inspect_nData(CString text) const {
 }
 
 double CCheckData::atof_e(CString text) const {
-  CString s = text.Left(254);
+  CString s = text.Left(kReadLength);
   s.Remove(',');
   return platform::LeadingDecimal(s);
 }

@@ -3,7 +3,11 @@
 // type into are found in the dialog's window and matched with its data exchange (SurveyNumbers),
 // never with a list kept beside it. Each box must have a range, stated on the dialog's help page,
 // and must refuse nan, inf, 1e308, -1e308, a 40-digit number and the values just outside its
-// range with a message, keeping the text it had.
+// range with a message, keeping the text it had. And one value from the box to its member: each
+// spelling that one reading could take for another number (commas in and out of the thousands
+// places, a sign or a point alone, a fraction, a long text, the range's ends, an empty box) is,
+// typed key by key, either refused, the box and its member keeping their former value, or taken
+// as the very number the one reader of typed numbers reads in it.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -34,6 +38,28 @@ using namespace help_fields;
 inline const char* const kNeverNumbers[] = {"nan", "inf", "-inf", "1e308", "-1e308", "0x1A",
                                             "1234567890123456789012345678901234567890",
                                             "-1234567890123456789012345678901234567890"};
+
+// v with its whole part grouped by thousands commas, as a user may type it.
+inline std::string GroupedText(double v) {
+  std::string digits = NumberText(std::floor(v)).GetString();
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return v == std::floor(v) ? digits : digits + (NumberText(v - std::floor(v)).GetString() + 1);
+}
+
+// Spellings that two readings of one text could read as two numbers, for a box of range r.
+inline std::vector<std::string> DoubtfulTexts(const NumberRange& r) {
+  std::vector<std::string> texts = {"1,0", "0,5", "1,2345", ",5", "5,", "1,,000", ".", "+", "-", "",
+                                    std::string(298, '0') + "55"};
+  texts.push_back(NumberText(r.lo).GetString());
+  texts.push_back(NumberText(r.hi).GetString());
+  // A fraction inside the range: a whole box refuses it.
+  if (r.lo + 0.5 <= r.hi) texts.push_back(NumberText(r.lo + 0.5).GetString());
+  // A number inside the range with its thousands comma in place.
+  const double grouped = std::max(1000.0, std::ceil(r.lo));
+  if (grouped + 0.25 <= r.hi) texts.push_back(GroupedText(grouped + 0.25));
+  if (grouped <= r.hi) texts.push_back(GroupedText(grouped));
+  return texts;
+}
 
 inline std::vector<std::string> OutsideTexts(const NumberRange& r) {
   std::vector<std::string> texts(std::begin(kNeverNumbers), std::end(kNeverNumbers));
@@ -165,6 +191,51 @@ inline void ExpectBoxRefuses(const DialogMaker& make, int commitId, const Number
   }
 }
 
+// The value the member of box id holds, as the dialog's exchange finds it (none: empty).
+inline std::optional<double> MemberValue(CDialog& dlg, int id) {
+  for (const NumberField& f : SurveyNumbers(dlg))
+    if (f.id == id) return f.value;
+  ADD_FAILURE() << "box " << id << " left the exchange";
+  return std::nullopt;
+}
+
+// Types text into box id as the user does: the box clicked into, then key by key.
+inline void TypeKeys(CDialog& dlg, int id, const std::string& text) {
+  auto* edit = static_cast<CEdit*>(dlg.GetDlgItem(id));
+  dlg.GotoDlgCtrl(edit);
+  edit->Type("");
+  for (std::size_t n = 1; n <= text.size(); ++n) edit->Type(text.substr(0, n).c_str());
+}
+
+// Each doubtful spelling typed into the box and the dialog's commit button pressed (the box left
+// for it): refused, the box showing its former text and the member holding its former value; or
+// taken, the member holding the number the one reader reads in the text (none for an empty box).
+inline void ExpectOneValue(const DialogMaker& make, int commitId, const NumberField& field, const std::string& label) {
+  for (const std::string& typed : DoubtfulTexts(*field.range)) {
+    SCOPED_TRACE(label + " <- \"" + (typed.size() > 20 ? typed.substr(0, 8) + "...(" + std::to_string(typed.size()) + ")" : typed) + "\"");
+    std::unique_ptr<CDialog> dlg = OpenedHeadless(make);
+    dlg->GotoDlgCtrl(dlg->GetDlgItem(field.id));
+    const CString formerText = dlg->GetDlgItemText(field.id);
+    const std::optional<double> former = MemberValue(*dlg, field.id);
+    CapturedMessages messages;
+    TypeKeys(*dlg, field.id, typed);
+    dlg->GotoDlgCtrl(dlg->GetDlgItem(commitId));
+    dlg->ClickButton(commitId);
+    const std::optional<double> after = MemberValue(*dlg, field.id);
+    double read = 0;
+    const bool blank = typed.find_first_not_of(' ') == std::string::npos;
+    const bool number = !blank && platform::ReadTypedNumber(typed, read);
+    const bool taken = (blank && !after) || (number && after && *after == read);
+    const bool same = after.has_value() == former.has_value() &&
+                      (!after || *after == *former || (std::isnan(*after) && std::isnan(*former)));
+    const bool refused = same && dlg->GetDlgItemText(field.id) == formerText;
+    EXPECT_TRUE(taken || refused) << "the box shows \"" << dlg->GetDlgItemText(field.id).GetString() << "\", its member holds "
+                                  << (after ? std::to_string(*after) : std::string("nothing")) << "; before: \""
+                                  << formerText.GetString() << "\"";
+    if (number && !taken) EXPECT_FALSE(messages.texts.empty()) << "a number refused without a word";
+  }
+}
+
 // The boxes of the window, less those skipped (a grid's own edit box): each in the exchange with a
 // range the page states and refusing what lies outside it. A box outside the exchange must not
 // hold a number; given the dialog's boxes of words (texts), every other box must be in it.
@@ -190,6 +261,7 @@ inline void WalkBoxes(const char* name, const DialogMaker& make, const char* pag
     ASSERT_TRUE(field->range.has_value()) << "a number box without a range";
     ExpectStated(page, pageName, *field->range, label, numbers, named);
     ExpectBoxRefuses(make, commitId, *field, label);
+    ExpectOneValue(make, commitId, *field, label);
   }
 }
 

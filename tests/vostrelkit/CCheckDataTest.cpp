@@ -61,6 +61,14 @@ TEST(AtofE, ReadsOnlyTheFirst254Characters) {
   EXPECT_DOUBLE_EQ(1, check.atof_e(text));
 }
 
+// A text the reader would cut is no number: 298 zeros then 55 would be read as 0.
+TEST(InspectNData, RefusesATextLongerThanAtofEReads) {
+  CCheckData check;
+  EXPECT_EQ(0, check.Inspect_nData(CString('0', 298) + "55"));
+  EXPECT_EQ(0, check.Inspect_nData(CString('0', 253) + "12"));
+  EXPECT_EQ(1, check.Inspect_nData(CString('0', 252) + "12"));
+}
+
 struct NciCase {
   int digits;
   double value;

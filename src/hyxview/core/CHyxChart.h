@@ -149,6 +149,8 @@ protected:
   // The controls read as values are taken for a point: every value box held to its range too.
   virtual bool TakeControls() { return ReadControls(); }
   virtual void WriteControls() {}
+  // What value box box shows: its text, or, without a window, the text it holds.
+  virtual CString ShownText(int box) { return BoxText(box); }
   virtual void OnInputBoxesChanged() {}
   virtual void OnButtonsChanged() {}
   virtual void MoveFocus(int /*box*/) {}

@@ -1,9 +1,9 @@
 // Point entry: two typed properties give the full state through the entry dispatcher.
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "CCalc.h"
-#include "CCheckData.h"
 #include "CDataManager.h"
 #include "CHyxChart.h"
 #include "CHyxmathApp.h"
@@ -73,10 +73,12 @@ void CHyxChart::ShowRangeMessage() const {
 void CHyxChart::CheckValueBox(int box) {
   if (box < kBoxDb || box > kBoxDn) return;
   ReadControls();
-  CString& text = BoxText(box);
-  if (text.IsEmpty() || CCheckData().Inspect_nData(text)) return;
+  // The box's own text: a number outside the box's range is refused when the point is taken.
+  CString typed = ShownText(box);
+  double value = 0;
+  if (typed.Trim().IsEmpty() || platform::ReadTypedNumber(std::string_view(typed.GetString()), value)) return;
   Beep();
-  text.Empty();
+  BoxText(box).Empty();
   WriteControls();
   MoveFocus(box);
 }

@@ -6,7 +6,6 @@
 
 #include "CAirconData.h"
 #include "CCheckData.h"
-#include "DecimalNumber.h"
 #include "DialogLayout.h"
 #include "LoadComponents.h"
 #include "ReportUnits.h"
@@ -16,6 +15,20 @@ namespace {
 // The machine total is shown, and taken from the power per m2, to the hundredth of a kW; a stored
 // total is kept whole.
 constexpr int kKwDecimals = 2;
+}  // namespace
+
+namespace {
+
+// The number boxes of both dialogs; a dialog has only some of them.
+const int kNumberBoxes[] = {
+    CLoadInputDlg::IDC_LIGHT_WATT,   CLoadInputDlg::IDC_PERSONS,      CLoadInputDlg::IDC_PERSON_SENSIBLE,
+    CLoadInputDlg::IDC_PERSON_LATENT, CLoadInputDlg::IDC_MACHINE_WATT, CLoadInputDlg::IDC_MACHINE_KW,
+    CLoadInputDlg::IDC_DIVERSITY,    CLoadInputDlg::IDC_INFILTRATION, CLoadInputDlg::IDC_EXHAUST,
+    CLoadInputDlg::IDC_OA_TOTAL,
+    1052,  // outdoor air per person (other loads) or per m2 (simple loads)
+    1017,  // skin load per m2 (simple loads)
+};
+
 }  // namespace
 
 CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValues& values)
@@ -41,6 +54,7 @@ CLoadInputDlg::CLoadInputDlg(UINT idd, CWnd* parent, int unit, CInternalLoadValu
     if (!m_bShowing) m_Values.m_dOaTotal = Typed(IDC_OA_TOTAL);
   });
   OnCommand(IDC_MACHINE_KW, EN_SETFOCUS, &CLoadInputDlg::OnMachineTotalFocus);
+  for (int id : kNumberBoxes) OnCommand(id, EN_KILLFOCUS, [this, id] { OnLeaveBox(id); });
 }
 
 namespace {
@@ -77,8 +91,8 @@ NumberRange CLoadInputDlg::FieldRange(int id) const {
   }
   const roomfield::Range& r = roomfield::FieldHolding(room, member).range;
   const double unit = std::strncmp(r.unit, "kcal", 4) == 0 ? Factor() : 1.0;
-  // The persons are shown with their thousands commas, which a whole-number box does not take.
-  return NumberRange{r.lo * unit, r.hi * unit};
+  const roomfield::Field& field = roomfield::FieldHolding(room, member);
+  return NumberRange{r.lo * unit, r.hi * unit, r.whole || field.kind == roomfield::Kind::Int};
 }
 
 void CLoadInputDlg::InitControls() {
@@ -95,23 +109,13 @@ void CLoadInputDlg::SetText(int id, const CString& text) {
   m_accepted[id] = text;
 }
 
+// While the user types, Typed reads the boxes; the exchange takes them when the values are taken.
 void CLoadInputDlg::DDX_Field(CDataExchange* pDX, int id) {
   CString& text = m_accepted[id];
   if (!pDX->m_bSaveAndValidate && !pDX->m_survey) return;  // the boxes are filled by ShowSharedValues and the like
+  if (pDX->m_bQuiet) return;
   DDX_Number(pDX, id, text, FieldRange(id));
 }
-
-namespace {
-
-bool WithinRange(const CString& typed, const NumberRange& range) {
-  CString bare = typed;
-  bare.Remove(',');
-  bare.Trim();
-  double v = 0;
-  return bare.IsEmpty() || (platform::ReadDecimal(bare, v) && v >= range.lo && v <= range.hi);
-}
-
-}  // namespace
 
 void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double value) {
   CString text;
@@ -119,11 +123,21 @@ void CLoadInputDlg::ShowNumber(int id, const char* format, int digits, double va
   SetText(id, text);
 }
 
-// A text outside the box's range computes nothing: the figures stay those of the last one taken.
+// The value the box's text is taken as. A text the box refuses computes nothing: the figures are
+// those of the text the box held before the typing began, to which it goes back when the values
+// are taken.
 double CLoadInputDlg::Typed(int id) {
+  double value = 0;
+  if (CheckTypedNumber(GetDlgItemText(id), FieldRange(id), value) == TypedNumber::taken) return value;
+  CheckTypedNumber(m_accepted[id], FieldRange(id), value);
+  return value;
+}
+
+// A box left with a text it takes: the next typing begins from it.
+void CLoadInputDlg::OnLeaveBox(int id) {
+  double value = 0;
   const CString typed = GetDlgItemText(id);
-  if (WithinRange(typed, FieldRange(id))) m_accepted[id] = typed;
-  return CCheckData().atof_e(m_accepted[id]);
+  if (CheckTypedNumber(typed, FieldRange(id), value) == TypedNumber::taken) m_accepted[id] = typed;
 }
 
 void CLoadInputDlg::SetReadOnly(int id, BOOL readOnly) {

@@ -73,7 +73,7 @@ protected:
   // Puts text into a control without it counting as typed.
   void SetText(int id, const CString& text);
   void ShowNumber(int id, const char* format, int digits, double value);
-  // The number in a box as the user typed it.
+  // The number in a box as the user typed it, when the box takes it.
   double Typed(int id);
   void SetReadOnly(int id, BOOL readOnly);
   double Factor() const;
@@ -108,7 +108,8 @@ private:
   void OnMachineKw();
   void OnDiversity();
   void OnMachineTotalFocus();
+  void OnLeaveBox(int id);
 
   bool m_bShowing = false;  // the texts are being put into the controls, not typed
-  std::map<int, CString> m_accepted;  // each number box's last text within its range
+  std::map<int, CString> m_accepted;  // each number box's text before the typing began
 };

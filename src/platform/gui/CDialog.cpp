@@ -187,6 +187,7 @@ void CDialog::SetFocusedControl(CWnd* ctrl, bool notify) {
   if (id == m_focusId) return;
   const int old = m_focusId;
   m_focusId = id;
+  ForgetTypingStart(id);
   if (!notify) return;
   if (dynamic_cast<CEdit*>(FindControl(old))) SendCommand(old, EN_KILLFOCUS);
   if (dynamic_cast<CEdit*>(ctrl)) SendCommand(id, EN_SETFOCUS);
@@ -212,7 +213,18 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
   } catch (const CUserException&) {
     return FALSE;
   }
+  // Every box taken: what each holds now is where the next typing begins.
+  if (saveAndValidate && !dx.m_bQuiet) m_typingStart.clear();
   return TRUE;
+}
+
+void CDialog::NoteTypingStart(int id, const std::function<void(bool box)>& restore) {
+  m_typingStart.emplace(id, restore);
+}
+
+std::function<void(bool box)> CDialog::TypingStart(int id) const {
+  const auto found = m_typingStart.find(id);
+  return found == m_typingStart.end() ? nullptr : found->second;
 }
 
 BOOL CDialog::RunExchange(CDataExchange& dx) {

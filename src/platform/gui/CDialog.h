@@ -35,6 +35,13 @@ public:
   // acceptable, without a message, its member keeping the value it had.
   void SetTyping(bool typing) { m_typing = typing; }
   bool IsTyping() const { return m_typing; }
+  // What number box id held before the user began typing into it, as the restore of its member
+  // (and, given true, of its box): noted by the first exchange that reads the box after it took
+  // the focus, forgotten when it takes the focus again, when the dialog writes it while it has no
+  // focus, and when a taking exchange took every box.
+  void NoteTypingStart(int id, const std::function<void(bool box)>& restore);
+  std::function<void(bool box)> TypingStart(int id) const;
+  void ForgetTypingStart(int id) { m_typingStart.erase(id); }
   // Runs the dialog's exchange with dx as it is (a survey of its number boxes); FALSE on a failed
   // check.
   BOOL RunExchange(CDataExchange& dx);
@@ -128,6 +135,7 @@ protected:
 
 private:
   bool m_typing = false;
+  std::map<int, std::function<void(bool box)>> m_typingStart;
   template <class T>
   static T& CastControl(CWnd& w, int id) {
     T* t = dynamic_cast<T*>(&w);

@@ -1,11 +1,12 @@
 #include "DataExchange.h"
 
-#include <cerrno>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 #include "DecimalNumber.h"
 #include "Ports.h"
@@ -30,32 +31,15 @@ const StandardTexts g_standardTexts;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The class library's number reading: blanks around, nothing else after the number, and a
-// result of 0 only when the text starts with '0'.
-bool ParseLong(const CString& text, bool isSigned, long& out) {
-  const char* p = text;
-  while (IsBlank(*p)) ++p;
-  const char first = *p;
-  if (!isSigned && first == '-') return false;
-  char* end = nullptr;
-  errno = 0;
-  out = isSigned ? std::strtol(p, &end, 10) : static_cast<long>(std::strtoul(p, &end, 10));
-  if (errno == ERANGE || (out == 0 && first != '0')) return false;
-  while (IsBlank(*end)) ++end;
-  return *end == '\0';
-}
-
-bool ParseDouble(const CString& text, double& out) { return platform::ReadDecimal(text, out); }
-
-// A number box noted by a survey of the exchange.
-void NoteNumber(CDataExchange* pDX, int id, std::optional<NumberRange> range = std::nullopt) {
-  if (pDX->m_survey) pDX->m_survey->push_back(NumberField{id, range});
+// A number box noted by a survey of the exchange, with the value its member holds.
+void NoteNumber(CDataExchange* pDX, int id, std::optional<NumberRange> range, std::optional<double> value) {
+  if (pDX->m_survey) pDX->m_survey->push_back(NumberField{id, range, value});
 }
 
 // The range a check holds the box just noted to.
-void NoteRange(CDataExchange* pDX, double lo, double hi) {
+void NoteRange(CDataExchange* pDX, double lo, double hi, bool whole) {
   if (pDX->m_survey && !pDX->m_survey->empty() && pDX->m_survey->back().id == pDX->m_idLastControl)
-    pDX->m_survey->back().range = NumberRange{lo, hi};
+    pDX->m_survey->back().range = NumberRange{lo, hi, whole};
 }
 
 void FailWith(CDataExchange* pDX, UINT id) {
@@ -63,36 +47,58 @@ void FailWith(CDataExchange* pDX, UINT id) {
   pDX->Fail();
 }
 
+// A box the dialog writes while the user is not in it: its next typing begins from what it shows.
+void Written(CDataExchange* pDX, int id) {
+  if (!pDX->m_survey && pDX->m_pDlgWnd->FocusedId() != id) pDX->m_pDlgWnd->ForgetTypingStart(id);
+}
+
+// A refusal puts the member and the box back to what they held before the typing began: the
+// value the first exchange since the box took the focus found, else the value the exchange found.
+void ArmRestore(CDataExchange* pDX, int id, const std::function<void(bool box)>& current) {
+  CDialog* dlg = pDX->m_pDlgWnd;
+  if (pDX->m_survey) {
+    pDX->m_restoreLast = current;
+    return;
+  }
+  if (!dlg->TypingStart(id)) dlg->NoteTypingStart(id, current);
+  pDX->m_restoreLast = dlg->TypingStart(id);
+}
+
 // Shows value in its box (false: nothing to take), or, when the box is to be taken, arms the
 // restore of value and box on a refusal (true).
 template <class T, class Show>
 bool ShowOrArmRestore(CDataExchange* pDX, int id, T& value, Show show) {
   if (!pDX->m_bSaveAndValidate) {
-    NoteNumber(pDX, id);
+    NoteNumber(pDX, id, std::nullopt, static_cast<double>(value));
     if (!pDX->m_survey) show(value);
+    Written(pDX, id);
     return false;
   }
   const T former = value;
-  pDX->m_restoreLast = [&value, former, show](bool box) {
+  ArmRestore(pDX, id, [&value, former, show](bool box) {
     value = former;
     if (box) show(former);
-  };
+  });
   return true;
 }
 
 template <class T>
-void TextInteger(CDataExchange* pDX, int id, T& value, bool isSigned, long lo, long hi, UINT message) {
+void TextInteger(CDataExchange* pDX, int id, T& value, long lo, long hi, UINT message) {
   CWnd* w = pDX->PrepareEditCtrl(id);
-  const auto show = [w, isSigned](T v) {
+  const auto show = [w](T v) {
     CString t;
-    if (isSigned) t.Format("%ld", static_cast<long>(v));
-    else t.Format("%lu", static_cast<unsigned long>(v));
+    t.Format("%.0f", static_cast<double>(v));
     w->SetWindowText(t);
   };
   if (!ShowOrArmRestore(pDX, id, value, show)) return;
-  long v = 0;
-  if (!ParseLong(w->GetWindowText(), isSigned, v) || v < lo || v > hi) {
-    if (pDX->m_bQuiet) return;
+  // An integer as the class library reads one: a sign and digits (thousands commas in their
+  // places), no point and no exponent.
+  double v = 0;
+  const CString typed = w->GetWindowText();
+  if (IsBlankText(typed) || typed.FindOneOf(".eE") >= 0 ||
+      CheckTypedNumber(typed, NumberRange{static_cast<double>(lo), static_cast<double>(hi), true}, v) !=
+          TypedNumber::taken) {
+    if (pDX->m_bQuiet) return pDX->m_restoreLast(false);
     FailWith(pDX, message);
   }
   value = static_cast<T>(v);
@@ -109,8 +115,9 @@ void TextReal(CDataExchange* pDX, int id, T& value, int digits) {
   if (!ShowOrArmRestore(pDX, id, value, show)) return;
   double v = 0;
   // A float holds less: what it cannot hold is no number for it.
-  if (!ParseDouble(w->GetWindowText(), v) || !std::isfinite(static_cast<T>(v))) {
-    if (pDX->m_bQuiet) return;
+  if (!platform::ReadTypedNumber(std::string_view(w->GetWindowText().GetString()), v) ||
+      !std::isfinite(static_cast<T>(v))) {
+    if (pDX->m_bQuiet) return pDX->m_restoreLast(false);
     FailWith(pDX, AFX_IDP_PARSE_REAL);
   }
   value = static_cast<T>(v);
@@ -134,7 +141,7 @@ CString RealText(double v) {
 
 template <class T>
 void RangeInteger(CDataExchange* pDX, T value, T lo, T hi, const char* fmt) {
-  NoteRange(pDX, static_cast<double>(lo), static_cast<double>(hi));
+  NoteRange(pDX, static_cast<double>(lo), static_cast<double>(hi), true);
   if (!pDX->m_bSaveAndValidate || (value >= lo && value <= hi)) return;
   CString a, b;
   a.Format(fmt, lo);
@@ -143,7 +150,7 @@ void RangeInteger(CDataExchange* pDX, T value, T lo, T hi, const char* fmt) {
 }
 
 void RangeReal(CDataExchange* pDX, double value, double lo, double hi, int digits) {
-  NoteRange(pDX, lo, hi);
+  NoteRange(pDX, lo, hi, false);
   if (!pDX->m_bSaveAndValidate || (std::isfinite(value) && value >= lo && value <= hi)) return;
   CString a, b;
   a.Format("%.*g", digits, lo);
@@ -200,19 +207,19 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, int& value) {
-  TextInteger(pDX, id, value, true, INT_MIN, INT_MAX, AFX_IDP_PARSE_INT);
+  TextInteger(pDX, id, value, INT_MIN, INT_MAX, AFX_IDP_PARSE_INT);
 }
 void DDX_Text(CDataExchange* pDX, int id, UINT& value) {
-  TextInteger(pDX, id, value, false, 0, static_cast<long>(UINT_MAX), AFX_IDP_PARSE_UINT);
+  TextInteger(pDX, id, value, 0, static_cast<long>(UINT_MAX), AFX_IDP_PARSE_UINT);
 }
 void DDX_Text(CDataExchange* pDX, int id, long& value) {
-  TextInteger(pDX, id, value, true, LONG_MIN, LONG_MAX, AFX_IDP_PARSE_INT);
+  TextInteger(pDX, id, value, LONG_MIN, LONG_MAX, AFX_IDP_PARSE_INT);
 }
 void DDX_Text(CDataExchange* pDX, int id, short& value) {
-  TextInteger(pDX, id, value, true, SHRT_MIN, SHRT_MAX, AFX_IDP_PARSE_INT);
+  TextInteger(pDX, id, value, SHRT_MIN, SHRT_MAX, AFX_IDP_PARSE_INT);
 }
 void DDX_Text(CDataExchange* pDX, int id, BYTE& value) {
-  TextInteger(pDX, id, value, false, 0, 255, AFX_IDP_PARSE_BYTE);
+  TextInteger(pDX, id, value, 0, 255, AFX_IDP_PARSE_BYTE);
 }
 void DDX_Text(CDataExchange* pDX, int id, double& value) { TextReal(pDX, id, value, DBL_DIG); }
 void DDX_Text(CDataExchange* pDX, int id, float& value) { TextReal(pDX, id, value, FLT_DIG); }
@@ -318,39 +325,60 @@ void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& ra
   DDX_Number(pDX, id, text, range, nullptr);
 }
 
+TypedNumber CheckTypedNumber(const CString& typed, const NumberRange& range, double& value, CString* plain) {
+  std::string digits;
+  double v = 0;
+  if (!IsBlankText(typed) && !platform::ReadTypedNumber(std::string_view(typed.GetString()), v, &digits))
+    return TypedNumber::noNumber;
+  if (!(v >= range.lo && v <= range.hi) || (range.whole && v != std::floor(v))) return TypedNumber::outside;
+  value = v;
+  if (plain) {
+    if (digits.empty()) plain->Empty();
+    else if (range.whole) plain->Format("%.0f", v);
+    else *plain = digits.c_str();
+  }
+  return TypedNumber::taken;
+}
+
+// The member text's value as a survey notes it: none for an empty text, not a number (NaN) for a
+// text that two readings could read as two numbers (the number at its start is not all of it).
+static std::optional<double> TextValue(const CString& text) {
+  if (IsBlankText(text)) return std::nullopt;
+  double v = 0;
+  if (!platform::ReadTypedNumber(std::string_view(text.GetString()), v) || platform::LeadingDecimal(text) != v)
+    return std::nan("");
+  return v;
+}
+
 void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range,
                 const std::function<void()>& refuse) {
   CWnd* w = pDX->PrepareEditCtrl(id);
   if (!pDX->m_bSaveAndValidate) {
-    NoteNumber(pDX, id, range);
+    NoteNumber(pDX, id, range, TextValue(text));
     if (!pDX->m_survey) w->SetWindowText(text);
+    Written(pDX, id);
     return;
   }
   const CString former = text;
-  pDX->m_restoreLast = [&text, former, w](bool box) {
+  ArmRestore(pDX, id, [&text, former, w](bool box) {
     text = former;
     if (box) w->SetWindowText(former);
-  };
-  const CString typed = w->GetWindowText();
-  CString bare = typed;
-  bare.Remove(',');
-  bare.Trim();
+  });
   double v = 0;
-  // A whole number (a count, a number of a list) is read as a plain integer would be: no commas.
-  const bool number = (bare.IsEmpty() || platform::ReadDecimal(bare, v)) && !(range.whole && typed.Find(',') >= 0);
-  if (number && v >= range.lo && v <= range.hi && (!range.whole || v == std::floor(v))) {
-    text = typed;
+  CString plain;
+  const TypedNumber verdict = CheckTypedNumber(w->GetWindowText(), range, v, &plain);
+  // What later readings read is what was checked: never the typed text with its commas.
+  if (verdict == TypedNumber::taken) {
+    text = plain;
     return;
   }
-  if (pDX->m_bQuiet) {
-    if (number) pDX->m_restoreLast(false);
-    return;
-  }
+  // While typing, what is computed beside the box is computed from what it held before.
+  if (pDX->m_bQuiet) return pDX->m_restoreLast(false);
   if (refuse) {
     refuse();
     pDX->Fail();
   }
-  if (!number) FailWith(pDX, AFX_IDP_PARSE_REAL);
+  if (verdict == TypedNumber::noNumber) FailWith(pDX, AFX_IDP_PARSE_REAL);
   if (range.whole) {
     CString lo, hi;
     lo.Format("%.0f", range.lo);

@@ -76,14 +76,24 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 struct NumberRange {
   double lo;
   double hi;
-  bool whole = false;  // a count or a number of a list: no fraction, no thousands commas
+  bool whole = false;  // a count or a number of a list: no fraction
 };
-// A number box of a dialog as its exchange holds it: the control and the range (none: any
-// finite number).
+// A number box of a dialog as its exchange holds it: the control, the range (none: any finite
+// number) and the value its member holds (none: an empty text; NaN: a text that a reading of the
+// number at its start reads as another number).
 struct NumberField {
   int id;
   std::optional<NumberRange> range;
+  std::optional<double> value;
 };
+
+// How a box's text stands to the box's range.
+enum class TypedNumber { taken, noNumber, outside };
+// The one check of a number typed into a box: read by platform::ReadTypedNumber (an empty or blank
+// box counts as 0), held to range, a whole range taking no fraction. When taken, value holds the
+// number and plain the text that every later reading reads to that same number: empty for an
+// empty box, the digits alone for a whole number, else the typed text without blanks and commas.
+TypedNumber CheckTypedNumber(const CString& typed, const NumberRange& range, double& value, CString* plain = nullptr);
 // The number boxes of dlg, in the order of its exchange, found by running it without writing to
 // its controls: the one place each box's range is kept.
 std::vector<NumberField> SurveyNumbers(CDialog& dlg);
@@ -99,9 +109,8 @@ public:
   virtual std::optional<NumberRange> CellRange(long col) const = 0;
 };
 
-// A number held as the text its box shows (thousands commas allowed, an empty box is 0): taken
-// only when it is a finite decimal number within range; else the standard message and the text
-// kept as it was.
+// A number held as text (an empty box is 0): taken, as CheckTypedNumber's plain text, only when
+// CheckTypedNumber takes it; else the standard message and the text kept as it was.
 void DDX_Number(CDataExchange* pDX, int id, CString& text, const NumberRange& range);
 // The same, a refusal told by the dialog's own message (refuse shows it) in place of the standard
 // one.

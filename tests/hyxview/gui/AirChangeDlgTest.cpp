@@ -59,13 +59,36 @@ TEST(AirChangeDlg, TenRowsCountingDownWhileTheSupplyStaysAboveTheLimit) {
   EXPECT_EQ(m.dlg.m_dMinAirChange, 0);
 }
 
-TEST(AirChangeDlg, FractionalRateCountsDownToOne) {
+// The table counts whole rates: a fraction is refused, not cut (3.7 was tabulated from 3).
+TEST(AirChangeDlg, AFractionalRateIsRefused) {
   Monitor m("270", "500");
   Type(m.dlg, A::IDC_AIR_CHANGE, "3.7");
+  ScriptedMessageBox box;
+  ExpectError(box, 12);
+  m.dlg.ClickButton(A::IDC_TRIAL);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_TRUE(m.Cell(1, 0).IsEmpty());
+  EXPECT_EQ(m.dlg.GetDlgItemText(A::IDC_AIR_CHANGE), "10");
+  Type(m.dlg, A::IDC_AIR_CHANGE, "3");
   m.dlg.ClickButton(A::IDC_TRIAL);
   EXPECT_EQ(m.Cell(1, 0), "03");
   EXPECT_EQ(m.Cell(3, 0), "01");
   EXPECT_TRUE(m.Cell(4, 0).IsEmpty());
+}
+
+// A room volume with a fraction is the volume the table is computed for, and stays in its box.
+TEST(AirChangeDlg, TheRoomVolumeKeepsItsFraction) {
+  Monitor m("270", "500");
+  Type(m.dlg, A::IDC_VOLUME, "1,270.6");
+  Type(m.dlg, A::IDC_HEAT, "2,000.5");
+  m.dlg.ClickButton(A::IDC_TRIAL);
+  EXPECT_DOUBLE_EQ(m.dlg.m_dVolume, 1270.6);
+  EXPECT_DOUBLE_EQ(m.dlg.m_dHeat, 2000.5);
+  EXPECT_EQ(m.dlg.GetDlgItemText(A::IDC_VOLUME), "1,270.6");
+  EXPECT_EQ(m.dlg.GetDlgItemText(A::IDC_HEAT), "2,000.5");
+  CString db;
+  db.Format("%6.2f", CHyxmathApp().cal_SHF_AirQtyTh(m.dlg.m_RoomState, 0.8, 0.95, 2000.5, 1270.6 * 10, kP).Db);
+  EXPECT_EQ(m.Cell(1, 1), db);
 }
 
 TEST(AirChangeDlg, LimitReachedAtSevenAndRowClicks) {

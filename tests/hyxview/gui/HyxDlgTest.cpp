@@ -149,6 +149,38 @@ TEST(HyxDlg, ARefusedPointValueComputesNoPoint) {
 }
 
 // A box keeps the value it had before the refused text, the point computed from it stays shown.
+// 大気圧 "1,013.25" was taken and the chart drawn at 1 hPa: the point is that of 1013.25 hPa.
+TEST(HyxDlg, APressureWithAThousandsCommaIsTheNumberItGroups) {
+  HeadlessChart standard, grouped, low;
+  grouped.Type(CHyxDlg::IDC_PRESSURE, "1,013.25");
+  low.Type(CHyxDlg::IDC_PRESSURE, "900");
+  for (HeadlessChart* c : {&standard, &grouped, &low}) {
+    c->Type(CHyxDlg::IDC_DB, "25");
+    c->Type(CHyxDlg::IDC_RH, "50");
+    c->dlg.ClickButton(CHyxDlg::IDC_CAL);
+  }
+  ASSERT_FALSE(standard.Text(CHyxDlg::IDC_XI).IsEmpty());
+  EXPECT_EQ(grouped.Text(CHyxDlg::IDC_XI), standard.Text(CHyxDlg::IDC_XI));
+  EXPECT_NE(low.Text(CHyxDlg::IDC_XI), standard.Text(CHyxDlg::IDC_XI));
+}
+
+// A refused 150 in a dry-bulb box that was empty: the box is left for the button (its text read
+// on the way), and the refusal puts back what it held before the typing, nothing.
+TEST(HyxDlg, ARefusedValueInAnEmptyBoxLeavesItEmpty) {
+  HeadlessChart c;
+  c.dlg.GotoDlgCtrl(c.dlg.GetDlgItem(CHyxDlg::IDC_DB));
+  c.Type(CHyxDlg::IDC_DB, "150");
+  c.dlg.GotoDlgCtrl(c.dlg.GetDlgItem(CHyxDlg::IDC_RH));
+  c.Type(CHyxDlg::IDC_RH, "50");
+  c.dlg.GotoDlgCtrl(c.dlg.GetDlgItem(CHyxDlg::IDC_CAL));
+  ScriptedMessageBox box;
+  box.Expect("Not Available Function !\n乾球温度 は -50 ～ 100 の範囲の数値を入力してください。");
+  c.dlg.ClickButton(CHyxDlg::IDC_CAL);
+  EXPECT_EQ(box.Remaining(), 0);
+  EXPECT_TRUE(c.Text(CHyxDlg::IDC_DB).IsEmpty());
+  EXPECT_TRUE(c.Text(CHyxDlg::IDC_WB).IsEmpty()) << "a point was computed";
+}
+
 TEST(HyxDlg, ARefusedPointValueLeavesTheFormerPoint) {
   HeadlessChart c;
   c.Type(CHyxDlg::IDC_DB, "25");

@@ -116,7 +116,8 @@ TEST(HeatDlg, HeatModeConvertsTheHeatAndRewritesTheEdits) {
   EXPECT_DOUBLE_EQ(dlg.m_dHeat, 1000.7 / kW);
   EXPECT_DOUBLE_EQ(dlg.m_dAirQty, 1500);
   EXPECT_DOUBLE_EQ(dlg.m_dShf, 1.0);
-  EXPECT_EQ(dlg.GetDlgItemText(CHeatDlg::IDC_HEAT), "1,000");
+  // The box shows the heat that is used, grouped, its fraction kept.
+  EXPECT_EQ(dlg.GetDlgItemText(CHeatDlg::IDC_HEAT), "1,000.7");
   EXPECT_EQ(dlg.GetDlgItemText(CHeatDlg::IDC_AIR_QTY), "1,500");
 }
 
@@ -353,6 +354,57 @@ TEST(SlopCalDlg, EnthalpyDistanceInKilojoulesAndEnterDoesNothing) {
   ASSERT_EQ(dlg.GetModalResult(), IDOK);
   EXPECT_NEAR(dlg.m_dHiDiff, 1.0, 1e-12);
   EXPECT_EQ(dlg.m_nMode, 1);
+}
+
+// A comma only groups thousands: the mixing ratio "0,5" (checked as 5, mixed at 0) and the
+// heating rise "1,0" (checked as 10, heated by 1 K) are refused; "1,000.5" is the heat it groups.
+TEST(ProcessDlgs, ACommaOutOfItsPlaceIsRefusedAndOneInPlaceGroupsThousands) {
+  {
+    ToolChart t;
+    CMixDlg dlg(&t.chart);
+    Open(dlg);
+    Type(dlg, CMixDlg::IDC_POINT_A, "1");
+    Type(dlg, CMixDlg::IDC_POINT_B, "2");
+    Type(dlg, CMixDlg::IDC_RATIO, "0,5");
+    ScriptedMessageBox box;
+    ExpectError(box, 6);
+    dlg.ClickButton(CMixDlg::IDC_CALC);
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(box.Remaining(), 0);
+    Type(dlg, CMixDlg::IDC_RATIO, "0.5");
+    dlg.ClickButton(CMixDlg::IDC_CALC);
+    ASSERT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.m_strRatio, "0.5");
+  }
+  {
+    ToolChart t(0);
+    CHeatDlg dlg(&t.chart);
+    Open(dlg);
+    Type(dlg, CHeatDlg::IDC_POINT, "1");
+    dlg.ClickButton(CHeatDlg::IDC_MODE_TEMP);
+    Type(dlg, CHeatDlg::IDC_TEMP_DIFF, "1,0");
+    ScriptedMessageBox box;
+    ExpectError(box, 2);
+    dlg.ClickButton(CHeatDlg::IDC_CALC);
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(box.Remaining(), 0);
+    Type(dlg, CHeatDlg::IDC_TEMP_DIFF, "10");
+    dlg.ClickButton(CHeatDlg::IDC_CALC);
+    ASSERT_TRUE(dlg.IsEnded());
+    EXPECT_DOUBLE_EQ(dlg.m_dTempDiff, 10);
+  }
+  {
+    ToolChart t(0);
+    CHeatDlg dlg(&t.chart);
+    Open(dlg);
+    Type(dlg, CHeatDlg::IDC_POINT, "1");
+    Type(dlg, CHeatDlg::IDC_HEAT, "1,000.5");
+    Type(dlg, CHeatDlg::IDC_AIR_QTY, "2,000");
+    dlg.ClickButton(CHeatDlg::IDC_CALC);
+    ASSERT_TRUE(dlg.IsEnded());
+    EXPECT_DOUBLE_EQ(dlg.m_dHeat, 1000.5);
+    EXPECT_DOUBLE_EQ(dlg.m_dAirQty, 2000);
+  }
 }
 
 }  // namespace

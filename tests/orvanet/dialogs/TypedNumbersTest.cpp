@@ -61,14 +61,18 @@ TEST(TypedNumbers, TheOtherLoadsLightingTakesOnlyANumberInItsRange) {
   }
 }
 
-// 外皮負荷 = nan gave the simple list nan, SHF "nan.000".
+// 外皮負荷 = nan gave the simple list nan, SHF "nan.000". The box is left with 120, and each
+// refused text typed afterwards goes back to it.
 TEST(TypedNumbers, TheSimpleSkinLoadTakesOnlyANumberInItsRange) {
   Simple dlg;
+  dlg.GotoDlgCtrl(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD));
   static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD))->Type("120");
+  dlg.GotoDlgCtrl(dlg.GetDlgItem(CSimpleDlg::IDC_LIGHT_WATT));
   const CString heat = dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_HEAT);
   for (const char* typed : {"nan", "inf", "1e308", "11627907"}) {
     SCOPED_TRACE(typed);
     ScriptedMessageBox box;
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD));
     static_cast<CEdit*>(dlg.GetDlgItem(CSimpleDlg::IDC_SKIN_LOAD))->Type(typed);
     EXPECT_EQ(dlg.GetDlgItemText(CSimpleDlg::IDC_SKIN_HEAT), heat) << "computed from a refused value";
     // The room's field holds -10,000,000 to 10,000,000 kcal/h m2, shown in W.
@@ -110,6 +114,65 @@ TEST(TypedNumbers, TheOuterSurfaceCoefficientTakesOnlyANumberInItsRange) {
     EXPECT_FALSE(dlg.IsEnded());
     EXPECT_EQ(dlg.GetDlgItemText(COperateDlg::IDC_ALPHA_O), former);
     EXPECT_DOUBLE_EQ(dlg.m_dAlphaO, 15.0);
+  }
+}
+
+// Types text key by key into box id, as the user does, after clicking into it.
+void TypeKeys(CDialog& dlg, int id, const std::string& text) {
+  auto* edit = static_cast<CEdit*>(dlg.GetDlgItem(id));
+  dlg.GotoDlgCtrl(edit);
+  for (std::size_t n = 1; n <= text.size(); ++n) edit->Type(text.substr(0, n).c_str());
+}
+
+// One value from the box to the heat beside it: a text the box refuses (a comma out of its place,
+// a fraction of persons, a prefix of a number outside the range, a text longer than the reader
+// takes) leaves the heat as the former value gives it, and OK puts that value back in the box; a
+// thousands comma in its place is the number it groups.
+TEST(TypedNumbers, TheHeatBesideABoxIsThatOfTheValueTheBoxTakes) {
+  const std::string zeros(298, '0');
+  const struct {
+    int box;
+    std::string typed;
+    int heatBox;
+    const char* message;  // none: taken
+    const char* heat;     // the heat shown once typed
+  } cases[] = {
+      {COtherDlg::IDC_LIGHT_WATT, "17,4", COtherDlg::IDC_LIGHT_HEAT, "数値を入力してください。", nullptr},
+      {COtherDlg::IDC_LIGHT_WATT, "1,000", COtherDlg::IDC_LIGHT_HEAT, nullptr, "100,000"},
+      {COtherDlg::IDC_PERSONS, "2.7", COtherDlg::IDC_SENSIBLE_HEAT, "0 から 100000 までの整数を入力してください。", nullptr},
+      {COtherDlg::IDC_DIVERSITY, "150", COtherDlg::IDC_MACHINE_HEAT, "0 から 100 までの数値を入力してください。", nullptr},
+      {COtherDlg::IDC_LIGHT_WATT, zeros + "55", COtherDlg::IDC_LIGHT_HEAT, "数値を入力してください。", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.substr(0, 12));
+    Other dlg;
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(COtherDlg::IDC_MACHINE_WATT));
+    TypeKeys(dlg, COtherDlg::IDC_MACHINE_WATT, "20");  // 2.00 kW, heat 860 kcal/h at DF 50
+    TypeKeys(dlg, COtherDlg::IDC_PERSONS, "3");
+    dlg.GotoDlgCtrl(dlg.GetDlgItem(COtherDlg::IDC_EXHAUST));
+    const CString former = dlg.GetDlgItemText(c.box);
+    const CString heat = dlg.GetDlgItemText(c.heatBox);
+    ScriptedMessageBox box;
+    TypeKeys(dlg, c.box, c.typed);
+    if (!c.message) {
+      EXPECT_EQ(dlg.GetDlgItemText(c.heatBox).Trim(), c.heat);
+      dlg.ClickButton(IDOK);
+      EXPECT_TRUE(dlg.IsEnded());
+      EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, 1000);
+      continue;
+    }
+    EXPECT_EQ(dlg.GetDlgItemText(c.heatBox), heat) << "computed from a refused text";
+    box.Expect(c.message, IDOK, MB_ICONEXCLAMATION);
+    dlg.ClickButton(IDOK);
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(box.Remaining(), 0);
+    EXPECT_EQ(dlg.GetDlgItemText(c.box), former) << "the box does not go back to its value before the typing";
+    EXPECT_EQ(dlg.GetDlgItemText(c.heatBox), heat);
+    dlg.ClickButton(IDOK);
+    ASSERT_TRUE(dlg.IsEnded());
+    EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, 20);
+    EXPECT_EQ(dlg.m_OtherData.m_nPersons, 3);
+    EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dDiversity, 50);
   }
 }
 

@@ -166,7 +166,13 @@ TEST(DialogData, NumberTextIsTakenOnlyWithinItsRange) {
   const struct {
     const char* typed;
     const char* message;  // null: taken
-  } cases[] = {{"2,500", nullptr}, {" 12.5 ", nullptr}, {"", nullptr}, {"5000", nullptr},
+    const char* plain;    // what the member holds when taken: what every later reading reads
+  } cases[] = {{"2,500", nullptr, "2500"}, {" 12.5 ", nullptr, "12.5"}, {"", nullptr, ""}, {"5000", nullptr, "5000"},
+               {"1e3", nullptr, "1e3"},
+               // A comma only where it groups thousands: "1,0" is not ten, "0,5" not five.
+               {"1,0", "数値を入力してください。"}, {"0,5", "数値を入力してください。"},
+               {"1,2345", "数値を入力してください。"}, {",5", "数値を入力してください。"},
+               {"-", "数値を入力してください。"}, {".", "数値を入力してください。"},
                {"5000.1", "0 から 5000 までの数値を入力してください。"},
                {"-0.5", "0 から 5000 までの数値を入力してください。"},
                {"1e308", "0 から 5000 までの数値を入力してください。"},
@@ -181,7 +187,7 @@ TEST(DialogData, NumberTextIsTakenOnlyWithinItsRange) {
     dlg.SetDlgItemText(1001, c.typed);
     dlg.ClickButton(IDOK);
     EXPECT_EQ(dlg.IsEnded(), c.message == nullptr);
-    EXPECT_EQ(dlg.m_text, c.message ? "1,000" : c.typed);
+    EXPECT_EQ(dlg.m_text, c.message ? "1,000" : c.plain);
     EXPECT_EQ(dlg.GetDlgItemText(1001), c.message ? "1,000" : c.typed);
   }
 }

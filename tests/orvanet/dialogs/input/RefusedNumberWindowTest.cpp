@@ -1,7 +1,7 @@
 // A number refused in a real window (under Xvfb), typed key by key and OK clicked: the message
-// names the range, the dialog stays open and the box shows again the last value the dialog took
-// (on the way, "1e3" was one), with the heat beside it computed from that value. A picture of the
-// dialog after the refusal is kept in the build folder.
+// names the range, the dialog stays open and the box shows again the value it held before the
+// typing began (not "1e3", a prefix typed on the way), with the heat beside it computed from that
+// value. A picture of the dialog after the refusal is kept in the build folder.
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/textctrl.h>
@@ -45,10 +45,10 @@ TEST(RefusedNumberWindow, TheOtherLoadsLightingRefusesAnOverflowAndKeepsItsValue
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL) << "the dialog closed on a refused number";
   EXPECT_TRUE(ran);
-  EXPECT_EQ(kept, "1e3");
+  EXPECT_EQ(kept, "20");
   CString heat = heatAfter;
   heat.Trim();
-  EXPECT_EQ(heat, "100,000") << "the heat is not that of the value shown (100 m2 at 1,000 W/m2)";
+  EXPECT_EQ(heat, "2,000") << "the heat is not that of the value shown (100 m2 at 20 W/m2)";
   EXPECT_DOUBLE_EQ(dlg.m_OtherData.m_dLightWatt, COtherData().m_dLightWatt);
 }
 
