@@ -12,6 +12,7 @@ std::vector<CString> HelpRequestArgs(const HelpRequest& request) {
   const ScreenRect& r = request.asker;
   std::vector<CString> args{request.book, request.page};
   for (int v : {r.x, r.y, r.width, r.height}) args.emplace_back(std::to_string(v).c_str());
+  args.emplace_back(std::to_string(request.window).c_str());
   return args;
 }
 

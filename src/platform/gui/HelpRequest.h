@@ -18,13 +18,14 @@ struct ScreenRect {
 };
 
 struct HelpRequest {
-  CString book;      // the book's project or archive file
-  CString page;      // the page in it; empty for the book's default page
-  ScreenRect asker;  // the asking window's frame on the screen; empty when none
+  CString book;               // the book's project or archive file
+  CString page;               // the page in it; empty for the book's default page
+  ScreenRect asker;           // the asking window's frame on the screen; empty when none
+  unsigned long window = 0;   // the asking window's X window, 0 when none
 };
 
-// The help program's arguments for request, in this order: book, page, and the asker's x, y,
-// width and height in decimal.
+// The help program's arguments for request, in this order: book, page, the asker's x, y, width
+// and height, and its X window, in decimal.
 std::vector<CString> HelpRequestArgs(const HelpRequest& request);
 
 // The running viewer takes the same arguments from a later start over a connection on its

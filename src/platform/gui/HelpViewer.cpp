@@ -1,5 +1,7 @@
 #include "HelpViewer.h"
 
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/window.h>
 
@@ -40,12 +42,14 @@ CString FindHelpBook(const CString& folder, const CString& file) {
 
 namespace {
 
-// Where the asking window's frame stands on the screen; empty without windows.
-ScreenRect AskerRect() {
-  wxWindow* asker = AskingWindow();
-  if (!asker || !asker->IsShown()) return ScreenRect();
+// The asking window's frame on the screen and its X window (none without windows).
+void AddAsker(HelpRequest& request) {
+  wxWindow* asker = wxTheApp ? AskingWindow() : nullptr;
+  if (!asker || !asker->IsShown()) return;
   const wxRect r = asker->GetRect();
-  return ScreenRect{r.x, r.y, r.width, r.height};
+  request.asker = ScreenRect{r.x, r.y, r.width, r.height};
+  GdkWindow* gdk = asker->GetHandle() ? gtk_widget_get_window(asker->GetHandle()) : nullptr;
+  if (gdk && GDK_IS_X11_WINDOW(gdk)) request.window = GDK_WINDOW_XID(gdk);
 }
 
 }  // namespace
@@ -54,7 +58,8 @@ BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
   const CString book = FindHelpBook(folder, file);
   const CString viewer = platform::JoinPath(platform::ProgramFolder(), kHelpProgram);
   if (book.IsEmpty() || !platform::FileExists(viewer)) return FALSE;
-  const HelpRequest request{book, page, wxTheApp ? AskerRect() : ScreenRect()};
+  HelpRequest request{book, page};
+  AddAsker(request);
   return ports::ProgramStart().Start(viewer, HelpRequestArgs(request)) ? TRUE : FALSE;
 }
 

@@ -16,10 +16,4 @@ wxRect BesideAsker(const wxRect& asker, const wxRect& screen, const wxSize& want
   return v;
 }
 
-bool StandsBeside(const wxRect& shown, const wxRect& asker, const wxRect& screen) {
-  if (!screen.Contains(shown)) return false;
-  if (asker.IsEmpty() || !shown.Intersects(asker)) return true;
-  return shown == BesideAsker(asker, screen, shown.GetSize());
-}
-
 }  // namespace help

@@ -14,8 +14,4 @@ inline constexpr int kNarrowest = 480;
 // Always within screen. An empty asker leaves the viewer centred on screen.
 wxRect BesideAsker(const wxRect& asker, const wxRect& screen, const wxSize& wanted);
 
-// Whether a viewer at shown still stands where it should beside asker: wholly on screen and clear
-// of asker (or, when the screen has no room beside asker, where BesideAsker would put it).
-bool StandsBeside(const wxRect& shown, const wxRect& asker, const wxRect& screen);
-
 }  // namespace help

@@ -1,7 +1,7 @@
 // The help program of the tool set: shows a page of a help book beside the window that asked for
 // it, as a window of its own that the window manager stacks like any other application's. One runs
 // per user and display; a later start hands its request to it over a local socket and ends.
-//   vostrelhelp BOOK PAGE [X Y WIDTH HEIGHT]
+//   vostrelhelp BOOK PAGE [X Y WIDTH HEIGHT WINDOW]
 #include <wx/app.h>
 #include <wx/ipc.h>
 #include <wx/snglinst.h>
@@ -20,10 +20,11 @@ namespace {
 struct Asked {
   wxString book, page;
   wxRect asker;
+  unsigned long window = 0;
 };
 
 bool ReadRequest(const std::vector<wxString>& args, Asked& r) {
-  if (args.size() != 2 && args.size() != 6) return false;
+  if (args.size() != 2 && args.size() != 7) return false;
   r.book = args[0];
   r.page = args[1];
   if (r.book.empty()) return false;
@@ -32,14 +33,14 @@ bool ReadRequest(const std::vector<wxString>& args, Asked& r) {
   for (int i = 0; i < 4; ++i)
     if (!args[2 + i].ToLong(&v[i]) || v[i] < -100000 || v[i] > 100000) return false;
   r.asker = wxRect(v[0], v[1], v[2], v[3]);
-  return true;
+  return args[6].ToULong(&r.window);
 }
 
 // The arguments as one block, each ended by a NUL byte, and back.
-wxCharBuffer Packed(const std::vector<wxString>& args) {
+std::string Packed(const std::vector<wxString>& args) {
   std::string block;
   for (const wxString& a : args) block += a.utf8_string() + '\0';
-  return wxCharBuffer::CreateOwned(strdup(block.c_str()), block.size());
+  return block;
 }
 std::vector<wxString> Unpacked(const void* data, size_t size) {
   std::vector<wxString> args;
@@ -70,7 +71,7 @@ public:
     }
     Asked r;
     // A request the viewer cannot show leaves it as it was.
-    return command == gui::kHelpShowCommand && ReadRequest(args, r) && Viewer().Show(r.book, r.page, r.asker);
+    return command == gui::kHelpShowCommand && ReadRequest(args, r) && Viewer().Show(r.book, r.page, r.asker, r.window);
   }
   const void* OnRequest(const wxString&, const wxString& item, size_t* size, wxIPCFormat) override {
     if (item != gui::kHelpShownItem) return nullptr;
@@ -102,10 +103,14 @@ bool HandOn(const std::vector<wxString>& args) {
   if (!c) return false;
   std::vector<wxString> block{gui::kHelpShowCommand};
   block.insert(block.end(), args.begin(), args.end());
-  const wxCharBuffer data = Packed(block);
-  c->Execute(data.data(), data.length(), wxIPC_PRIVATE);
+  const std::string data = Packed(block);
+  const bool handed = c->Execute(data.data(), data.size(), wxIPC_PRIVATE);
+  // An answer to a question after it: the running viewer has read the request before this one
+  // hangs up.
+  size_t size = 0;
+  c->Request(gui::kHelpShownItem, &size, wxIPC_PRIVATE);
   c->Disconnect();
-  return true;
+  return handed;
 }
 
 class HelpApp : public wxApp {
@@ -130,7 +135,7 @@ public:
     gui::SpeakJapanese();
     m_server = std::make_unique<RequestServer>();
     if (!m_server->Create(gui::HelpViewerSocket())) m_server.reset();
-    return Viewer().Show(request.book, request.page, request.asker);
+    return Viewer().Show(request.book, request.page, request.asker, request.window);
   }
   int OnExit() override {
     m_server.reset();

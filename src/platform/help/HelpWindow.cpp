@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include <X11/Xatom.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <wx/datetime.h>
 #include <wx/display.h>
@@ -132,6 +134,23 @@ private:
   int m_tries = 0;
 };
 
+// Makes frame a window of the X window owner (of any program; 0: of none) for the window manager,
+// which then keeps it above that window and the windows under it, and shows it there without taking
+// the keys from the window that asked.
+void StandOver(wxTopLevelWindow* frame, unsigned long owner) {
+  GtkWidget* widget = frame->GetHandle();
+  gtk_widget_realize(widget);
+  GdkWindow* gdk = gtk_widget_get_window(widget);
+  if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return;
+  GdkWindow* over = owner ? gdk_x11_window_foreign_new_for_display(gdk_window_get_display(gdk), owner) : nullptr;
+  if (over) {
+    gdk_window_set_transient_for(gdk, over);
+    g_object_unref(over);  // the property keeps the window's number
+  } else {
+    XDeleteProperty(GDK_WINDOW_XDISPLAY(gdk), GDK_WINDOW_XID(gdk), XA_WM_TRANSIENT_FOR);
+  }
+}
+
 }  // namespace
 
 // wxWidgets' viewer on one book. Its frame comes up without taking the keys (the window that
@@ -146,25 +165,35 @@ public:
 
   // The page (the book's default page when empty) beside asker, the frame at place when it is
   // new and no asker is known.
-  bool ShowPage(const wxString& page, const wxRect& asker, const wxRect& place) {
+  bool ShowPage(const wxString& page, const wxRect& asker, unsigned long askerWindow, const wxRect& place) {
     m_asker = asker;
     m_place = place;
     const bool isNew = !GetFrame();
-    CreateHelpWindow();  // a new frame is placed before its first show, by CreateHelpFrame
+    const bool newOwner = askerWindow != m_owner;
+    m_owner = askerWindow;
+    // A new frame is placed and given its owner before its first show, by CreateHelpFrame. Shown
+    // already, it is shown again over a new owner, as the window manager stacks a new window.
+    if (!isNew && newOwner) GetFrame()->Hide();
+    CreateHelpWindow();
     wxHtmlHelpFrame* frame = GetFrame();
     if (!frame || !m_helpWindow) return false;
     if (!isNew) StandBeside(*frame);
+    if (!isNew && newOwner) StandOver(frame, m_owner);
     if (!m_fitter) return false;
     m_fitter->Refit();
     m_fitter->KeepClear(asker);
     const bool shown = page.empty() ? m_helpWindow->DisplayContents() : m_helpWindow->Display(page);
     if (shown) m_fitter->Fit();
-    if (!frame->IsShown()) frame->Show();
+    if (!frame->IsShown()) frame->Show();  // not shown yet, or hidden for a new owner
     m_settle.StartOnce(150);
     return shown;
   }
 
 protected:
+  // wxWidgets raises a viewer already up with the keys; this one keeps its place in the stack.
+  wxWindow* CreateHelpWindow() override {
+    return m_helpWindow ? m_helpWindow : wxHtmlHelpController::CreateHelpWindow();
+  }
   wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
     wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
     // The window that asked keeps the keys; a click brings them to the viewer.
@@ -172,8 +201,9 @@ protected:
     LayOutBeforeShow(frame);
     m_fitter = std::make_unique<PageFitter>(frame);
     if (m_asker.IsEmpty() && !m_place.IsEmpty()) frame->SetSize(m_place);
-    else frame->SetSize(BesideAsker(m_asker, ScreenOf(m_asker), kWanted));
+    else Place(*frame, BesideAsker(m_asker, ScreenOf(m_asker), kWanted));
     if (frame->GetSize().x < kWideEnoughForContents) HideContentsPanel(frame);
+    StandOver(frame, m_owner);
     // Escape closes the viewer, as it closes the programs' dialogs.
     frame->Bind(wxEVT_CHAR_HOOK, [frame](wxKeyEvent& e) {
       if (e.GetKeyCode() == WXK_ESCAPE && !e.HasAnyModifiers()) frame->Close();
@@ -194,27 +224,36 @@ protected:
   }
 
 private:
-  // A viewer already up moves only when it covers the window that asked or is off the screen: the
-  // same request again leaves it where it is, and so does a place the user gave it.
+  // A viewer already up moves only when asked for from a window that stands elsewhere, or when it
+  // is off the screen: the same request again leaves it where it is (widened to its page, or where
+  // the user put it).
   void StandBeside(wxHtmlHelpFrame& frame) {
     if (m_asker.IsEmpty()) return;
     const wxRect screen = ScreenOf(m_asker);
-    if (StandsBeside(frame.GetRect(), m_asker, screen)) return;
-    frame.SetSize(BesideAsker(m_asker, screen, frame.GetSize()));
+    if (m_asker == m_placedFor && screen.Contains(frame.GetRect())) return;
+    Place(frame, BesideAsker(m_asker, screen, frame.GetSize()));
+  }
+  void Place(wxHtmlHelpFrame& frame, const wxRect& at) {
+    frame.SetSize(at);
+    m_placedFor = m_asker;
     if (frame.GetSize().x < kWideEnoughForContents) HideContentsPanel(&frame);
   }
   // Once the window manager has shown the viewer: a manager may place a new window by a rule of
-  // its own whatever place it was given, so a viewer over the asking window goes beside it again;
-  // then it comes in front of the other windows, without the keys.
+  // its own whatever place it was given (and adds its frame to the size), so a viewer over the
+  // asking window, where there is room beside it, or off the screen, goes beside it again.
   void Settle() {
     wxHtmlHelpFrame* frame = GetFrame();
-    if (!frame || !frame->IsShown()) return;
-    StandBeside(*frame);
-    if (GdkWindow* gdk = gtk_widget_get_window(frame->GetHandle())) gdk_window_raise(gdk);
+    if (!frame || !frame->IsShown() || m_asker.IsEmpty()) return;
+    const wxRect screen = ScreenOf(m_asker);
+    const wxRect beside = BesideAsker(m_asker, screen, frame->GetSize());
+    const bool covers = frame->GetRect().Intersects(m_asker) && !beside.Intersects(m_asker);
+    if (covers || !screen.Contains(frame->GetRect())) Place(*frame, beside);
   }
 
   std::unique_ptr<PageFitter> m_fitter;
   wxRect m_asker, m_place;
+  wxRect m_placedFor;         // the asking window the viewer was last placed beside
+  unsigned long m_owner = 0;  // the asking window's X window
   wxTimer m_settle;
   bool m_settleBound = false;
 };
@@ -227,7 +266,7 @@ HelpWindow::Controller* HelpWindow::Current() const {
   return at == m_controllers.end() ? nullptr : at->second.get();
 }
 
-bool HelpWindow::Show(const wxString& book, const wxString& page, const wxRect& asker) {
+bool HelpWindow::Show(const wxString& book, const wxString& page, const wxRect& asker, unsigned long askerWindow) {
   wxLogNull quiet;  // a missing book or page is no message
   auto& controller = m_controllers[book];
   if (!controller) {
@@ -247,7 +286,7 @@ bool HelpWindow::Show(const wxString& book, const wxString& page, const wxRect& 
       frame->Close(true);
     }
   m_book = book;
-  return controller->ShowPage(page, asker, place);
+  return controller->ShowPage(page, asker, askerWindow, place);
 }
 
 ShownPage HelpWindow::Shown() const {

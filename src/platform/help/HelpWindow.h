@@ -23,9 +23,10 @@ public:
   HelpWindow& operator=(const HelpWindow&) = delete;
 
   // Shows page of book (its default page when empty) beside asker (a screen rectangle; empty:
-  // where the viewer stands, else centred). False when the book cannot be read; the viewer, if
-  // shown, stays as it was.
-  bool Show(const wxString& book, const wxString& page, const wxRect& asker);
+  // where the viewer stands, else centred), standing for the window manager as a window of
+  // askerWindow's (an X window of any program; 0: none), so that it is never stacked under it.
+  // False when the book cannot be read; the viewer, if shown, stays as it was.
+  bool Show(const wxString& book, const wxString& page, const wxRect& asker, unsigned long askerWindow = 0);
   // What the viewer shows now, and where its frame stands.
   ShownPage Shown() const;
   wxRect Frame() const;

@@ -85,7 +85,7 @@ TEST(HelpViewer, RequestNamesBookPageAndAskerAndAFailedStartIsNoMessage) {
   ASSERT_EQ(start.Calls().size(), 1u);
   const ScriptedProgramStart::Call& call = start.Calls()[0];
   EXPECT_EQ(call.program, platform::JoinPath(platform::ProgramFolder(), "vostrelhelp"));
-  ASSERT_EQ(call.args.size(), 6u);
+  ASSERT_EQ(call.args.size(), 7u);
   EXPECT_EQ(call.args[0], folder.Path() + "/help/Heliodex/Heliodex.hhp");
   EXPECT_EQ(call.args[1], "index.htm");
   EXPECT_FALSE(call.waited);
