@@ -15,6 +15,8 @@ struct ShownPage {
   wxString title;  // as the viewer read it from the page
   wxString text;   // the rendered text, without markup
   wxRect frame;    // where the viewer's frame stands, as the viewer has it
+  int content = 0;  // the width of the page laid out, pixels
+  int visible = 0;  // the width of the viewer's page area, pixels
 };
 
 namespace help_viewer {
@@ -40,13 +42,15 @@ inline ShownPage Ask() {
     wxString rest = answer.AfterFirst('\n');
     shown.title = rest.BeforeFirst('\n');
     rest = rest.AfterFirst('\n');
-    long v[4] = {};
+    long v[6] = {};
     wxString frame = rest.BeforeFirst('\n');
     for (long& n : v) {
       frame.BeforeFirst(' ').ToLong(&n);
       frame = frame.AfterFirst(' ');
     }
     shown.frame = wxRect(v[0], v[1], v[2], v[3]);
+    shown.content = v[4];
+    shown.visible = v[5];
     shown.text = rest.AfterFirst('\n');
   }
   c->Disconnect();

@@ -30,8 +30,9 @@ std::vector<CString> HelpRequestArgs(const HelpRequest& request);
 
 // The running viewer takes the same arguments from a later start over a connection on its
 // socket: an execute of kHelpShowCommand, then the arguments, each ended by a NUL byte. It answers
-// a request for kHelpShownItem with the shown page's file, title, frame (x y width height) and
-// text, one to a line (the text last); an execute of kHelpCloseCommand closes it.
+// a request for kHelpShownItem with the shown page's file, title, frame and widths (x y width
+// height, the page's laid-out width, the page area's width) and text, one to a line (the text
+// last); an execute of kHelpCloseCommand closes it.
 inline constexpr const char kHelpTopic[] = "help";
 inline constexpr const char kHelpShowCommand[] = "show";
 inline constexpr const char kHelpCloseCommand[] = "close";

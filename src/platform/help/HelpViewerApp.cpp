@@ -78,7 +78,7 @@ public:
     const help::ShownPage shown = Viewer().Shown();
     const wxRect f = Viewer().Frame();
     m_answer = (shown.file + "\n" + shown.title + "\n" +
-                wxString::Format("%d %d %d %d", f.x, f.y, f.width, f.height) + "\n" + shown.text)
+                wxString::Format("%d %d %d %d %d %d", f.x, f.y, f.width, f.height, shown.content, shown.visible) + "\n" + shown.text)
                    .utf8_string();
     *size = m_answer.size() + 1;
     return m_answer.c_str();

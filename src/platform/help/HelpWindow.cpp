@@ -297,6 +297,8 @@ ShownPage HelpWindow::Shown() const {
   shown.file = html->GetOpenedPage().AfterLast('/');
   shown.title = html->GetOpenedPageTitle();
   shown.text = html->ToText();
+  if (const wxHtmlContainerCell* cell = html->GetInternalRepresentation()) shown.content = cell->GetWidth();
+  shown.visible = html->GetClientSize().x;
   return shown;
 }
 

@@ -13,6 +13,8 @@ struct ShownPage {
   wxString file;   // the page's file name, empty when no page is shown
   wxString title;  // as the viewer read it from the page
   wxString text;   // the rendered text, without markup
+  int content = 0;  // the width of the page laid out, pixels
+  int visible = 0;  // the width of the viewer's page area, pixels
 };
 
 class HelpWindow {

@@ -63,13 +63,6 @@ double NumberIn(const std::string& text) {
   return n.empty() ? NAN : std::atof(n.c_str());
 }
 
-// The help viewer on the screen, if it is.
-wxWindow* ShownHelpViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
-}
-
 // Loads in kcal/h are the loads in W divided by 1.162790698: every number of the sheet that
 // changed with the unit changed by that factor (to the number's last digit).
 void ExpectLoadsDividedByTheFactor(const std::vector<std::string>& si, const std::vector<std::string>& kcal) {
@@ -375,12 +368,12 @@ void MainProgram::UseChart() {
     EXPECT_TRUE(opened);
     EXPECT_TRUE(dynamic_cast<CEdit*>(dlg.GetDlgItem(CHyxDlg::IDC_DB))->IsReadOnly());
     // F1 brings up the chart's help page, rendered; the user reads it and closes it.
-    WhenShown::Run(ShownHelpViewer, [&help](wxWindow* viewer) {
-      Screenshot(viewer, kProgram, "18-chart-help");
-      help = ShownHelpText();
-    });
     FocusWindow(dlg.GetDlgItem(CHyxDlg::IDC_RH)->GetWx());
     RealKey(WXK_F1);
+    help_viewer::WaitForPage();
+    gui::WaitForWindows(300);
+    Screenshot(dlg.GetWxDialog(), kProgram, "18-chart-help");
+    help = ShownHelpText();
     messages.Expect(hyxtext::kAskWriteFile, IDNO, MB_YESNO);
     RealClick(dlg.GetDlgItem(IDOK)->GetWx());
   }, &charted);
