@@ -151,6 +151,9 @@ ServerRect OnServer(void* gtkWindow) { return OnServer(XWindowOf(static_cast<Gtk
 
 bool StandsAbove(unsigned long upperXid, wxWindow* lower) { return StackedAbove(upperXid, XWindowOf(lower)); }
 bool StandsAbove(wxWindow* upper, unsigned long lowerXid) { return StackedAbove(XWindowOf(upper), lowerXid); }
+bool StandsAbove(void* upperGtkWindow, unsigned long lowerXid) {
+  return StackedAbove(XWindowOf(static_cast<GtkWidget*>(upperGtkWindow)), lowerXid);
+}
 
 bool StandsOnTop(void* gtkWindow) {
   Display* display = XDisplay();

@@ -38,6 +38,7 @@ ServerRect OnServer(void* gtkWindow);
 // Whether the manager stacks X window xid above the top-level window lower, or lower above it.
 bool StandsAbove(unsigned long upperXid, wxWindow* lower);
 bool StandsAbove(wxWindow* upper, unsigned long lowerXid);
+bool StandsAbove(void* upperGtkWindow, unsigned long lowerXid);
 // Whether the window manager stacks no window above the toolkit's window gtkWindow.
 bool StandsOnTop(void* gtkWindow);
 // The height of the window manager's title bar over X window xid (its frame's top edge).
