@@ -22,3 +22,13 @@ public:
     return std::string();
   }
 };
+
+// For tests of a whole program: the programs it would start are kept from starting (and recorded),
+// but the help program starts, so that F1 brings up the real viewer.
+class StartsOnlyHelp : public ScriptedProgramStart {
+public:
+  bool Start(const CString& program, const std::vector<CString>& args) override {
+    if (platform::FileNameOf(program) == gui::kHelpProgram) return ports::SystemProgramStart().Start(program, args);
+    return ScriptedProgramStart::Start(program, args);
+  }
+};

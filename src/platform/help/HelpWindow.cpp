@@ -183,6 +183,8 @@ public:
     m_fitter->Refit();
     m_fitter->KeepClear(asker);
     const bool shown = page.empty() ? m_helpWindow->DisplayContents() : m_helpWindow->Display(page);
+    // The viewer lays out its contents panel as it shows a page: a narrow one shows the page alone.
+    if (frame->GetSize().x < kWideEnoughForContents) HideContentsPanel(frame);
     if (shown) m_fitter->Fit();
     if (!frame->IsShown()) frame->Show();  // not shown yet, or hidden for a new owner
     m_settle.StartOnce(150);
