@@ -177,7 +177,9 @@ public:
     CreateHelpWindow();
     wxHtmlHelpFrame* frame = GetFrame();
     if (!frame || !m_helpWindow) return false;
+    const wxRect before = frame->GetRect();
     if (!isNew) StandBeside(*frame);
+    const bool placed = isNew || newOwner || frame->GetRect() != before;
     if (!isNew && newOwner) StandOver(frame, m_owner);
     if (!m_fitter) return false;
     m_fitter->Refit();
@@ -187,7 +189,8 @@ public:
     if (frame->GetSize().x < kWideEnoughForContents) HideContentsPanel(frame);
     if (shown) m_fitter->Fit();
     if (!frame->IsShown()) frame->Show();  // not shown yet, or hidden for a new owner
-    m_settle.StartOnce(150);
+    // Only a viewer just shown or placed is looked at again once the window manager has it.
+    if (placed) m_settle.StartOnce(150);
     return shown;
   }
 

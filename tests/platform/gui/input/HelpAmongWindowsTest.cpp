@@ -185,8 +185,14 @@ TEST_F(HelpAmongWindows, F1PressedThirtyTimesLeavesTheViewerWhereItStands) {
     EXPECT_EQ(help_viewer::WaitForPage().file, "yeartemp.htm");
     unsigned long viewer = 0;
     for (int i = 0; i < 100 && !(viewer = HelpViewerOnServer()); ++i) gui::WaitForWindows(50);
-    gui::WaitForWindows(400);
+    // Where the viewer settles once the window manager has framed it.
     first = OnServer(viewer);
+    for (int i = 0; i < 20; ++i) {
+      gui::WaitForWindows(300);
+      const ServerRect now = OnServer(viewer);
+      if (now.x == first.x && now.y == first.y) break;
+      first = now;
+    }
     for (int i = 0; i < 30; ++i) {
       RealKey(WXK_F1);
       gui::WaitForWindows(100);
