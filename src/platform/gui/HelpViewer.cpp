@@ -44,7 +44,7 @@ namespace {
 
 // The asking window's frame on the screen and its X window (none without windows).
 void AddAsker(HelpRequest& request) {
-  wxWindow* asker = wxTheApp ? AskingWindow() : nullptr;
+  wxWindow* asker = AskingWindow();
   if (!asker || !asker->IsShown()) return;
   const wxRect r = asker->GetRect();
   request.asker = ScreenRect{r.x, r.y, r.width, r.height};
@@ -55,6 +55,7 @@ void AddAsker(HelpRequest& request) {
 }  // namespace
 
 BOOL ShowHelp(const CString& folder, const CString& file, const CString& page) {
+  if (!wxTheApp) return FALSE;  // without windows there is no window to show help beside
   const CString book = FindHelpBook(folder, file);
   const CString viewer = platform::JoinPath(platform::ProgramFolder(), kHelpProgram);
   if (book.IsEmpty() || !platform::FileExists(viewer)) return FALSE;

@@ -76,6 +76,7 @@ TEST(HelpViewer, PageOfABookOpensInTheHelpProgramWhichTheNextRequestReuses) {
 // program beside the running one; a help program that cannot be started is no message, and the
 // request reports that nothing came up.
 TEST(HelpViewer, RequestNamesBookPageAndAskerAndAFailedStartIsNoMessage) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   TempFolder folder;
   WriteSmallBook(folder.Path());
   ScriptedMessageBox noMessages;

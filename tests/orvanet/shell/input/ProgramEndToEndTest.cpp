@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "HelpRequests.h"
 #include "CDC.h"
 #include "CGlassDlg.h"
 #include "CHyxDlg.h"
@@ -117,7 +118,7 @@ protected:
   void UseChart();
 
   FreshUser user;
-  ScriptedProgramStart start;
+  StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;  // every message the program shows is expected
   COrvanetApp app;
   std::vector<std::string> siSheet;  // the hall's sheet in SI units
