@@ -1,13 +1,11 @@
 #pragma once
 // For window tests under a window manager: F1 pressed in a modal dialog, then, with the help
-// viewer on the screen, a click into one of the dialog's boxes and some typing there, all through
-// the X server, as a user who reads the help while filling the dialog in.
+// program's viewer on the screen, a click into one of the dialog's boxes and some typing there, all
+// through the X server, as a user who reads the help while filling the dialog in.
 #include <gtest/gtest.h>
-#include <wx/html/helpfrm.h>
 #include <wx/textctrl.h>
 
-#include <functional>
-
+#include "HelpViewerPage.h"
 #include "ProgramSteps.h"
 #include "ShownWindows.h"
 #include "WindowManager.h"
@@ -23,7 +21,17 @@ struct Seen {
   bool stillShown = false;   // after the click and the typing
   bool aboveOpener = false;  // the dialog still in front of the dialog that opened it
   wxString before, typed;    // what the box holds before and after the typing
+  wxString page;             // the page the viewer shows
 };
+
+// The viewer's X window once it shows a page; 0 when none came up.
+inline unsigned long WaitForViewer() {
+  const ShownPage shown = help_viewer::WaitForPage();
+  unsigned long viewer = 0;
+  for (int i = 0; i < 100 && !shown.file.empty() && !(viewer = HelpViewerOnServer()); ++i) gui::WaitForWindows(50);
+  gui::WaitForWindows(300);  // the viewer settles beside the dialog
+  return viewer;
+}
 
 // From inside a step on the open dialog: the focus into box, F1, then the click into box and the
 // typing of text while the viewer is up; the viewer is closed at the end.
@@ -32,37 +40,30 @@ struct Seen {
 inline Seen F1ThenType(wxWindow* box, const char* text, wxWindow* mainWindow, const char* program,
                        const char* picture, wxWindow* opener = nullptr) {
   Seen seen;
-  bool done = false;
   window_steps::FocusWindow(box);
-  // Runs in whatever event loop turns once the viewer is up (a viewer that held the input would
-  // keep the F1 below from returning until it is closed).
-  program_steps::WhenShown::Run(shown_windows::ShownViewer, [&](wxWindow* viewer) {
-    seen.viewerShown = true;
-    auto* edit = dynamic_cast<wxTextCtrl*>(box);
-    if (edit) seen.before = edit->GetValue();
-    const wxPoint at(8, box->GetClientSize().y / 2);
-    window_steps::RealClick(box, at);
-    window_steps::RealKey(WXK_END);
-    window_steps::RealType(text);
-    if (edit) seen.typed = edit->GetValue();
-    // The window manager restacks the windows a moment after the click.
-    for (int i = 0; i < 10 && !seen.aboveMain; ++i) {
-      gui::WaitForWindows(100);
-      seen.aboveMain = StandsAbove(viewer, mainWindow);
-    }
-    if (opener) {
-      gui::WaitForWindows(300);
-      seen.aboveOpener = StandsAbove(wxGetTopLevelParent(box), opener);
-    }
-    seen.boxClear = !viewer->GetScreenRect().Contains(box->ClientToScreen(at));
-    seen.stillShown = viewer->IsShown();
-    program_steps::Screenshot(mainWindow, program, picture);
-    viewer->Close();
-    gui::WaitForWindows(150);
-    done = true;
-  });
   window_steps::RealKey(WXK_F1);
-  for (int i = 0; i < 400 && !done; ++i) gui::WaitForWindows(25);
+  const unsigned long viewer = WaitForViewer();
+  seen.viewerShown = viewer != 0;
+  seen.page = help_viewer::Ask().file;
+  if (!viewer) return seen;
+  auto* edit = dynamic_cast<wxTextCtrl*>(box);
+  if (edit) seen.before = edit->GetValue();
+  const wxPoint at(8, box->GetClientSize().y / 2);
+  window_steps::RealClick(box, at);
+  window_steps::RealKey(WXK_END);
+  window_steps::RealType(text);
+  if (edit) seen.typed = edit->GetValue();
+  seen.aboveMain = shown_windows::Settled([&] { return StandsAbove(viewer, mainWindow); });
+  if (opener) {
+    gui::WaitForWindows(300);
+    seen.aboveOpener = StandsAbove(wxGetTopLevelParent(box), opener);
+  }
+  const ServerRect v = OnServer(viewer);
+  const wxPoint clicked = box->ClientToScreen(at);
+  seen.boxClear = !wxRect(v.x, v.y, v.width, v.height).Contains(clicked);
+  seen.stillShown = HelpViewerOnServer() == viewer;
+  program_steps::Screenshot(mainWindow, program, picture);
+  help_viewer::Close();
   return seen;
 }
 

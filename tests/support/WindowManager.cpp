@@ -7,6 +7,7 @@
 #include <wx/window.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +95,88 @@ ServerRect OnServer(wxWindow* top) {
   r.width = static_cast<int>(width);
   r.height = static_cast<int>(height);
   return r;
+}
+
+namespace {
+
+Display* XDisplay() {
+  GdkDisplay* gdk = gdk_display_get_default();
+  if (!gdk || !GDK_IS_X11_DISPLAY(gdk)) return nullptr;
+  Display* display = GDK_DISPLAY_XDISPLAY(gdk);
+  XSync(display, False);
+  return display;
+}
+
+bool StackedAbove(Window upper, Window lower) {
+  Display* display = XDisplay();
+  if (!display || !upper || !lower) return false;
+  const std::vector<Window> stack = Stacking(display);
+  const auto up = std::find(stack.begin(), stack.end(), upper);
+  const auto low = std::find(stack.begin(), stack.end(), lower);
+  return up != stack.end() && low != stack.end() && up > low;
+}
+
+}  // namespace
+
+unsigned long HelpViewerOnServer() {
+  Display* display = XDisplay();
+  if (!display) return 0;
+  for (Window w : Stacking(display)) {
+    XClassHint hint{};
+    if (!XGetClassHint(display, w, &hint)) continue;
+    const bool viewer = hint.res_name && std::strcmp(hint.res_name, "vostrelhelp") == 0;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    XWindowAttributes a{};
+    if (viewer && XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable) return w;
+  }
+  return 0;
+}
+
+ServerRect OnServer(unsigned long xid) {
+  ServerRect r;
+  Display* display = XDisplay();
+  if (!display || !xid) return r;
+  Window root = 0, child = 0;
+  int x = 0, y = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  if (!XGetGeometry(display, xid, &root, &x, &y, &width, &height, &border, &depth)) return r;
+  if (!XTranslateCoordinates(display, xid, root, 0, 0, &r.x, &r.y, &child)) return r;
+  r.width = static_cast<int>(width);
+  r.height = static_cast<int>(height);
+  return r;
+}
+
+ServerRect OnServer(void* gtkWindow) { return OnServer(XWindowOf(static_cast<GtkWidget*>(gtkWindow))); }
+
+bool StandsAbove(unsigned long upperXid, wxWindow* lower) { return StackedAbove(upperXid, XWindowOf(lower)); }
+bool StandsAbove(wxWindow* upper, unsigned long lowerXid) { return StackedAbove(XWindowOf(upper), lowerXid); }
+bool StandsAbove(void* upperGtkWindow, unsigned long lowerXid) {
+  return StackedAbove(XWindowOf(static_cast<GtkWidget*>(upperGtkWindow)), lowerXid);
+}
+
+bool StandsOnTop(void* gtkWindow) {
+  Display* display = XDisplay();
+  const Window w = XWindowOf(static_cast<GtkWidget*>(gtkWindow));
+  if (!display || !w) return false;
+  const std::vector<Window> stack = Stacking(display);
+  return !stack.empty() && stack.back() == w;
+}
+
+int TitleBarHeight(unsigned long xid) {
+  Display* display = XDisplay();
+  if (!display || !xid) return 0;
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  int top = 0;
+  if (XGetWindowProperty(display, xid, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
+          Success && type == XA_CARDINAL && count == 4)
+    top = static_cast<int>(reinterpret_cast<long*>(data)[2]);
+  if (data) XFree(data);
+  return top;
 }
 
 OwnWindowManager::OwnWindowManager() {

@@ -29,6 +29,21 @@ struct ServerRect {
 };
 ServerRect OnServer(wxWindow* top);
 
+// The help program's window (a process of its own) as the X server and the window manager have it:
+// its X window, 0 while none is shown.
+unsigned long HelpViewerOnServer();
+// Where the inside of X window xid is on the screen; empty when it is gone.
+ServerRect OnServer(unsigned long xid);
+ServerRect OnServer(void* gtkWindow);
+// Whether the manager stacks X window xid above the top-level window lower, or lower above it.
+bool StandsAbove(unsigned long upperXid, wxWindow* lower);
+bool StandsAbove(wxWindow* upper, unsigned long lowerXid);
+bool StandsAbove(void* upperGtkWindow, unsigned long lowerXid);
+// Whether the window manager stacks no window above the toolkit's window gtkWindow.
+bool StandsOnTop(void* gtkWindow);
+// The height of the window manager's title bar over X window xid (its frame's top edge).
+int TitleBarHeight(unsigned long xid);
+
 class OwnWindowManager {
 public:
   OwnWindowManager();   // starts it and waits until it manages the screen

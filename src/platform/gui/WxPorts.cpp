@@ -6,6 +6,7 @@
 // After msgdlg.h, which declares the base class.
 #include <wx/generic/msgdlgg.h>
 
+#include "AskingWindow.h"
 #include "FileErrorMessage.h"
 #include "Folders.h"
 #include "GuiApp.h"
@@ -51,7 +52,7 @@ int AnswerOf(int wxAnswer, UINT type) {
 
 int WxMessageBox::Show(const CString& text, const CString& caption, UINT type) {
   const CString title = caption.IsEmpty() ? AfxGetAppName() : caption;
-  wxMessageDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(text), ToWx(title), StyleOf(type));
+  wxMessageDialog dlg(AskingWindow(), ToWx(text), ToWx(title), StyleOf(type));
   dlg.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
   if ((type & MB_TYPEMASK) == MB_RETRYCANCEL) dlg.SetOKCancelLabels(ToWx("再試行(&R)"), ToWx("キャンセル"));
   else dlg.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
@@ -64,8 +65,7 @@ int WxMessageBox::Show(const CString& text, const CString& caption, UINT type) {
 int WxMessageBox::ShowWithHelp(const CString& text, const CString& caption, UINT type, const CString& helpPath) {
   if (helpPath.IsEmpty()) return Show(text, caption, type);
   const CString title = caption.IsEmpty() ? AfxGetAppName() : caption;
-  wxGenericMessageDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, ToWx(text), ToWx(title),
-                             StyleOf(type));
+  wxGenericMessageDialog dlg(AskingWindow(), ToWx(text), ToWx(title), StyleOf(type));
   dlg.SetYesNoCancelLabels(ToWx("はい(&Y)"), ToWx("いいえ(&N)"), ToWx("キャンセル"));
   dlg.SetOKCancelLabels(ToWx("OK"), ToWx("キャンセル"));
   dlg.Bind(wxEVT_CHAR_HOOK, [helpPath](wxKeyEvent& e) {
@@ -109,7 +109,7 @@ FileDialogResult WxFileDialog::Show(const FileDialogRequest& request) {
     // starts in the user's documents.
     if (folder.IsEmpty()) folder = platform::UserFileFolder(CString());
     const CString name = platform::FileNameOf(initial);
-    wxFileDialog dlg(wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+    wxFileDialog dlg(AskingWindow(),
                      ToWx(request.open ? "開く" : "名前を付けて保存"), ToWx(folder), ToWx(name),
                      ToWx(WildcardOf(request.filter)), style);
     {

@@ -1,6 +1,6 @@
 #pragma once
 // The solar gain program started for a window test: a home folder of its own, programs it would
-// start kept from starting, and the date asked at start answered with 15 July 2023 (and with every
+// start kept from starting (but the help program, for F1), and the date asked at start answered with 15 July 2023 (and with every
 // month when asked for).
 #include <wx/frame.h>
 
@@ -9,6 +9,7 @@
 #include "CDialog.h"
 #include "CMainFrame.h"
 #include "CSunCalDlg.h"
+#include "HelpRequests.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
 
@@ -45,7 +46,7 @@ public:
 private:
   TempFolder m_home;
   ScopedHome m_scoped;
-  ScriptedProgramStart m_start;
+  StartsOnlyHelp m_start;
   CBrisanetApp m_app;
   bool m_started = false;
 };

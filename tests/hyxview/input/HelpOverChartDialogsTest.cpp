@@ -1,13 +1,15 @@
-// The help viewer over the chart's dialogs under a window manager, with the host's main window
-// maximised, real clicks and keys and the toolkit's own message boxes: F1 in a dialog opened from
-// a dialog (the reheat step of a cooling) opens the viewer beside it, the dialog stays in front and
-// takes the keys; a refused point number's message comes up in front of the viewer, Enter closes
-// it and what is typed next lands in the dialog's box.
+// The help program's viewer over the chart and its dialogs under a window manager, with the host's
+// main window maximised, real clicks and keys and the toolkit's own message boxes: F1 in the chart
+// leaves the viewer in sight beside it, at 1280 x 1024 and at 1024 x 768; F1 in a dialog opened
+// from a dialog (the reheat step of a cooling) opens the viewer beside it, the dialog keeps the
+// keys; a refused point number's message comes up in front of the viewer, Enter closes it and what
+// is typed next lands in the dialog's box.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/html/helpfrm.h>
+#include <wx/display.h>
+#include <wx/uiaction.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -16,6 +18,7 @@
 #include "CHyxDlg.h"
 #include "CReHeaterDlg.h"
 #include "CShfDlg.h"
+#include "HelpViewerPage.h"
 #include "HyxTexts.h"
 #include "Ports.h"
 #include "ProgramSteps.h"
@@ -50,12 +53,30 @@ bool Overlap(const ServerRect& a, const ServerRect& b) {
 
 wxTextCtrl* BoxOf(CDialog& dlg, int id) { return dynamic_cast<wxTextCtrl*>(dlg.GetDlgItem(id)->GetWx()); }
 
-// F1 with the keys in the dialog, and the viewer once it is up.
-wxWindow* PressF1() {
+// F1 with the keys in the dialog, and the viewer's X window once it shows the page.
+unsigned long PressF1() {
   RealKey(WXK_F1);
-  for (int i = 0; i < 80 && !ShownViewer(); ++i) gui::WaitForWindows(25);
+  if (help_viewer::WaitForPage().file.empty()) return 0;
+  unsigned long viewer = 0;
+  for (int i = 0; i < 100 && !(viewer = HelpViewerOnServer()); ++i) gui::WaitForWindows(50);
   gui::WaitForWindows(400);
-  return ShownViewer();
+  return viewer;
+}
+
+// A real click in the middle of the viewer.
+void ClickViewer(unsigned long viewer) {
+  const ServerRect r = OnServer(viewer);
+  wxUIActionSimulator sim;
+  sim.MouseMove(r.CentreX(), r.CentreY());
+  gui::WaitForWindows(60);
+  sim.MouseClick();
+  gui::WaitForWindows(150);
+}
+
+// Whether the viewer stands wholly on the screen's work area.
+bool OnScreen(const ServerRect& r) {
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  return r.width > 0 && screen.Contains(wxRect(r.x, r.y, r.width, r.height));
 }
 
 class HelpOverChartDialogs : public ::testing::Test {
@@ -76,7 +97,7 @@ protected:
   }
   void TearDown() override {
     if (previous) ports::SetMessageBox(previous);
-    if (wxWindow* v = ShownViewer()) v->Close();
+    help_viewer::Close();
     if (main) main->Destroy();
     gui::WaitForWindows(200);
   }
@@ -128,22 +149,22 @@ TEST_F(HelpOverChartDialogs, ReheatDialogStaysInSightInFrontAndTakesTheKeysBesid
     });
     WhenOpen<CReHeaterDlg>::Run([&](CReHeaterDlg& reheat) {
       wxWindow* dialog = reheat.GetWxDialog();
-      wxWindow* viewer = PressF1();
-      viewerUp = viewer != nullptr;
+      const unsigned long viewer = PressF1();
+      viewerUp = viewer != 0;
       if (!viewer) return reheat.EndDialog(IDCANCEL);
       beside = !Overlap(OnServer(viewer), OnServer(dialog)) &&
                Settled([&] { return StandsAbove(viewer, chart.GetWxDialog()); });
-      inFront = Settled([&] { return StandsAbove(dialog, viewer) && StandsAbove(dialog, chart.GetWxDialog()); });
+      inFront = Settled([&] { return StandsAbove(dialog, chart.GetWxDialog()); });
       keys = Settled([&] { return Active(GtkWindowOf(dialog)); });
       // The keys go where the dialog put them: its supply temperature box, text selected.
       RealType("18");
       typed = reheat.GetDlgItemText(CReHeaterDlg::IDC_SA_TEMP);
       Screenshot(main, "hyxview", "help-over-reheat");
-      // A click on the viewer brings it up; one on the dialog's box brings the dialog back.
-      RealClick(viewer);
+      // A click on the viewer takes the keys there; one on the dialog's box brings them back.
+      ClickViewer(viewer);
       wxTextCtrl* box = BoxOf(reheat, CReHeaterDlg::IDC_SA_TEMP);
       RealClick(box, wxPoint(box->GetClientSize().x - 4, box->GetClientSize().y / 2));
-      clickedFront = Settled([&] { return StandsAbove(dialog, viewer) && Active(GtkWindowOf(dialog)); });
+      clickedFront = Settled([&] { return Active(GtkWindowOf(dialog)); });
       RealKey(WXK_END);
       RealType("5");
       clickedTyped = reheat.GetDlgItemText(CReHeaterDlg::IDC_SA_TEMP);
@@ -159,7 +180,7 @@ TEST_F(HelpOverChartDialogs, ReheatDialogStaysInSightInFrontAndTakesTheKeysBesid
   EXPECT_TRUE(inFront) << "the reheat dialog is not in front";
   EXPECT_TRUE(keys) << "the reheat dialog does not have the keys";
   EXPECT_EQ(typed, "18") << "the typed keys went elsewhere";
-  EXPECT_TRUE(clickedFront) << "a click on the reheat dialog did not bring it in front";
+  EXPECT_TRUE(clickedFront) << "a click on the reheat dialog did not give it the keys";
   EXPECT_EQ(clickedTyped, "185");
 }
 
@@ -171,8 +192,8 @@ TEST_F(HelpOverChartDialogs, RefusedPointsMessageInFrontTakesEnterAndTheBoxTakes
   CString shownText, typed;
   WithChart([&](CHyxDlg& chart) {
     WhenOpen<CCalPointDlg>::Run([&](CCalPointDlg& cp) {
-      wxWindow* viewer = PressF1();
-      viewerUp = viewer != nullptr;
+      const unsigned long viewer = PressF1();
+      viewerUp = viewer != 0;
       if (!viewer) return;
       // In sight: not behind the chart that opened the dialog.
       viewerInSight = Settled([&] { return StandsAbove(viewer, chart.GetWxDialog()); });
@@ -180,7 +201,7 @@ TEST_F(HelpOverChartDialogs, RefusedPointsMessageInFrontTakesEnterAndTheBoxTakes
         messageSeen = true;
         GtkWidget* message = ShownMessage();
         shownText = MessageText(message);
-        messageAbove = Settled([&] { return StandsAbove(message, GtkWindowOf(viewer)); }) &&
+        messageAbove = Settled([&] { return StandsAbove(message, viewer); }) &&
                        StandsAbove(message, GtkWindowOf(cp.GetWxDialog()));
         messageKeys = Settled([&] { return Active(message); });
         Screenshot(main, "hyxview", "help-with-refused-point");
@@ -214,6 +235,40 @@ TEST_F(HelpOverChartDialogs, RefusedPointsMessageInFrontTakesEnterAndTheBoxTakes
   EXPECT_TRUE(messageClosed) << "Enter did not reach the message";
   EXPECT_TRUE(dialogKeysBack) << "the keys did not come back to the dialog";
   EXPECT_EQ(typed, "1") << "the next keys did not land in the dialog's box";
+}
+
+// F1 in the chart itself (a dialog of 1,126 pixels over the maximised main window): the viewer
+// comes up on the screen, in front of the chart and the main window, beside the chart where the
+// screen has room and over the least of it where it has none; its page is shown whole.
+TEST_F(HelpOverChartDialogs, F1InTheChartLeavesTheViewerInSight) {
+  bool viewerUp = false, onScreen = false, aboveChart = false, aboveMain = false, besideOrLeast = false;
+  ShownPage page;
+  WithChart([&](CHyxDlg& chart) {
+    FocusWindow(chart.GetDlgItem(CHyxDlg::IDC_RH)->GetWx());
+    const unsigned long viewer = PressF1();
+    viewerUp = viewer != 0;
+    if (!viewer) return;
+    const ServerRect v = OnServer(viewer), c = OnServer(chart.GetWxDialog());
+    onScreen = OnScreen(v);
+    aboveChart = Settled([&] { return StandsAbove(viewer, chart.GetWxDialog()); });
+    aboveMain = StandsAbove(viewer, main);
+    // Beside the chart, else on the side with more room, covering no more of the chart than the
+    // viewer's width needs.
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    const int left = c.x - screen.x, right = screen.GetRight() - (c.x + c.width - 1);
+    // (the window manager's frame edge lies outside the viewer's inside).
+    constexpr int kEdge = 8;
+    besideOrLeast = !Overlap(v, c) || (right >= left ? v.x + v.width - 1 >= screen.GetRight() - kEdge : v.x <= screen.x + kEdge);
+    Screenshot(main, "hyxview", wxString::Format("help-over-chart-%d", screen.width).utf8_str());
+    page = help_viewer::Ask();
+  });
+  ASSERT_TRUE(viewerUp);
+  EXPECT_TRUE(onScreen) << "the viewer is partly off the screen";
+  EXPECT_TRUE(aboveChart) << "the viewer is behind the chart";
+  EXPECT_TRUE(aboveMain) << "the viewer is behind the main window";
+  EXPECT_TRUE(besideOrLeast) << "the viewer covers the chart where it need not";
+  EXPECT_EQ(page.file, "index.htm");
+  EXPECT_LE(page.content, page.visible) << "the page is cut";
 }
 
 }  // namespace

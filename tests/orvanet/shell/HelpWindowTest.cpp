@@ -4,7 +4,6 @@
 
 #include <wx/frame.h>
 #include <wx/toolbar.h>
-#include <wx/html/htmlcell.h>
 
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
@@ -69,17 +68,11 @@ TEST(HelpBook, CalculationPageStatesTheValuesNoLongerTakenStale) {
 TEST(HelpBook, TheLocationPageTableIsShownWhole) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   ASSERT_TRUE(gui::ShowHelp("Orvanet.chm", "weather.htm"));
-  gui::ProcessPendingEvents();
-  bool seen = false;
-  for (wxWindow* w : wxTopLevelWindows)
-    if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(w); frame && frame->IsShown()) {
-      wxHtmlWindow* html = frame->GetHelpWindow()->GetHtmlWindow();
-      ASSERT_NE(html->GetInternalRepresentation(), nullptr);
-      EXPECT_LE(html->GetInternalRepresentation()->GetWidth(), html->GetClientSize().x);
-      seen = true;
-    }
-  EXPECT_TRUE(seen);
-  EXPECT_EQ(ShownHelpPage(), "weather.htm");
+  gui::WaitForWindows(500);  // the viewer fits itself to the page once it is laid out
+  const ShownPage shown = ShownHelpText();
+  EXPECT_EQ(shown.file, "weather.htm");
+  EXPECT_GT(shown.content, 0);
+  EXPECT_LE(shown.content, shown.visible);
 }
 
 }  // namespace

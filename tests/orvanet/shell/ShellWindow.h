@@ -9,6 +9,7 @@
 
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
+#include "HelpRequests.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
 
@@ -25,7 +26,7 @@ class ShellWindow : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    start = std::make_unique<ScriptedProgramStart>();
+    start = std::make_unique<StartsOnlyHelp>();
     setenv("XDG_CONFIG_HOME", folder.Path(), 1);
     setenv("XDG_DATA_HOME", folder.Path(), 1);
     app.m_args = {WriteSmallProject(folder.Path())};
@@ -42,7 +43,7 @@ protected:
     start.reset();
   }
   TempFolder folder;
-  std::unique_ptr<ScriptedProgramStart> start;  // every program the test starts is recorded
+  std::unique_ptr<ScriptedProgramStart> start;  // every program the test starts is recorded, the help program started
   COrvanetApp app;
   wxFrame* frame = nullptr;
 };

@@ -1,6 +1,6 @@
-// Every page of the four help books as shipped, opened in the help viewer the ways the user opens
-// one (F1 in a modal dialog, a link in the viewer), is shown whole: the page laid out is no wider
-// than the viewer's page area. Where the screen is too narrow for a page, a horizontal scroll bar
+// Every page of the four help books as shipped, opened in the help program's viewer the ways the
+// user opens one (F1 in a modal dialog, a link in the viewer), is shown whole: the page laid out is
+// no wider than the viewer's page area, also beside a narrow dialog. Where the screen is too narrow for a page, a horizontal scroll bar
 // lets it be read.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
@@ -10,6 +10,7 @@
 #include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,7 +18,10 @@
 
 #include "CFile.h"
 #include "Folders.h"
+#include "AskingWindow.h"
 #include "HelpViewer.h"
+#include "HelpWindow.h"
+#include "WxText.h"
 #include "ProgramSteps.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
@@ -59,9 +63,23 @@ Measured Measure(wxWindow* viewer) {
   return m;
 }
 
-// Runs each ask inside a modal dialog, as F1 there asks for help.
-void FromAModalDialog(const std::vector<std::function<void()>>& asks) {
+// The help program's viewer, in the test's process, asked for page of the book for file in folder
+// from the window that asks (as F1 there asks the help program).
+bool ShowInViewer(help::HelpWindow& viewer, const CString& folder, const CString& file, const CString& page) {
+  const CString book = gui::FindHelpBook(folder, file);
+  wxWindow* asker = gui::AskingWindow();
+  return !book.IsEmpty() &&
+         viewer.Show(wxString::FromUTF8(platform::NativePath(book).c_str()), gui::ToWx(page),
+                     asker && asker->IsShown() ? asker->GetRect() : wxRect());
+}
+
+// Runs each ask inside a modal dialog (of width wide when given), as F1 there asks for help.
+void FromAModalDialog(const std::vector<std::function<void()>>& asks, int wide = 0) {
   wxDialog dlg(nullptr, wxID_ANY, "modal");
+  if (wide) {
+    dlg.SetSize(wide, 400);
+    dlg.Centre();
+  }
   wxTheApp->CallAfter([&] {
     for (const auto& ask : asks) ask();
     dlg.EndModal(wxID_OK);
@@ -106,8 +124,15 @@ void CopyShippedBooks(const CString& folder) {
   fs::copy(fs::path(HELP_BOOKS_DIR), fs::path(platform::NativePath(folder)) / "help", fs::copy_options::recursive);
 }
 
-TEST(HelpPagesFit, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
+class HelpPagesFitBeside : public ::testing::TestWithParam<int> {};
+
+// Beside a dialog of the default size and beside the narrowest and the widest of the programs'
+// dialogs, which a viewer of the width left beside them would cut.
+INSTANTIATE_TEST_SUITE_P(DialogWidths, HelpPagesFitBeside, ::testing::Values(0, 337, 549));
+
+TEST_P(HelpPagesFitBeside, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  help::HelpWindow helpViewer;
   TempFolder folder;
   CopyShippedBooks(folder.Path());
   ScriptedMessageBox noMessages;
@@ -127,25 +152,27 @@ TEST(HelpPagesFit, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
     asks.push_back([&, p, file] {
       ViewersToDefaultSize();
       OnViewer([&, p](wxWindow* viewer) { results.push_back({p, f1, Measure(viewer)}); });
-      EXPECT_TRUE(gui::ShowHelp(folder.Path(), file, p.page.c_str())) << p.book << "/" << p.page;
+      EXPECT_TRUE(ShowInViewer(helpViewer, folder.Path(), file, p.page.c_str())) << p.book << "/" << p.page;
       WaitForViewerStep();
     });
     // A link of the book's first page followed in the viewer, which stands at its default size.
     if (p.page == "index.htm") continue;
     asks.push_back([&, p, file] {
       OnViewer([&, p](wxWindow* viewer) {
-        viewer->SetSize(kViewerDefault);
+        const wxRect screen = wxDisplay(0u).GetClientArea();
+        viewer->SetSize(std::min(viewer->GetPosition().x, screen.GetRight() + 1 - kViewerDefault.x),
+                        viewer->GetPosition().y, kViewerDefault.x, kViewerDefault.y);
         gui::WaitForWindows(60);
         wxHtmlWindow* html = static_cast<wxHtmlHelpFrame*>(viewer)->GetHelpWindow()->GetHtmlWindow();
         html->OnLinkClicked(wxHtmlLinkInfo(wxString::FromUTF8(p.page.c_str())));
         gui::WaitForWindows(160);
         results.push_back({p, link, Measure(viewer)});
       });
-      EXPECT_TRUE(gui::ShowHelp(folder.Path(), file, "index.htm")) << p.book << "/" << p.page;
+      EXPECT_TRUE(ShowInViewer(helpViewer, folder.Path(), file, "index.htm")) << p.book << "/" << p.page;
       WaitForViewerStep();
     });
   }
-  FromAModalDialog(asks);
+  FromAModalDialog(asks, GetParam());
   ASSERT_EQ(results.size(), asks.size());
   for (const Result& r : results) {
     SCOPED_TRACE(r.asked.book + "/" + r.asked.page + (r.way == f1 ? " by F1" : " by a link"));
@@ -160,6 +187,7 @@ TEST(HelpPagesFit, EveryShippedPageOpenedByF1OrALinkIsShownWhole) {
 // horizontal scroll bar lets the rest be read.
 TEST(HelpPagesFit, APageWiderThanTheScreenCanBeScrolledAcross) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  help::HelpWindow helpViewer;
   TempFolder folder;
   const fs::path dir = fs::path(platform::NativePath(folder.Path())) / "help" / "Wide";
   fs::create_directories(dir);
@@ -179,7 +207,7 @@ TEST(HelpPagesFit, APageWiderThanTheScreenCanBeScrolledAcross) {
   Measured shown;
   FromAModalDialog({[&] {
     OnViewer([&](wxWindow* viewer) { shown = Measure(viewer); });
-    EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Wide.chm", "index.htm"));
+    EXPECT_TRUE(ShowInViewer(helpViewer, folder.Path(), "Wide.chm", "index.htm"));
     WaitForViewerStep();
   }});
   EXPECT_EQ(shown.page, "index.htm");

@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/html/helpfrm.h>
 
-#include <memory>
 
 #include "CFile.h"
 #include "Folders.h"
@@ -13,11 +11,8 @@
 #include "ProgramSteps.h"
 #include "ScriptedPorts.h"
 #include "WindowSystem.h"
-#include "ShownWindows.h"
 
 namespace {
-using namespace shown_windows;
-
 void WriteFile(const CString& path, const char* text) {
   platform::CreateFolders(platform::FolderOf(path));
   CStdioFile f;
@@ -64,59 +59,59 @@ void WriteSmallBook(const CString& folder) {
   WriteFile(dir + "/index.htm", "<html><body><h1>Help</h1></body></html>\n");
 }
 
-TEST(HelpViewer, PageOfABookOpensInTheViewer) {
+TEST(HelpViewer, PageOfABookOpensInTheHelpProgramWhichTheNextRequestReuses) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   TempFolder folder;
   WriteSmallBook(folder.Path());
   ScriptedMessageBox noMessages;
   EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", ""));
+  EXPECT_EQ(help_viewer::WaitForPage().file, "index.htm");
   EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", "index.htm"));
-  gui::ProcessPendingEvents();
-  bool shown = false;
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) {
-      shown = true;
-      w->Close(true);
-    }
-  EXPECT_TRUE(shown);
-  gui::ProcessPendingEvents();
+  gui::WaitForWindows(500);
+  EXPECT_EQ(ShownHelpPage(), "index.htm");
+  EXPECT_EQ(help_viewer::Ask().file, "") << "the viewer stays after it was closed";
 }
 
-// Asked for from a modal dialog, the viewer holds the input in an event loop of its own until the
-// user closes it, and wxWidgets uses the viewer's window once more when that loop ends: closing
-// must not destroy the window under that call. The next request shows the viewer again.
-TEST(HelpViewer, ViewerOpenedFromAModalDialogOutlivesItsClosing) {
+// F1 hands the help program the book, the page and the asking window's frame, as arguments of the
+// program beside the running one; a help program that cannot be started is no message, and the
+// request reports that nothing came up.
+TEST(HelpViewer, RequestNamesBookPageAndAskerAndAFailedStartIsNoMessage) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   TempFolder folder;
   WriteSmallBook(folder.Path());
   ScriptedMessageBox noMessages;
-  // Shared with the window's destroy handler, which may run after the test.
-  auto inCall = std::make_shared<bool>(false);
-  auto destroyedInCall = std::make_shared<bool>(false);
-  int shown = 0;
+  ScriptedProgramStart start;
+  start.Answer(0);
+  EXPECT_FALSE(gui::ShowHelp(folder.Path(), "Heliodex.chm", "index.htm"));
+  ASSERT_EQ(start.Calls().size(), 1u);
+  const ScriptedProgramStart::Call& call = start.Calls()[0];
+  EXPECT_EQ(call.program, platform::JoinPath(platform::ProgramFolder(), "vostrelhelp"));
+  ASSERT_EQ(call.args.size(), 7u);
+  EXPECT_EQ(call.args[0], folder.Path() + "/help/Heliodex/Heliodex.hhp");
+  EXPECT_EQ(call.args[1], "index.htm");
+  EXPECT_FALSE(call.waited);
+}
+
+// The help program is a process of its own: asked for from a modal dialog, the request returns at
+// once, the dialog still runs, and the viewer comes up with the page meanwhile.
+TEST(HelpViewer, ViewerComesUpWhileTheModalDialogThatAskedRuns) {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  TempFolder folder;
+  WriteSmallBook(folder.Path());
+  ScriptedMessageBox noMessages;
+  ShownPage shown;
+  bool stillModal = false;
   wxDialog dlg(nullptr, wxID_ANY, "modal");
   wxTheApp->CallAfter([&] {
-    for (int i = 0; i < 2; ++i) {
-      program_steps::WhenShown::Run(ShownViewer, [&](wxWindow* viewer) {
-        ++shown;
-        viewer->Bind(wxEVT_DESTROY, [inCall, destroyedInCall](wxWindowDestroyEvent& e) {
-          e.Skip();
-          if (*inCall) *destroyedInCall = true;
-        });
-        viewer->Close();  // the user closes the viewer
-        gui::WaitForWindows(100);
-      });
-      *inCall = true;
-      EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", "index.htm"));
-      *inCall = false;
-      gui::WaitForWindows(100);
-    }
+    EXPECT_TRUE(gui::ShowHelp(folder.Path(), "Heliodex.chm", "index.htm"));
+    shown = help_viewer::WaitForPage();
+    stillModal = dlg.IsModal() && dlg.IsShown();
+    help_viewer::Close();
     dlg.EndModal(wxID_OK);
   });
   dlg.ShowModal();
-  EXPECT_EQ(shown, 2);
-  EXPECT_FALSE(*destroyedInCall);
-  EXPECT_EQ(ShownViewer(), nullptr);
+  EXPECT_EQ(shown.file, "index.htm");
+  EXPECT_TRUE(stillModal);
 }
 
 // A ".htm" page is HTML whatever the desktop's type table says, and its UTF-8 Japanese text
@@ -145,7 +140,6 @@ TEST(HelpViewer, PageIsRenderedAsHtmlInJapanese) {
             "<body><h2>\xe9\xa1\xaf\xe7\x86\xb1\xe6\xaf\x94</h2><p>SHF</p></body></html>\n");
   ScriptedMessageBox noMessages;
   ASSERT_TRUE(gui::ShowHelp(folder.Path(), "Sample.chm", "SHFボタン.htm"));
-  gui::ProcessPendingEvents();
   const ShownPage shown = ShownHelpText();
   EXPECT_EQ(shown.title, wxString::FromUTF8("SHF\xe3\x83\x9c\xe3\x82\xbf\xe3\x83\xb3"));
   EXPECT_TRUE(shown.text.Contains(wxString::FromUTF8("\xe9\xa1\xaf\xe7\x86\xb1\xe6\xaf\x94"))) << shown.text;

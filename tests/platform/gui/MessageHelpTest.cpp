@@ -11,10 +11,8 @@
 #include "WindowSystem.h"
 #include "WxPorts.h"
 #include "WxText.h"
-#include "ShownWindows.h"
 
 namespace {
-using namespace shown_windows;
 
 wxDialog* ShownMessageBox() {
   for (wxWindow* w : wxTopLevelWindows)
@@ -28,16 +26,12 @@ TEST(MessageHelp, F1OnTheMissingOutdoorDataMessageOpensItsPage) {
   ShownPage shown;
   bool boxStayed = false;
   program_steps::WhenShown::Run(ShownMessageBox, [&](wxWindow* box) {
-    // The viewer opened from the box comes up beside it: read it, then close it.
-    program_steps::WhenShown::Run(ShownViewer, [&](wxWindow*) {
-      gui::WaitForWindows(300);  // the page is loaded after the viewer came up
-      shown = ShownHelpText();
-    });
     wxKeyEvent f1(wxEVT_CHAR_HOOK);
     f1.m_keyCode = WXK_F1;
     f1.SetEventObject(box);
     box->GetEventHandler()->ProcessEvent(f1);
-    gui::WaitForWindows(100);
+    // The viewer opened from the box comes up beside it: read it, then close it.
+    shown = ShownHelpText();
     boxStayed = box->IsShown();
     static_cast<wxDialog*>(box)->EndModal(wxID_OK);
   });

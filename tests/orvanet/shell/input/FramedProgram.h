@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include "HelpRequests.h"
 #include "CMainFrame.h"
 #include "COrvanetApp.h"
 #include "ProgramSteps.h"
@@ -33,7 +34,7 @@ protected:
   wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
 
   program_steps::FreshUser user;
-  ScriptedProgramStart start;
+  StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;
   COrvanetApp app;
 };

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 
+#include "HelpRequests.h"
 #include "CDC.h"
 #include "CGlassDlg.h"
 #include "CHyxDlg.h"
@@ -61,13 +62,6 @@ double NumberIn(const std::string& text) {
     n += c;
   }
   return n.empty() ? NAN : std::atof(n.c_str());
-}
-
-// The help viewer on the screen, if it is.
-wxWindow* ShownHelpViewer() {
-  for (wxWindow* w : wxTopLevelWindows)
-    if (dynamic_cast<wxHtmlHelpFrame*>(w) && w->IsShown()) return w;
-  return nullptr;
 }
 
 // Loads in kcal/h are the loads in W divided by 1.162790698: every number of the sheet that
@@ -124,7 +118,7 @@ protected:
   void UseChart();
 
   FreshUser user;
-  ScriptedProgramStart start;
+  StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;  // every message the program shows is expected
   COrvanetApp app;
   std::vector<std::string> siSheet;  // the hall's sheet in SI units
@@ -375,12 +369,12 @@ void MainProgram::UseChart() {
     EXPECT_TRUE(opened);
     EXPECT_TRUE(dynamic_cast<CEdit*>(dlg.GetDlgItem(CHyxDlg::IDC_DB))->IsReadOnly());
     // F1 brings up the chart's help page, rendered; the user reads it and closes it.
-    WhenShown::Run(ShownHelpViewer, [&help](wxWindow* viewer) {
-      Screenshot(viewer, kProgram, "18-chart-help");
-      help = ShownHelpText();
-    });
     FocusWindow(dlg.GetDlgItem(CHyxDlg::IDC_RH)->GetWx());
     RealKey(WXK_F1);
+    help_viewer::WaitForPage();
+    gui::WaitForWindows(300);
+    Screenshot(dlg.GetWxDialog(), kProgram, "18-chart-help");
+    help = ShownHelpText();
     messages.Expect(hyxtext::kAskWriteFile, IDNO, MB_YESNO);
     RealClick(dlg.GetDlgItem(IDOK)->GetWx());
   }, &charted);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HelpRequests.h"
 #include "CAlloadDlg.h"
 #include "CLeftView.h"
 #include "CMainFrame.h"
@@ -135,7 +136,7 @@ protected:
   }
 
   FreshUser user;
-  ScriptedProgramStart start;
+  StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;  // every message the program shows is expected
   COrvanetApp app;
 };

@@ -4,7 +4,6 @@
 // widget was laid out in less room than it needs.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
-#include <wx/html/helpfrm.h>
 #include <wx/prntbase.h>
 #include <wx/scrolwin.h>
 #include <wx/splitter.h>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "HelpRequests.h"
+#include "HelpViewerPage.h"
 #include "CGlassDlg.h"
 #include "CHyxDlg.h"
 #include "HyxTexts.h"
@@ -73,7 +74,7 @@ protected:
   void OpenPreview();
 
   FreshUser user;
-  ScriptedProgramStart start;
+  StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;
   ToolkitMessages toolkit;
   COrvanetApp app;
@@ -181,13 +182,14 @@ W* ShownWindow() {
   return nullptr;
 }
 
-// The help book from the Help menu, in a frame of its own.
+// The help book from the Help menu, in the help program's window (a process of its own, whose
+// toolkit messages are its own).
 void ToolkitWarnings::OpenHelp() {
   ChooseMenuItem(Frame(), shell::ID_HELP_FINDER);
-  wxHtmlHelpFrame* help = ShownWindow<wxHtmlHelpFrame>();
-  ASSERT_NE(help, nullptr);
-  Screenshot(help, "orvanet-toolkit", "04-help");
-  help->Close(true);
+  EXPECT_FALSE(help_viewer::WaitForPage().file.empty());
+  gui::WaitForWindows(300);
+  Screenshot(Frame(), "orvanet-toolkit", "04-help");
+  help_viewer::Close();
   gui::WaitForWindows(300);
 }
 
