@@ -139,7 +139,7 @@ TEST(TypedNumbers, TheHeatBesideABoxIsThatOfTheValueTheBoxTakes) {
   } cases[] = {
       {COtherDlg::IDC_LIGHT_WATT, "17,4", COtherDlg::IDC_LIGHT_HEAT, "数値を入力してください。", nullptr},
       {COtherDlg::IDC_LIGHT_WATT, "1,000", COtherDlg::IDC_LIGHT_HEAT, nullptr, "100,000"},
-      {COtherDlg::IDC_PERSONS, "2.7", COtherDlg::IDC_SENSIBLE_HEAT, "0 から 100000 までの整数を入力してください。", nullptr},
+      {COtherDlg::IDC_PERSONS, "2.7", COtherDlg::IDC_SENSIBLE_HEAT, "0 から 10000000 までの整数を入力してください。", nullptr},
       {COtherDlg::IDC_DIVERSITY, "150", COtherDlg::IDC_MACHINE_HEAT, "0 から 100 までの数値を入力してください。", nullptr},
       {COtherDlg::IDC_LIGHT_WATT, zeros + "55", COtherDlg::IDC_LIGHT_HEAT, "数値を入力してください。", nullptr},
   };

@@ -422,7 +422,8 @@ TEST(ProjectFile, EachStoredNumberTextIsTakenAsTheCalculationReadsItOrNamed)
     TempFolder folder;
     const std::string spellings[] = {"0x1A", "0X1a", ".", "+", "-", "1,0", "0,5", "12,34", ",5", "1,",
                                      "1,000", "1,000.5", "1e1", "26", " 26.5 ", "", "nan", "inf",
-                                     std::string(298, '0') + "55", "0", "50", "50.0001", "-0.1"};
+                                     // longer than a number is read, within what a stored text may hold
+                                     std::string(198, '0') + "55", "0", "50", "50.0001", "-0.1"};
     for (const roomfield::Field& f : roomfield::Fields()) {
         if (!f.stored || f.kind != roomfield::Kind::NumberText) continue;
         for (const std::string& spelling : spellings) {
