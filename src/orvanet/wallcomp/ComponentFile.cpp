@@ -8,6 +8,7 @@
 #include "BoundedRead.h"
 #include "CExFileControl.h"
 #include "Cp932.h"
+#include "DecimalNumber.h"
 #include "FileErrorMessage.h"
 #include "Ports.h"
 #include "TextLines.h"
@@ -56,15 +57,9 @@ std::string FirstWord(const std::string& field) {
   return field.substr(begin, end - begin);
 }
 
-// A finite number with nothing but blanks around it.
-bool ParseFactor(const std::string& field, double& value) {
-  const char* text = field.c_str();
-  char* end = nullptr;
-  value = std::strtod(text, &end);
-  if (end == text || !std::isfinite(value)) return false;
-  const size_t used = static_cast<size_t>(end - text);
-  return AllBlank(field.substr(used));
-}
+// A finite decimal number with nothing but blanks around it, read as the calculation reads it:
+// hexadecimal, which the C library would take, is no number here.
+bool ParseFactor(const std::string& field, double& value) { return platform::ReadDecimal(std::string_view(field), value); }
 
 // The most a construction can pass, kcal/(m2 h degC): a single pane with still air either side
 // stays far below it.

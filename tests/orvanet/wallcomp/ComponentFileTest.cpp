@@ -124,6 +124,8 @@ TEST(ComponentFile, IrregularLines) {
   std::string twoRecords = good + good;
   std::string nan = good;
   nan.replace(47, 5, "nan  ");
+  std::string hexFactor = good;
+  hexFactor.replace(47, 5, "0x1p3");
   std::string comma = good;
   comma[10] = ',';
   auto withU = [&good](const char* u) {
@@ -147,6 +149,9 @@ TEST(ComponentFile, IrregularLines) {
       {"an absurd U", withU("1e300"), false},
       {"a negative U", withU("-0.5"), false},
       {"a U with text after it", withU("0.5x"), false},
+      // what the C library reads and the calculation's reader does not
+      {"a hexadecimal U", withU("0x1A"), false},
+      {"a hexadecimal factor", hexFactor, false},
       {"an empty U", withU(""), true},
       {"blanks only", "      ", false},
   };
