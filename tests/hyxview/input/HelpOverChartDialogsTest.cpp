@@ -79,27 +79,16 @@ bool OnScreen(const ServerRect& r) {
   return r.width > 0 && screen.Contains(wxRect(r.x, r.y, r.width, r.height));
 }
 
-class HelpOverChartDialogs : public ::testing::Test {
+// Over the host program's main window, maximised, which the chart opens over.
+class HelpOverChartDialogs : public FramedOverMain {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
   void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-    previous = ports::SetMessageBox(&realBox);
-    // The host program's main window, maximised, which the chart opens over.
-    main = new wxFrame(nullptr, wxID_ANY, "main");
-    wxTheApp->SetTopWindow(main);
-    main->Maximize();
-    main->Show();
-    gui::WaitForWindows(400);
+    FramedOverMain::SetUp();
+    if (Ready()) previous = ports::SetMessageBox(&realBox);
   }
   void TearDown() override {
     if (previous) ports::SetMessageBox(previous);
-    help_viewer::Close();
-    if (main) main->Destroy();
-    gui::WaitForWindows(200);
+    FramedOverMain::TearDown();
   }
 
   // The chart with point 1 (26 °C, 50 %) added, as the user adds it; then steps, then the chart
@@ -124,7 +113,6 @@ protected:
 
   gui::WxMessageBox realBox;
   IMessageBoxPort* previous = nullptr;
-  wxFrame* main = nullptr;
 };
 
 // Cooling at SHF 0.5 asks for reheat; F1 in the reheat dialog (a dialog opened from the cooling

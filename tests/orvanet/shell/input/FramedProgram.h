@@ -12,15 +12,8 @@
 #include "WindowManager.h"
 #include "WindowSystem.h"
 
-class FramedProgram : public ::testing::Test {
+class FramedProgram : public FramedTest {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
   void TearDown() override {
     if (app.GetMainFrame()) {
       if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
