@@ -26,6 +26,15 @@ protected:
 
   wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
 
+  // The program started with project d saved under name in the user's folder, as "orvanet name".
+  void StartWithProject(COrvanetDoc& d, const char* name) {
+    const CString project = user.folder.File(name);
+    d.SaveProjectFile(project);
+    app.m_args = {project};
+    ASSERT_TRUE(app.InitInstance());
+    gui::WaitForWindows(500);
+  }
+
   program_steps::FreshUser user;
   StartsOnlyHelp start;  // but the help program, for F1
   ScriptedMessageBox messages;
