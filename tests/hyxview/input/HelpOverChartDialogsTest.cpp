@@ -35,15 +35,6 @@ using namespace window_steps;
 using namespace program_steps;
 using namespace shown_windows;
 
-// The text of the toolkit's message box.
-CString MessageText(GtkWidget* message) {
-  gchar* text = nullptr;
-  g_object_get(message, "text", &text, nullptr);
-  const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
-  g_free(text);
-  return shown;
-}
-
 bool Active(void* gtkWindow) { return gtkWindow && gtk_window_is_active(GTK_WINDOW(gtkWindow)); }
 
 bool Overlap(const ServerRect& a, const ServerRect& b) {

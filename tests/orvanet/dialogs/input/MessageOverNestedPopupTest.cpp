@@ -25,14 +25,6 @@ namespace {
 using namespace window_steps;
 using namespace shown_windows;
 
-CString MessageText(GtkWidget* message) {
-  gchar* text = nullptr;
-  g_object_get(message, "text", &text, nullptr);
-  const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
-  g_free(text);
-  return shown;
-}
-
 class MessageOverNestedPopup : public FramedOverMain {
 protected:
   void SetUp() override {
