@@ -7,7 +7,9 @@
 
 #include <functional>
 
+#include "CString.h"
 #include "WindowSystem.h"
+#include "WxText.h"
 
 namespace shown_windows {
 
@@ -26,6 +28,15 @@ inline GtkWidget* ShownMessage() {
     if (GTK_IS_MESSAGE_DIALOG(t->data) && gtk_widget_get_mapped(GTK_WIDGET(t->data))) found = GTK_WIDGET(t->data);
   g_list_free(tops);
   return found;
+}
+
+// The text of the toolkit's message box.
+inline CString MessageText(GtkWidget* message) {
+  gchar* text = nullptr;
+  g_object_get(message, "text", &text, nullptr);
+  const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
+  g_free(text);
+  return shown;
 }
 
 // Whether holds becomes true within a second, the window manager restacking and handing the keys

@@ -1,9 +1,12 @@
 #include "WindowManager.h"
 
 #include "WindowSystem.h"
+#include "HelpViewerPage.h"
 
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/window.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -257,4 +260,25 @@ void SuiteWindowManager::Start() {
     return ::testing::AssertionFailure() << (Kept() ? Kept()->Error() : std::string("no manager was started"));
   if (!OwnWindowManager::SeenByToolkit()) return ::testing::AssertionFailure() << "the toolkit does not see the manager";
   return ::testing::AssertionSuccess();
+}
+
+void FramedTest::SetUp() {
+  if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
+  ASSERT_TRUE(SuiteWindowManager::Framing());
+}
+
+void FramedOverMain::SetUp() {
+  FramedTest::SetUp();
+  if (!Ready()) return;
+  main = new wxFrame(nullptr, wxID_ANY, "main");
+  wxTheApp->SetTopWindow(main);
+  main->Maximize();
+  main->Show();
+  gui::WaitForWindows(400);
+}
+
+void FramedOverMain::TearDown() {
+  help_viewer::Close();
+  if (main) main->Destroy();
+  gui::WaitForWindows(200);
 }

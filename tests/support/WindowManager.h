@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+class wxFrame;
 class wxWindow;
 
 // Whether the window manager stacks top-level window upper above lower (its stacking list, from
@@ -75,4 +76,24 @@ public:
 
 private:
   static std::unique_ptr<OwnWindowManager>& Kept();
+};
+
+// A fixture under the suite's manager: each test is skipped without a display and fails unless the
+// manager frames its windows. A derived SetUp calls FramedTest::SetUp() first and goes on only
+// while Ready().
+class FramedTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
+  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
+  void SetUp() override;
+  static bool Ready() { return !IsSkipped() && !HasFatalFailure(); }
+};
+
+// The same with the host program's main window shown maximised, as the user has it, for the
+// test's windows to open over; after each test the help viewer is closed and the window destroyed.
+class FramedOverMain : public FramedTest {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  wxFrame* main = nullptr;
 };

@@ -3,6 +3,7 @@
 // window system would, and keep a picture of it in the build folder. Only for programs built with
 // windows.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
@@ -10,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <set>
 
 #include "CDialog.h"
@@ -40,6 +42,21 @@ inline void ClickButton(CDialog& dlg, int id) {
   e.SetEventObject(b);
   b->GetEventHandler()->ProcessEvent(e);
   gui::ProcessPendingEvents();
+}
+
+// Runs dlg modally; act works in it once it is on the screen and ends it. A failure in act ends
+// the dialog where act left it open.
+inline INT_PTR RunShown(CDialog& dlg, const std::function<void()>& act) {
+  bool ran = false;
+  wxTheApp->CallAfter([&] {
+    ran = true;
+    gui::WaitForWindows(300);
+    act();
+    if (::testing::Test::HasFailure() && !dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  });
+  const INT_PTR answer = dlg.DoModal();
+  EXPECT_TRUE(ran);
+  return answer;
 }
 
 // Item index of a list or combo box picked with the mouse: the selection moves and the window

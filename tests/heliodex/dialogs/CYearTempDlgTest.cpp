@@ -35,6 +35,12 @@ struct Editor {
     dlg.m_editTemp.Type(text);
   }
   CString Cell(long col, long row) const { return dlg.m_TempGrid.GetTextMatrix(row, col); }
+  // Save, the file dialog answered with the year file.
+  void SaveIntoTheYearFile() {
+    ScriptedFileDialog files;
+    files.Answer(IDOK, yearFile);
+    dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+  }
 };
 
 TEST(YearTempDlg, OpeningShowsAnEmptyJanuaryAndNoPlace) {
@@ -350,9 +356,7 @@ TEST(YearTempDlg, EveryFailedStepOfASaveKeepsTheFileAndIsReported) {
   e.TypeCell(2, 2, "31.2");
   e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
   ExpectEveryFaultKeepsTheFile(e.yearFile, [&] {
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.yearFile);
-    e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+    e.SaveIntoTheYearFile();
     EXPECT_FALSE(e.dlg.IsEnded());
   });
 }
@@ -368,14 +372,10 @@ TEST(YearTempDlg, EveryFailedStepOfASaveWrittenAnewKeepsTheFile) {
   e.TypeCell(2, 2, "31.2");
   e.dlg.ClickButton(CYearTempDlg::IDC_CNFM_TEMPDATA);
   ExpectEveryFaultKeepsTheFile(e.yearFile, [&] {
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.yearFile);
-    e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+    e.SaveIntoTheYearFile();
     EXPECT_FALSE(e.dlg.IsEnded());
   });
-  ScriptedFileDialog files;
-  files.Answer(IDOK, e.yearFile);
-  e.dlg.ClickButton(CYearTempDlg::IDC_SAVE);
+  e.SaveIntoTheYearFile();
   EXPECT_TRUE(e.dlg.IsEnded());
   const std::string after = Contents(e.yearFile);
   EXPECT_EQ(after.substr(after.size() - 24 * 73), lf.substr(lf.size() - 24 * 73)) << "the humidity lines changed";

@@ -356,6 +356,19 @@ TEST(SlopCalDlg, EnthalpyDistanceInKilojoulesAndEnterDoesNothing) {
   EXPECT_EQ(dlg.m_nMode, 1);
 }
 
+// Calculate refuses field's text with the input error code (the dialog stays open, nothing else
+// said); right typed in its place is then taken.
+void RefusedThenTaken(CDialog& dlg, int calc, int field, int code, const char* right) {
+  ScriptedMessageBox box;
+  ExpectError(box, code);
+  dlg.ClickButton(calc);
+  EXPECT_FALSE(dlg.IsEnded());
+  EXPECT_EQ(box.Remaining(), 0);
+  Type(dlg, field, right);
+  dlg.ClickButton(calc);
+  ASSERT_TRUE(dlg.IsEnded());
+}
+
 // A comma only groups thousands: the mixing ratio "0,5" (checked as 5, mixed at 0) and the
 // heating rise "1,0" (checked as 10, heated by 1 K) are refused; "1,000.5" is the heat it groups.
 TEST(ProcessDlgs, ACommaOutOfItsPlaceIsRefusedAndOneInPlaceGroupsThousands) {
@@ -366,14 +379,7 @@ TEST(ProcessDlgs, ACommaOutOfItsPlaceIsRefusedAndOneInPlaceGroupsThousands) {
     Type(dlg, CMixDlg::IDC_POINT_A, "1");
     Type(dlg, CMixDlg::IDC_POINT_B, "2");
     Type(dlg, CMixDlg::IDC_RATIO, "0,5");
-    ScriptedMessageBox box;
-    ExpectError(box, 6);
-    dlg.ClickButton(CMixDlg::IDC_CALC);
-    EXPECT_FALSE(dlg.IsEnded());
-    EXPECT_EQ(box.Remaining(), 0);
-    Type(dlg, CMixDlg::IDC_RATIO, "0.5");
-    dlg.ClickButton(CMixDlg::IDC_CALC);
-    ASSERT_TRUE(dlg.IsEnded());
+    ASSERT_NO_FATAL_FAILURE(RefusedThenTaken(dlg, CMixDlg::IDC_CALC, CMixDlg::IDC_RATIO, 6, "0.5"));
     EXPECT_EQ(dlg.m_strRatio, "0.5");
   }
   {
@@ -383,14 +389,7 @@ TEST(ProcessDlgs, ACommaOutOfItsPlaceIsRefusedAndOneInPlaceGroupsThousands) {
     Type(dlg, CHeatDlg::IDC_POINT, "1");
     dlg.ClickButton(CHeatDlg::IDC_MODE_TEMP);
     Type(dlg, CHeatDlg::IDC_TEMP_DIFF, "1,0");
-    ScriptedMessageBox box;
-    ExpectError(box, 2);
-    dlg.ClickButton(CHeatDlg::IDC_CALC);
-    EXPECT_FALSE(dlg.IsEnded());
-    EXPECT_EQ(box.Remaining(), 0);
-    Type(dlg, CHeatDlg::IDC_TEMP_DIFF, "10");
-    dlg.ClickButton(CHeatDlg::IDC_CALC);
-    ASSERT_TRUE(dlg.IsEnded());
+    ASSERT_NO_FATAL_FAILURE(RefusedThenTaken(dlg, CHeatDlg::IDC_CALC, CHeatDlg::IDC_TEMP_DIFF, 2, "10"));
     EXPECT_DOUBLE_EQ(dlg.m_dTempDiff, 10);
   }
   {

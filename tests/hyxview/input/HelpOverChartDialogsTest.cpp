@@ -35,15 +35,6 @@ using namespace window_steps;
 using namespace program_steps;
 using namespace shown_windows;
 
-// The text of the toolkit's message box.
-CString MessageText(GtkWidget* message) {
-  gchar* text = nullptr;
-  g_object_get(message, "text", &text, nullptr);
-  const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
-  g_free(text);
-  return shown;
-}
-
 bool Active(void* gtkWindow) { return gtkWindow && gtk_window_is_active(GTK_WINDOW(gtkWindow)); }
 
 bool Overlap(const ServerRect& a, const ServerRect& b) {
@@ -79,27 +70,16 @@ bool OnScreen(const ServerRect& r) {
   return r.width > 0 && screen.Contains(wxRect(r.x, r.y, r.width, r.height));
 }
 
-class HelpOverChartDialogs : public ::testing::Test {
+// Over the host program's main window, maximised, which the chart opens over.
+class HelpOverChartDialogs : public FramedOverMain {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
   void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-    previous = ports::SetMessageBox(&realBox);
-    // The host program's main window, maximised, which the chart opens over.
-    main = new wxFrame(nullptr, wxID_ANY, "main");
-    wxTheApp->SetTopWindow(main);
-    main->Maximize();
-    main->Show();
-    gui::WaitForWindows(400);
+    FramedOverMain::SetUp();
+    if (Ready()) previous = ports::SetMessageBox(&realBox);
   }
   void TearDown() override {
     if (previous) ports::SetMessageBox(previous);
-    help_viewer::Close();
-    if (main) main->Destroy();
-    gui::WaitForWindows(200);
+    FramedOverMain::TearDown();
   }
 
   // The chart with point 1 (26 °C, 50 %) added, as the user adds it; then steps, then the chart
@@ -124,7 +104,6 @@ protected:
 
   gui::WxMessageBox realBox;
   IMessageBoxPort* previous = nullptr;
-  wxFrame* main = nullptr;
 };
 
 // Cooling at SHF 0.5 asks for reheat; F1 in the reheat dialog (a dialog opened from the cooling

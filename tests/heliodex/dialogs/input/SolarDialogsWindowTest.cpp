@@ -46,6 +46,14 @@ struct ShownYearTempEditor {
   }
   wxString Cell(int row, int col) { return dynamic_cast<wxGrid*>(dlg.m_TempGrid.GetWx())->GetCellValue(row, col); }
   wxString EditText() { return dynamic_cast<wxTextCtrl*>(dlg.m_editTemp.GetWx())->GetValue(); }
+  // Confirm, then Save into the year file, with the real buttons; the editor ends there.
+  void ConfirmAndSave() {
+    RealClick(dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
+    ScriptedFileDialog files;
+    files.Answer(IDOK, yearFile);
+    RealClick(dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
+    if (!dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
+  }
 };
 
 TEST(SolarDialogsWindow, YearTempEditorRefusesANonNumberAndSavesTheCellsFormerValue) {
@@ -63,11 +71,7 @@ TEST(SolarDialogsWindow, YearTempEditorRefusesANonNumberAndSavesTheCellsFormerVa
     RealKey(WXK_DOWN);
     RealType("21.5");
     EXPECT_EQ(e.Cell(2, 1), "21.5");
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.yearFile);
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
-    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+    e.ConfirmAndSave();
   });
   EXPECT_EQ(e.dlg.DoModal(), IDOK);
   CYearTempDlg again;
@@ -125,11 +129,7 @@ TEST(SolarDialogsWindow, YearTempEditorTakesANegativeTemperatureTypedKeyByKey) {
     EXPECT_EQ(box.Remaining(), 0) << "the empty cell was not named";
     EXPECT_EQ(e.dlg.m_nSelRow, 2) << "the selection left the empty cell";
     EXPECT_EQ(e.EditText(), "-7.0");
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.yearFile);
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
-    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+    e.ConfirmAndSave();
   });
   EXPECT_EQ(e.dlg.DoModal(), IDOK);
   const std::string after = Contents(e.yearFile);
@@ -157,11 +157,7 @@ TEST(SolarDialogsWindow, YearTempEditorSaveKeepsWideHumidityLinesWhole) {
     e.PickTokyoAndFocusTheCell();
     ScriptedMessageBox box;  // any message fails the test
     RealType("12.5");
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_CNFM_TEMPDATA)->GetWx());
-    ScriptedFileDialog files;
-    files.Answer(IDOK, e.yearFile);
-    RealClick(e.dlg.GetDlgItem(CYearTempDlg::IDC_SAVE)->GetWx());
-    if (!e.dlg.IsEnded()) e.dlg.EndDialog(IDCANCEL);
+    e.ConfirmAndSave();
   });
   EXPECT_EQ(e.dlg.DoModal(), IDOK);
   const std::string after = Contents(e.yearFile);

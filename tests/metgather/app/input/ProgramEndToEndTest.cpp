@@ -17,6 +17,7 @@
 #include "CMetgatherView.h"
 #include "CSelectBlkDlg.h"
 #include "ProgramSteps.h"
+#include "StationSteps.h"
 #include "WxText.h"
 
 namespace {
@@ -57,16 +58,8 @@ TEST(ProgramEndToEnd, WeatherDownloaderOffline) {
   // 2. Ctrl+O: Tokyo and one year in the station dialog; the first page cannot be fetched, the
   // program says so and asks whether to go on, and the user stops.
   bool chosen = false;
-  WhenOpen<CSelectBlkDlg>::Run([](CSelectBlkDlg& dlg) {
-    auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSelectBlkDlg::IDC_COUNTRY_COMBO)->GetWx());
-    ASSERT_NE(places, nullptr);
-    const int tokyo = places->FindString(gui::ToWx("日本-東京"));
-    ASSERT_NE(tokyo, wxNOT_FOUND);
-    PickItem(*dlg.GetDlgItem(CSelectBlkDlg::IDC_COUNTRY_COMBO), tokyo);
-    PickItem(*dlg.GetDlgItem(CSelectBlkDlg::IDC_SPAN_COMBO), 0);
-    Screenshot(dlg.GetWxDialog(), kProgram, "02-station");
-    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
-  }, &chosen);
+  WhenOpen<CSelectBlkDlg>::Run([](CSelectBlkDlg& dlg) { station_steps::ChooseTokyoForAYear(dlg, "02-station"); },
+                                &chosen);
   messages.Expect("接続できませんでした\n残りのデータの取得を続けますか？", IDCANCEL, MB_OKCANCEL);
   FocusWindow(frame);
   RealKey('O', wxMOD_CONTROL);

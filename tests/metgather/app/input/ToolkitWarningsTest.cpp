@@ -19,15 +19,8 @@ namespace {
 using namespace window_steps;
 using namespace program_steps;
 
-class DownloaderToolkitWarnings : public ::testing::Test {
+class DownloaderToolkitWarnings : public FramedTest {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
-
   FreshUser user;
   ScriptedProgramStart start;
   ScriptedMessageBox messages;

@@ -6,8 +6,6 @@
 #include <wx/frame.h>
 #include <wx/itemid.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "CMainFrame.h"
@@ -15,6 +13,7 @@
 #include "CSelectBlkDlg.h"
 #include "LocalHttpServer.h"
 #include "ProgramSteps.h"
+#include "StationSteps.h"
 #include "WxText.h"
 
 namespace {
@@ -24,13 +23,7 @@ using namespace program_steps;
 
 // The stored day page, every hour observed, with one hour's cell or every humidity replaced.
 std::string DayPage(const std::string& from, const std::string& to, bool everyOne) {
-  std::ifstream in(METGATHER_TEST_DATA "/hourly_full.html", std::ios::binary);
-  std::string page(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-  for (const char* mark : {"///", "\xC3\x97", ""}) {
-    const std::string cell = std::string("class=\"data_0_0\">") + mark + "<";
-    for (std::size_t at; (at = page.find(cell)) != std::string::npos;)
-      page.replace(at, cell.size(), "class=\"data_0_0\">20<");
-  }
+  std::string page = station_steps::ObservedDayPage();
   for (std::size_t at = 0; (at = page.find(from, at)) != std::string::npos; at += to.size()) {
     page.replace(at, from.size(), to);
     if (!everyOne) break;
@@ -39,15 +32,7 @@ std::string DayPage(const std::string& from, const std::string& to, bool everyOn
 }
 
 void ReadAYear(CMainFrame* frame) {
-  WhenOpen<CSelectBlkDlg>::Run([](CSelectBlkDlg& dlg) {
-    auto* places = dynamic_cast<wxItemContainer*>(dlg.GetDlgItem(CSelectBlkDlg::IDC_COUNTRY_COMBO)->GetWx());
-    ASSERT_NE(places, nullptr);
-    const int tokyo = places->FindString(gui::ToWx("日本-東京"));
-    ASSERT_NE(tokyo, wxNOT_FOUND);
-    PickItem(*dlg.GetDlgItem(CSelectBlkDlg::IDC_COUNTRY_COMBO), tokyo);
-    PickItem(*dlg.GetDlgItem(CSelectBlkDlg::IDC_SPAN_COMBO), 0);
-    RealClick(dlg.GetDlgItem(IDOK)->GetWx());
-  });
+  WhenOpen<CSelectBlkDlg>::Run([](CSelectBlkDlg& dlg) { station_steps::ChooseTokyoForAYear(dlg); });
   FocusWindow(frame);
   RealKey('O', wxMOD_CONTROL);
   gui::WaitForWindows(800);
@@ -68,12 +53,7 @@ TEST(UnusableObservations, AreNamedAndNoCompletionIsTold) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FreshUser user;
-    LocalHttpServer server([&](const std::string& target) {
-      HttpReply r;
-      if (target.find("hourly_s1.php") == std::string::npos) r.status = 404;
-      else r.body = c.page;
-      return r;
-    });
+    LocalHttpServer server(station_steps::EveryDayPage(c.page));
     ScriptedProgramStart start;
     ScriptedMessageBox messages;  // every message the program shows is expected below
     CMetgatherApp app;

@@ -39,10 +39,7 @@ TEST(CheckedCellsWindow, ALonePointOrSignInTheRoomTemperatureIsRefusedWhenLeft) 
     room.m_strRoomRh = "50";
     room.m_strStatus = "Yet";
     dlg.m_arrRoomData.Add(room);
-    bool ran = false;
-    wxTheApp->CallAfter([&] {
-      ran = true;
-      gui::WaitForWindows(300);
+    EXPECT_EQ(RunShown(dlg, [&] {
       dlg.m_grid.MouseDownAt(1, CRoomDataDlg::kDbCol);
       FocusWindow(dlg.m_edit.GetWx());
       ScriptedMessageBox box;  // any other message fails the test
@@ -55,9 +52,7 @@ TEST(CheckedCellsWindow, ALonePointOrSignInTheRoomTemperatureIsRefusedWhenLeft) 
       EXPECT_EQ(Cell(dlg.m_grid, 1, CRoomDataDlg::kDbCol), "26");
       if (typed[0] == '.') EXPECT_TRUE(Screenshot(dlg, "room-list-point-refused.png"));
       ClickButton(dlg, IDOK);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_TRUE(ran);
+    }), IDOK);
     EXPECT_EQ(dlg.m_arrRoomData[0].m_strRoomDb, "26");
   }
 }
@@ -65,10 +60,7 @@ TEST(CheckedCellsWindow, ALonePointOrSignInTheRoomTemperatureIsRefusedWhenLeft) 
 TEST(CheckedCellsWindow, AWindowRowKeepsItsFactorAndSizesAsTyped) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   CGlassDlg dlg;
-  bool ran = false;
-  wxTheApp->CallAfter([&] {
-    ran = true;
-    gui::WaitForWindows(300);
+  EXPECT_EQ(RunShown(dlg, [&] {
     FocusWindow(dlg.m_edit.GetWx());
     ScriptedMessageBox box;  // any message fails the test
     for (const char* typed : {"S", "0.999", "1.25", "1.05", "0"}) {
@@ -78,9 +70,7 @@ TEST(CheckedCellsWindow, AWindowRowKeepsItsFactorAndSizesAsTyped) {
     EXPECT_EQ(Cell(dlg.m_grid, 1, CGlassDlg::kGfCol), "  1.00");
     EXPECT_TRUE(Screenshot(dlg, "window-grid-factor-kept.png"));
     ClickButton(dlg, IDOK);
-  });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
-  EXPECT_TRUE(ran);
+  }), IDOK);
   ASSERT_EQ(dlg.m_arrGlassData.GetSize(), 1);
   const CGlassData& g = dlg.m_arrGlassData[0];
   EXPECT_EQ(platform::LeadingDecimal(g.m_strGf), 0.999) << g.m_strGf.GetString();

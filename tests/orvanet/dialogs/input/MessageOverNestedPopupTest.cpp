@@ -25,39 +25,20 @@ namespace {
 using namespace window_steps;
 using namespace shown_windows;
 
-CString MessageText(GtkWidget* message) {
-  gchar* text = nullptr;
-  g_object_get(message, "text", &text, nullptr);
-  const CString shown = gui::FromWx(wxString::FromUTF8(text ? text : ""));
-  g_free(text);
-  return shown;
-}
-
-class MessageOverNestedPopup : public ::testing::Test {
+class MessageOverNestedPopup : public FramedOverMain {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
   void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-    previous = ports::SetMessageBox(&realBox);
-    main = new wxFrame(nullptr, wxID_ANY, "main");
-    wxTheApp->SetTopWindow(main);
-    main->Maximize();
-    main->Show();
-    gui::WaitForWindows(400);
+    FramedOverMain::SetUp();
+    if (Ready()) previous = ports::SetMessageBox(&realBox);
   }
   void TearDown() override {
     if (previous) ports::SetMessageBox(previous);
-    help_viewer::Close();
-    if (main) main->Destroy();
-    gui::WaitForWindows(200);
+    FramedOverMain::TearDown();
   }
   TempFolder home;
   ScopedHome scopedHome{home.Path()};
   gui::WxMessageBox realBox;
   IMessageBoxPort* previous = nullptr;
-  wxFrame* main = nullptr;
 };
 
 // 壁のデータ, Space in the orientation cell opens the 方位 popup over it, F1 there, then Enter with

@@ -76,10 +76,7 @@ void TypeRoom(const char* name, const std::vector<CString>& numbers) {
 TEST(RoomFieldEdges, TheRoomListTakesEachEdgeAndTheProjectReadsItBackAsTyped) {
   if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
   CRoomDataDlg dlg;
-  bool ran = false;
-  wxTheApp->CallAfter([&] {
-    ran = true;
-    gui::WaitForWindows(300);
+  ASSERT_EQ(RunShown(dlg, [&] {
     FocusWindow(dlg.m_edit.GetWx());
     ScriptedMessageBox box;  // any message fails the test
     std::vector<CString> high, low;
@@ -91,9 +88,7 @@ TEST(RoomFieldEdges, TheRoomListTakesEachEdgeAndTheProjectReadsItBackAsTyped) {
     TypeRoom("LOW", low);
     EXPECT_TRUE(Screenshot(dlg, "room-list-edges.png", 300));
     ClickButton(dlg, IDOK);
-  });
-  ASSERT_EQ(dlg.DoModal(), IDOK);
-  ASSERT_TRUE(ran);
+  }), IDOK);
   ASSERT_EQ(dlg.m_arrRoomData.GetSize(), 2);
 
   TempFolder folder;

@@ -30,20 +30,6 @@ namespace {
 
 using namespace window_steps;
 
-// Runs dlg modally; act works in it once it is on the screen and ends it.
-INT_PTR RunShown(CDialog& dlg, const std::function<void()>& act) {
-  bool ran = false;
-  wxTheApp->CallAfter([&] {
-    ran = true;
-    gui::WaitForWindows(300);
-    act();
-    if (::testing::Test::HasFailure() && !dlg.IsEnded()) dlg.EndDialog(IDCANCEL);
-  });
-  const INT_PTR answer = dlg.DoModal();
-  EXPECT_TRUE(ran);
-  return answer;
-}
-
 wxString Shown(CDialog& dlg, int id) {
   wxWindow* w = dlg.GetDlgItem(id)->GetWx();
   if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return t->GetValue().Strip(wxString::both);

@@ -12,15 +12,8 @@
 #include "WindowManager.h"
 #include "WindowSystem.h"
 
-class FramedProgram : public ::testing::Test {
+class FramedProgram : public FramedTest {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
   void TearDown() override {
     if (app.GetMainFrame()) {
       if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
@@ -32,6 +25,15 @@ protected:
   }
 
   wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
+
+  // The program started with project d saved under name in the user's folder, as "orvanet name".
+  void StartWithProject(COrvanetDoc& d, const char* name) {
+    const CString project = user.folder.File(name);
+    d.SaveProjectFile(project);
+    app.m_args = {project};
+    ASSERT_TRUE(app.InitInstance());
+    gui::WaitForWindows(500);
+  }
 
   program_steps::FreshUser user;
   StartsOnlyHelp start;  // but the help program, for F1

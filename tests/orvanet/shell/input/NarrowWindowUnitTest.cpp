@@ -30,11 +30,7 @@ protected:
     room.m_strFloor = "1";
     room.m_strRoom = "OFFICE";
     d.m_RoomArray.Add(room);
-    const CString project = user.folder.File("narrow.air");
-    d.SaveProjectFile(project);
-    app.m_args = {project};
-    ASSERT_TRUE(app.InitInstance());
-    gui::WaitForWindows(500);
+    StartWithProject(d, "narrow.air");
   }
   bool Checked(UINT id) { return Frame()->GetMenuBar()->IsChecked(gui::ToWxId(static_cast<int>(id))); }
   // The checks the view menu shows on the unit items (Kcal, SI) when the user opens it.

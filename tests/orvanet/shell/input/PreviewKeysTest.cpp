@@ -40,11 +40,8 @@ protected:
       room.m_strArea = "20";
       d.m_RoomArray.Add(room);
     }
-    const CString project = user.folder.File("many.air");
-    d.SaveProjectFile(project);
-    app.m_args = {project};
-    ASSERT_TRUE(app.InitInstance());
-    gui::WaitForWindows(500);
+    StartWithProject(d, "many.air");
+    if (HasFatalFailure()) return;
     app.GetDocument()->CalcSimpleList();
     gui::WaitForWindows(300);
   }

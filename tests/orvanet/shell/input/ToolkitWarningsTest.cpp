@@ -20,6 +20,7 @@
 #include "COperateDlg.h"
 #include "COrvanetApp.h"
 #include "COtherDlg.h"
+#include "FramedProgram.h"
 #include "CRoomDataDlg.h"
 #include "CStartDlg.h"
 #include "CTotalDlg.h"
@@ -40,26 +41,8 @@ using namespace window_steps;
 using namespace program_steps;
 using namespace project_tree;
 
-class ToolkitWarnings : public ::testing::Test {
+class ToolkitWarnings : public FramedProgram {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
-  void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
-  }
-  void TearDown() override {
-    if (app.GetMainFrame()) {
-      if (app.GetDocument()) app.GetDocument()->SetModifiedFlag(FALSE);
-      app.GetMainFrame()->GetFrame()->Close(true);
-      gui::WaitForWindows(200);
-    }
-    app.CloseMainWindow();
-    gui::ProcessPendingEvents();
-  }
-
-  wxFrame* Frame() { return app.GetMainFrame()->GetFrame(); }
   CTreeCtrl& Tree() { return app.GetMainFrame()->GetLeftView().GetTreeCtrl(); }
   HTREEITEM Room(const char* floor, const char* name) {
     return FindNode(Tree(), FindNode(Tree(), Tree().GetRootItem(), floor), name);
@@ -73,11 +56,7 @@ protected:
   void UseChart();
   void OpenPreview();
 
-  FreshUser user;
-  StartsOnlyHelp start;  // but the help program, for F1
-  ScriptedMessageBox messages;
   ToolkitMessages toolkit;
-  COrvanetApp app;
 };
 
 void ToolkitWarnings::StartWithProjectSetUp() {

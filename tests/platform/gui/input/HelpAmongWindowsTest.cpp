@@ -66,14 +66,11 @@ void WriteText(const CString& path, const char* text) {
   f.Close();
 }
 
-class HelpAmongWindows : public ::testing::Test {
+class HelpAmongWindows : public FramedOverMain {
 protected:
-  static void SetUpTestSuite() { SuiteWindowManager::Start(); }
-  static void TearDownTestSuite() { SuiteWindowManager::Stop(); }
-
   void SetUp() override {
-    if (!gui::EnsureWindowSystem()) GTEST_SKIP() << "no display";
-    ASSERT_TRUE(SuiteWindowManager::Framing());
+    FramedOverMain::SetUp();
+    if (!Ready()) return;
     const CString dir = folder.Path() + "/help/Heliodex";
     platform::CreateFolders(dir);
     WriteText(dir + "/Heliodex.hhp", "[OPTIONS]\nContents file=Heliodex.hhc\nDefault topic=index.htm\n"
@@ -82,16 +79,6 @@ protected:
                                      "<param name=\"Name\" value=\"Index\"><param name=\"Local\" value=\"index.htm\">"
                                      "</object></ul></body></html>\n");
     WriteText(dir + "/index.htm", "<html><body><h1>Help</h1><p>text</p></body></html>\n");
-    main = new wxFrame(nullptr, wxID_ANY, "main");
-    wxTheApp->SetTopWindow(main);
-    main->Maximize();
-    main->Show();
-    gui::WaitForWindows(400);
-  }
-  void TearDown() override {
-    help_viewer::Close();
-    if (main) main->Destroy();
-    gui::WaitForWindows(200);
   }
 
   // Help asked for from the window with the keys; the viewer's X window once it shows the page.
@@ -106,7 +93,6 @@ protected:
   }
 
   TempFolder folder;
-  wxFrame* main = nullptr;
 };
 
 // A real click on the close button of the window manager's frame around X window xid.
